@@ -1,0 +1,23 @@
+// Long texts of the menu and the end window.
+#include "textos.h"
+
+namespace textos {
+
+const char *const historia =
+    "El dueño de un bar de carretera ha llamado a la policía para avisar de que hay un muerto "
+    "dentro de su bar. No vio ni el asesinato ni al asesino, porque en ese momento estaba "
+    "en el váter. Cuando salió, se encontró el cadáver de Jim el Chungo tirado en mitad del bar. "
+    "Tu misión es investigar el asesinato y dar con el culpable, ¡así que mueve el culo, detective!";
+
+const char *const epilogo =
+    "El detective Telmurcio le dio a oler al sospechoso el Hiper Calienta Burras, la mezcla más "
+    "potente jamás fabricada. En cuanto lo olió, el pobre hombre, con el efecto multiplicado por "
+    "mil, siguió al detective como un perrito faldero hasta la comisaría. Allí, las pruebas "
+    "demostraron que él había matado a Jim el Chungo. Al final confesó el crimen: se lo cargó "
+    "porque Jim se había comido la última croqueta de la boda de su prima. ¡Enhorabuena, has "
+    "resuelto tu primer crimen!";
+
+const char *const credito = "Programación: Estudio Telmurcio";
+const char *const propiedad = "(C) 2026 Estudio Telmurcio";
+
+}  // namespace textos
