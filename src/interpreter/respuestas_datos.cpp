@@ -21,7 +21,7 @@ const std::array<std::vector<const char *>, 3> mentiras = {{
     {"Una vez me fui de acampada con mi amigo Paco.",
      "Aparecieron cincuenta universitarias y aquella noche",
      "no durmió nadie en todo el camping, ya me entiendes."},
-    {"Soy íntimo amigo del inspector Gadget.",
+    {"Soy íntimo amigo del famosísimo comisario Narizotas.",
      "Es un policía de primera: una vez detuvo a un atracador",
      "sin más arma que un moco de su propia nariz."},
     {"Un tío feísimo del cine de mi barrio me ofreció un día",
