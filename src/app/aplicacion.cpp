@@ -1,0 +1,36 @@
+#include "aplicacion.h"
+
+#include "../game/juego.h"
+#include "primero.h"
+#include "yasta.h"
+
+Aplicacion::Aplicacion() = default;
+
+// The game window goes first: its timers read the menu's walking step.
+Aplicacion::~Aplicacion() {
+    juego_.reset();
+    yasta_.reset();
+    primero_.reset();
+}
+
+Primero &Aplicacion::primero() {
+    if (!primero_) {
+        primero_ = std::make_unique<Primero>(*this);
+        primero_->cargar();
+    }
+    return *primero_;
+}
+
+Juego &Aplicacion::juego() {
+    if (!juego_) {
+        juego_ = std::make_unique<Juego>(*this);
+        juego_->cargar();
+    }
+    return *juego_;
+}
+
+YasTa &Aplicacion::yasta() {
+    if (!yasta_)
+        yasta_ = std::make_unique<YasTa>();
+    return *yasta_;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The three windows of one run. Each is made the first time it is needed and
+// lives until the program ends.
+#include <memory>
+
+class Primero;
+class Juego;
+class YasTa;
+
+class Aplicacion {
+public:
+    Aplicacion();
+    ~Aplicacion();
+    Aplicacion(const Aplicacion &) = delete;
+    Aplicacion &operator=(const Aplicacion &) = delete;
+
+    Primero &primero();  // made and loaded
+    Juego &juego();      // made and loaded (its set-up runs), not shown
+    YasTa &yasta();
+    bool hayJuego() const { return juego_ != nullptr; }
+
+private:
+    std::unique_ptr<Primero> primero_;
+    std::unique_ptr<Juego> juego_;
+    std::unique_ptr<YasTa> yasta_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Long texts of the menu and the end window.
+namespace textos {
+extern const char *const historia;   // back-story box
+extern const char *const epilogo;    // end window paragraph
+extern const char *const credito;    // programmer credit on the menu
+extern const char *const propiedad;  // ownership notice on the menu
+}  // namespace textos

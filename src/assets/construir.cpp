@@ -1,0 +1,173 @@
+#include "construir.h"
+
+#include "dibujos.h"
+
+#include <QApplication>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+namespace disenos {
+
+namespace {
+
+QColor colorDe(Color c) { return c.sistema == -1 ? QColor(c.rgb) : QColor(colorDeSistema(c.sistema)); }
+
+template <class T>
+T *buscar(const QHash<QString, QWidget *> &m, const char *nombre) {
+    auto *w = dynamic_cast<T *>(m.value(QString::fromUtf8(nombre)));
+    if (!w)
+        throw std::logic_error(std::string("no such control: ") + nombre);
+    return w;
+}
+
+void pintar(QWidget *w, const Control &c, QPalette::ColorRole fondo, QPalette::ColorRole texto) {
+    QPalette p = w->palette();
+    if (c.fondo.sistema != -2)
+        p.setColor(fondo, colorDe(c.fondo));
+    if (c.texto.sistema != -2)
+        p.setColor(texto, colorDe(c.texto));
+    w->setPalette(p);
+}
+
+}  // namespace
+
+QFont fuente(const Fuente &f) {
+    if (!f.familia)
+        return QApplication::font();
+    // Liberation Sans has the metrics of the classic faces.
+    QFont q(QStringLiteral("Liberation Sans"));
+    q.setPixelSize(int(std::lround(f.puntos * 96.0f / 72.0f)));
+    q.setBold(f.negrita);
+    if (std::strcmp(f.familia, "Arial Black") == 0)
+        q.setWeight(QFont::Black);
+    q.setItalic(f.cursiva);
+    q.setUnderline(f.subrayada);
+    return q;
+}
+
+void prepararFuentes() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("Liberation Sans"));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    QApplication::setFont(f);
+}
+
+QWidget *Controles::control(const char *nombre) const { return buscar<QWidget>(porNombre_, nombre); }
+tk::Imagen *Controles::imagen(const char *nombre) const { return buscar<tk::Imagen>(porNombre_, nombre); }
+tk::Etiqueta *Controles::etiqueta(const char *nombre) const { return buscar<tk::Etiqueta>(porNombre_, nombre); }
+tk::Lista *Controles::lista(const char *nombre) const { return buscar<tk::Lista>(porNombre_, nombre); }
+tk::Boton *Controles::boton(const char *nombre) const { return buscar<tk::Boton>(porNombre_, nombre); }
+
+Controles construir(const Ventana &d, tk::Ventana *w) {
+    Controles r;
+    w->setObjectName(QString::fromUtf8(d.nombre));
+    w->setWindowTitle(QString::fromUtf8(d.caption));
+    const QSize tamano(tk::aPixeles(d.ancho), tk::aPixeles(d.alto));
+    if (d.fija)
+        w->setFixedSize(tamano);
+    else
+        w->resize(tamano);
+    QPalette pv = w->palette();
+    pv.setColor(QPalette::Window, colorDe(d.fondo));
+    pv.setColor(QPalette::WindowText, Qt::black);
+    w->setPalette(pv);
+    w->setAutoFillBackground(true);
+
+    // A picture file is loaded once per window, however many controls show it.
+    QHash<QString, QPixmap> cargados;
+    auto dibujo = [&](const char *archivo) {
+        const QString k = QString::fromLatin1(archivo);
+        auto it = cargados.find(k);
+        if (it == cargados.end())
+            it = cargados.insert(k, dibujos::cargar(archivo));
+        return *it;
+    };
+
+    // Bottom first, so that each control is drawn over the ones made before it.
+    for (auto it = d.controles.rbegin(); it != d.controles.rend(); ++it) {
+        const Control &c = *it;
+        QWidget *hecho = nullptr;
+        switch (c.tipo) {
+        case Tipo::Boton:
+        case Tipo::BotonDibujo: {
+            auto *b = new tk::Boton(w);
+            b->colocar(c.left, c.top, c.width, c.height);
+            if (c.caption)
+                b->setText(QString::fromUtf8(c.caption));
+            if (c.dibujo) {
+                const QPixmap p = dibujo(c.dibujo);
+                b->setIcon(QIcon(p));
+                b->setIconSize(p.size());
+            }
+            b->setFont(fuente(c.fuente));
+            hecho = b;
+            break;
+        }
+        case Tipo::Lista: {
+            auto *l = new tk::Lista(w);
+            l->colocar(c.left, c.top, c.width, c.height);
+            l->setFont(fuente(c.fuente));
+            pintar(l, c, QPalette::Base, QPalette::Text);
+            if (c.texto.sistema != -2)
+                l->setForeColor(colorDe(c.texto));
+            hecho = l;
+            break;
+        }
+        case Tipo::Etiqueta: {
+            auto *e = new tk::Etiqueta(w);
+            e->colocar(c.left, c.top, c.width, c.height);
+            if (c.caption)
+                e->setCaption(QString::fromUtf8(c.caption));
+            e->setFont(fuente(c.fuente));
+            e->setAutoFillBackground(true);
+            pintar(e, c, QPalette::Window, QPalette::WindowText);
+            hecho = e;
+            break;
+        }
+        case Tipo::Linea:
+            hecho = new tk::Linea(w, c.left, c.top, c.width, c.height);
+            break;
+        case Tipo::Imagen:
+        case Tipo::ImagenEstirada: {
+            auto *i = new tk::Imagen(w, c.tipo == Tipo::ImagenEstirada);
+            i->colocar(c.left, c.top, c.width, c.height);
+            if (c.dibujo)
+                i->setPicture(dibujo(c.dibujo));
+            i->setFocusPolicy(Qt::NoFocus);
+            hecho = i;
+            break;
+        }
+        }
+        hecho->setObjectName(QString::fromUtf8(c.nombre));
+        hecho->setVisible(c.visible);
+        r.porNombre_.insert(QString::fromUtf8(c.nombre), hecho);
+    }
+
+    // Tab order: labels hold a place but never take the focus.
+    QWidget *anterior = nullptr;
+    QWidget *primero = nullptr;
+    for (const char *n : d.tabulacion) {
+        QWidget *c = r.control(n);
+        if (c->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (anterior)
+            QWidget::setTabOrder(anterior, c);
+        else
+            primero = c;
+        anterior = c;
+    }
+    if (primero)
+        primero->setFocus();
+    return r;
+}
+
+int periodo(const Ventana &d, const char *nombre) {
+    for (const Temporizador &t : d.temporizadores)
+        if (std::strcmp(t.nombre, nombre) == 0)
+            return t.periodo;
+    throw std::logic_error(std::string("no such timer: ") + nombre);
+}
+
+}  // namespace disenos

@@ -1,0 +1,37 @@
+#pragma once
+// Builds a window's controls from its layout table.
+#include "disenos.h"
+#include "../toolkit/controles.h"
+#include "../toolkit/programa.h"
+
+#include <QHash>
+
+namespace disenos {
+
+class Controles {
+public:
+    QWidget *control(const char *nombre) const;
+    tk::Imagen *imagen(const char *nombre) const;
+    tk::Etiqueta *etiqueta(const char *nombre) const;
+    tk::Lista *lista(const char *nombre) const;
+    tk::Boton *boton(const char *nombre) const;
+
+private:
+    friend Controles construir(const Ventana &, tk::Ventana *);
+    QHash<QString, QWidget *> porNombre_;
+};
+
+// Creates every control of the layout inside the window, in stacking order,
+// loads their pictures and sets the window's frame, colours and tab order.
+Controles construir(const Ventana &d, tk::Ventana *w);
+
+// Period of a timer of the layout.
+int periodo(const Ventana &d, const char *nombre);
+
+// The font of a layout entry, with our stand-ins for the classic faces.
+QFont fuente(const Fuente &f);
+
+// The toolkit's default user-interface font; main() and the tests install it.
+void prepararFuentes();
+
+}  // namespace disenos

@@ -1,0 +1,68 @@
+#pragma once
+// Window layouts: every control of the three windows, as constant tables.
+#include <QRgb>
+#include <vector>
+
+namespace disenos {
+
+enum class Tipo {
+    Boton,           // push button with a caption
+    BotonDibujo,     // push button showing a picture
+    Lista,
+    Etiqueta,
+    Linea,           // left, top, width, height hold x1, y1, x2, y2
+    Imagen,          // takes its picture's size
+    ImagenEstirada,  // draws its picture scaled to its rectangle
+};
+
+// A fixed RGB value or a system colour role (by its classic index).
+struct Color {
+    int sistema = -1;  // -1: fixed rgb; -2: the toolkit's default
+    QRgb rgb = 0;
+};
+constexpr Color sistema(int i) { return {i, 0}; }
+constexpr Color rgb(int r, int g, int b) { return {-1, qRgb(r, g, b)}; }
+constexpr Color porDefecto{-2, 0};
+
+struct Fuente {
+    const char *familia = nullptr;  // nullptr: the default user-interface font
+    float puntos = 0;
+    bool negrita = false, cursiva = false, subrayada = false;
+};
+
+struct Control {
+    const char *nombre;
+    Tipo tipo;
+    float left, top, width, height;
+    bool visible = true;
+    const char *caption = nullptr;
+    Fuente fuente = {};
+    Color texto = porDefecto;
+    Color fondo = porDefecto;
+    const char *dibujo = nullptr;  // picture file, see dibujos.h
+};
+
+struct Temporizador {
+    const char *nombre;
+    int periodo;  // ms; all start switched off
+};
+
+struct Ventana {
+    const char *nombre;
+    const char *caption;
+    float ancho, alto;  // client area, twips
+    bool fija;          // fixed single frame, not resizable
+    Color fondo;
+    std::vector<Control> controles;  // stacking order, topmost first
+    std::vector<const char *> tabulacion;
+    std::vector<Temporizador> temporizadores = {};
+};
+
+extern const Ventana primero;
+extern const Ventana juego;
+extern const Ventana yasta;
+
+// Concrete colour of a system role, from a classic light-grey scheme.
+QRgb colorDeSistema(int indice);
+
+}  // namespace disenos

@@ -1,0 +1,18 @@
+#pragma once
+// The random draws of the refusals and the tall tales.
+#include <cstdint>
+#include <optional>
+#include <random>
+
+class Azar {
+public:
+    // Re-seeds from the time of day (seconds since midnight), as the game does
+    // before each draw; after fijar() the seed stays the test's.
+    void resembrar();
+    double uniforme();  // in [0, 1)
+    void fijar(uint32_t semilla);
+
+private:
+    std::mt19937 gen_;
+    std::optional<uint32_t> fija_;
+};

@@ -1,0 +1,131 @@
+#include "controles.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace tk {
+
+int botonDe(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftDe(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+Imagen::Imagen(QWidget *padre, bool estirar) : Control<QWidget>(padre), estirar_(estirar) {
+    setMouseTracking(true);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Imagen::setPicture(const QPixmap &p) {
+    dibujo_ = p;
+    if (!estirar_ && !p.isNull())
+        fijarTamano(p.width() * kTwipsPorPixel, p.height() * kTwipsPorPixel);
+    update();
+}
+
+void Imagen::paintEvent(QPaintEvent *) {
+    if (dibujo_.isNull())
+        return;
+    QPainter p(this);
+    if (!estirar_) {
+        p.drawPixmap(0, 0, dibujo_);
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    const QSize destino = size() * dpr;
+    if (claveEscalado_ != dibujo_.cacheKey() || tamanoEscalado_ != destino) {
+        escalado_ = dibujo_.scaled(destino, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        escalado_.setDevicePixelRatio(dpr);
+        claveEscalado_ = dibujo_.cacheKey();
+        tamanoEscalado_ = destino;
+    }
+    p.drawPixmap(0, 0, escalado_);
+}
+
+void Imagen::mousePressEvent(QMouseEvent *e) {
+    pulsado_ = true;
+    if (onMouseDown)
+        onMouseDown(botonDe(e->button()), shiftDe(e->modifiers()),
+                    float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
+}
+
+void Imagen::mouseReleaseEvent(QMouseEvent *e) {
+    const bool dentro = rect().contains(e->position().toPoint());
+    const bool era = pulsado_;
+    pulsado_ = false;
+    if (era && dentro && onClick)
+        onClick();
+}
+
+void Imagen::mouseMoveEvent(QMouseEvent *e) {
+    if (onMouseMove)
+        onMouseMove(botonDe(e->buttons()), shiftDe(e->modifiers()),
+                    float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
+}
+
+Etiqueta::Etiqueta(QWidget *padre) : Control<QLabel>(padre) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Boton::Boton(QWidget *padre) : Control<QPushButton>(padre) {
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+}
+
+Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto elegido = [this](QListWidgetItem *) {
+        if (onClick)
+            onClick();
+    };
+    QObject::connect(this, &QListWidget::itemClicked, this, elegido);
+    QObject::connect(this, &QListWidget::itemDoubleClicked, this, elegido);
+}
+
+void Lista::keyPressEvent(QKeyEvent *e) {
+    const int antes = currentRow();
+    QListWidget::keyPressEvent(e);
+    if (currentRow() != antes && onClick)
+        onClick();
+}
+
+int Lista::listIndex() const {
+    const QListWidgetItem *i = currentItem();
+    return i && i->isSelected() ? currentRow() : -1;
+}
+
+void Lista::setForeColor(const QColor &c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::HighlightedText, c);
+    setPalette(p);
+}
+
+QColor Lista::foreColor() const { return palette().color(QPalette::Text); }
+
+QStringList Lista::items() const {
+    QStringList r;
+    for (int i = 0; i < count(); ++i)
+        r << item(i)->text();
+    return r;
+}
+
+Linea::Linea(QWidget *padre, float x1, float y1, float x2, float y2) : QWidget(padre) {
+    const int a = aPixeles(std::min(x1, x2)), b = aPixeles(std::min(y1, y2));
+    const int c = aPixeles(std::max(x1, x2)), d = aPixeles(std::max(y1, y2));
+    setGeometry(a, b, c - a + 1, d - b + 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Linea::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::WindowText));
+}
+
+}  // namespace tk

@@ -1,0 +1,123 @@
+#pragma once
+// Controls addressed the classic way: positions in twips, pictures shared
+// between controls, and plain callbacks for the events the game handles.
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+
+namespace tk {
+
+constexpr float kTwipsPorPixel = 15.0f;
+inline int aPixeles(float twips) { return qRound(twips / kTwipsPorPixel); }
+
+// Mouse button and shift state as the game sees them: 1 left, 2 right, 4 middle;
+// 1 shift, 2 ctrl, 4 alt.
+int botonDe(Qt::MouseButtons b);
+int shiftDe(Qt::KeyboardModifiers m);
+
+// Left and Top are kept as written (single-precision twips); pixels are derived.
+template <class W>
+class Control : public W {
+public:
+    using W::W;
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return ancho_; }
+    float height() const { return alto_; }
+    void setLeft(float v) { left_ = v; recolocar(); }
+    void setTop(float v) { top_ = v; recolocar(); }
+    void colocar(float l, float t, float w, float h) {
+        left_ = l; top_ = t; ancho_ = w; alto_ = h;
+        W::resize(aPixeles(w), aPixeles(h));
+        recolocar();
+    }
+    // The control's own Visible property, whether or not its window is on screen.
+    bool visible() const { return !W::isHidden(); }
+
+protected:
+    void fijarTamano(float w, float h) {
+        ancho_ = w; alto_ = h;
+        W::resize(aPixeles(w), aPixeles(h));
+    }
+
+private:
+    void recolocar() { W::move(aPixeles(left_), aPixeles(top_)); }
+    float left_ = 0, top_ = 0, ancho_ = 0, alto_ = 0;
+};
+
+// Image control: shows a picture, stretched to its rectangle or at its own size.
+class Imagen : public Control<QWidget> {
+public:
+    explicit Imagen(QWidget *padre, bool estirar = false);
+
+    const QPixmap &picture() const { return dibujo_; }
+    void setPicture(const QPixmap &p);
+    // Both controls then show the same picture; the giver keeps it.
+    void setPicture(const Imagen &otra) { setPicture(otra.dibujo_); }
+    bool estirada() const { return estirar_; }
+
+    std::function<void()> onClick;
+    std::function<void(int boton, int shift, float x, float y)> onMouseDown;
+    std::function<void(int boton, int shift, float x, float y)> onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+
+private:
+    QPixmap dibujo_;
+    bool estirar_;
+    bool pulsado_ = false;
+    // Stretched pictures are scaled once per picture and size, not on every paint.
+    QPixmap escalado_;
+    qint64 claveEscalado_ = 0;
+    QSize tamanoEscalado_;
+};
+
+class Etiqueta : public Control<QLabel> {
+public:
+    explicit Etiqueta(QWidget *padre);
+    QString caption() const { return text(); }
+    void setCaption(const QString &s) { setText(s); }
+};
+
+class Boton : public Control<QPushButton> {
+public:
+    explicit Boton(QWidget *padre);
+    std::function<void()> onClick;
+};
+
+// List box. onClick runs once for a mouse click on an item and once for each
+// keyboard move of the selection.
+class Lista : public Control<QListWidget> {
+public:
+    explicit Lista(QWidget *padre);
+    void addItem(const QString &s) { QListWidget::addItem(s); }
+    void removeItem(int i) { delete takeItem(i); }
+    QString itemText(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
+    int listIndex() const;  // the selected item, -1 when none
+    void setForeColor(const QColor &c);
+    QColor foreColor() const;
+    QStringList items() const;
+
+    std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+// A straight line, drawn one pixel wide in the window text colour.
+class Linea : public QWidget {
+public:
+    Linea(QWidget *padre, float x1, float y1, float x2, float y2);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+}  // namespace tk

@@ -1,0 +1,106 @@
+#include "programa.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QScreen>
+#include <vector>
+
+namespace tk {
+
+namespace {
+bool g_terminado = false;
+std::function<void()> g_alTerminar = [] { QCoreApplication::exit(0); };
+std::vector<QEventLoop *> g_bucles;
+
+class FinDeModal : public QObject {
+public:
+    FinDeModal(QWidget *w, QEventLoop *bucle) : bucle_(bucle) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Hide)
+            bucle_->quit();
+        return false;
+    }
+
+private:
+    QEventLoop *bucle_;
+};
+}  // namespace
+
+Ventana::Ventana(QWidget *padre) : QWidget(padre) {}
+
+void Ventana::cargar() {
+    if (cargada_)
+        return;
+    cargada_ = true;
+    Form_Load();
+}
+
+void Ventana::setVisible(bool visible) {
+    if (visible) {
+        if (terminado())
+            return;
+        cargar();
+    }
+    QWidget::setVisible(visible);
+}
+
+void Ventana::centrar() {
+    QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s)
+        move(s->availableGeometry().center() - rect().center());
+}
+
+void Ventana::Form_Unload() { terminar(); }
+
+void Ventana::closeEvent(QCloseEvent *e) {
+    e->accept();
+    if (!terminado())
+        Form_Unload();
+}
+
+void mostrarModal(Ventana *v) {
+    if (terminado())
+        return;
+    v->setWindowModality(Qt::ApplicationModal);
+    v->show();
+    v->raise();
+    v->activateWindow();
+    QEventLoop bucle;
+    FinDeModal fin(v, &bucle);
+    g_bucles.push_back(&bucle);
+    if (v->isVisible())
+        bucle.exec();
+    std::erase(g_bucles, &bucle);
+    v->removeEventFilter(&fin);
+    if (!v->isVisible())
+        v->setWindowModality(Qt::NonModal);
+}
+
+void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
+    if (terminado())
+        return;
+    QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
+    caja.exec();
+}
+
+void terminar() {
+    if (g_terminado)
+        return;
+    g_terminado = true;
+    pararTodos();
+    for (QEventLoop *b : g_bucles)
+        b->quit();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    g_alTerminar();
+}
+
+bool terminado() { return g_terminado; }
+
+void alTerminar(std::function<void()> f) { g_alTerminar = std::move(f); }
+
+void reiniciar() { g_terminado = false; }
+
+}  // namespace tk

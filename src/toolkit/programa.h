@@ -1,0 +1,46 @@
+#pragma once
+// Windows that load once, modal showing, message boxes and ending the program.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace tk {
+
+// A window of the game. Its load handler runs once, on the first show or when
+// the game first reaches into it (cargar()). Closing it runs its unload handler.
+class Ventana : public QWidget {
+public:
+    explicit Ventana(QWidget *padre = nullptr);
+    void cargar();
+    bool cargada() const { return cargada_; }
+    void setVisible(bool visible) override;
+    // Centre on the screen the window will appear on.
+    void centrar();
+
+protected:
+    virtual void Form_Load() {}
+    virtual void Form_Unload();  // ends the program
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    bool cargada_ = false;
+};
+
+// Shows the window modally and returns when it is hidden again or the program ends.
+// The other windows take no input meanwhile; timers keep ticking.
+void mostrarModal(Ventana *v);
+
+// Modal box with a title, a text and one OK button; returns once it is dismissed.
+void mensaje(QWidget *padre, const QString &texto, const QString &titulo);
+
+// Ends the program at once: timers stop, windows go, no further handler runs.
+void terminar();
+bool terminado();
+// How the program itself goes away after terminar(); tests replace it.
+void alTerminar(std::function<void()> f);
+// Tests only: forget an earlier end so the next test starts afresh.
+void reiniciar();
+
+void pararTodos();  // every timer off
+
+}  // namespace tk
