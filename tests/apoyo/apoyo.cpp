@@ -27,7 +27,8 @@ Juego &Partida::jugar() {
     m.show();
     m.Command1_Click();
     Juego &j = juego();
-    QTest::qWaitForWindowExposed(&j);
+    if (!QTest::qWaitForWindowExposed(&j))
+        qWarning("game window not exposed");
     procesar();
     return j;
 }
