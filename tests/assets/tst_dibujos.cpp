@@ -1,0 +1,40 @@
+// Every picture of the catalogue is embedded, at its size, opaque or transparent as it should be.
+#include "apoyo/apoyo.h"
+#include "assets/dibujos.h"
+
+class Dibujos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogo_data() {
+        QTest::addColumn<int>("indice");
+        for (int i = 0; i < int(dibujos::catalogo.size()); ++i)
+            QTest::newRow(dibujos::catalogo[i].archivo) << i;
+    }
+    void catalogo() {
+        QFETCH(int, indice);
+        const dibujos::Dibujo &d = dibujos::catalogo[indice];
+        const QImage im = dibujos::cargar(d.archivo).toImage();
+        QVERIFY(!im.isNull());
+        QCOMPARE(im.size(), QSize(d.ancho, d.alto));
+        QCOMPARE(im.hasAlphaChannel(), d.transparente);
+        if (d.transparente) {
+            // Transparent round the figure, not everywhere.
+            QCOMPARE(qAlpha(im.pixel(0, 0)), 0);
+            bool algoOpaco = false;
+            for (int y = 0; y < im.height() && !algoOpaco; ++y)
+                for (int x = 0; x < im.width() && !algoOpaco; ++x)
+                    algoOpaco = qAlpha(im.pixel(x, y)) == 255;
+            QVERIFY(algoOpaco);
+        }
+    }
+
+    // The left-facing frames are the right-facing ones mirrored.
+    void espejos() {
+        QCOMPARE(dibujos::cargar("prota3").toImage(), dibujos::cargar("prota1").toImage().mirrored(true, false));
+        QCOMPARE(dibujos::cargar("prota4").toImage(), dibujos::cargar("prota2").toImage().mirrored(true, false));
+    }
+};
+
+TELMURCIO_TEST_MAIN(Dibujos)
+#include "tst_dibujos.moc"

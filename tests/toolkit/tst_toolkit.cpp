@@ -1,0 +1,174 @@
+// The control operations every window relies on.
+#include "apoyo/apoyo.h"
+#include "toolkit/controles.h"
+
+#include <QSignalSpy>
+
+using namespace prueba;
+
+class Herramientas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twipsExactos_data() {
+        QTest::addColumn<float>("twips");
+        QTest::newRow("3080") << 3080.0f;
+        QTest::newRow("3075") << 3075.0f;
+        QTest::newRow("odd") << 3083.0f;
+        QTest::newRow("fraction") << 600.5f;
+    }
+    void twipsExactos() {
+        QFETCH(float, twips);
+        QWidget w;
+        tk::Imagen i(&w);
+        i.setLeft(twips);
+        i.setTop(twips);
+        QCOMPARE(i.left(), twips);
+        QCOMPARE(i.top(), twips);
+        QCOMPARE(i.x(), qRound(twips / 15));
+    }
+
+    void imagenNaturalTomaElTamanoDelDibujo() {
+        QWidget w;
+        tk::Imagen i(&w), almacen(&w);
+        i.colocar(1200, 2400, 1215, 1455);
+        QPixmap pm(60, 130);
+        almacen.setPicture(pm);
+        i.setPicture(almacen);
+        QCOMPARE(i.width(), 900.0f);
+        QCOMPARE(i.height(), 1950.0f);
+        QCOMPARE(i.size(), QSize(60, 130));
+        QCOMPARE(i.picture().cacheKey(), almacen.picture().cacheKey());
+        QVERIFY(!almacen.picture().isNull());
+    }
+
+    void eventosEnTwips() {
+        QWidget w;
+        w.resize(200, 200);
+        tk::Imagen i(&w, true);
+        i.colocar(150, 150, 1500, 1500);
+        float x = -1, y = -1;
+        int boton = 0, clics = 0, baja = 0;
+        i.onMouseDown = [&](int b, int, float px, float py) { boton = b, x = px, y = py, ++baja; };
+        i.onClick = [&] { ++clics; };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        clic(&w, QPoint(10 + 7, 10 + 3), Qt::RightButton);
+        QCOMPARE(boton, 2);
+        QCOMPARE(x, 105.0f);
+        QCOMPARE(y, 45.0f);
+        QCOMPARE(clics, 1);
+        QCOMPARE(baja, 1);
+        // Hidden controls get nothing.
+        i.hide();
+        clic(&w, QPoint(20, 20));
+        QCOMPARE(baja, 1);
+    }
+
+    // Switching on a timer that is already on keeps its phase.
+    void temporizadorNoSeReinicia() {
+        tk::Reloj reloj;
+        int ticks = 0;
+        tk::Temporizador t(100, [&] { ++ticks; });
+        t.setEnabled(true);
+        for (int i = 0; i < 10; ++i) {
+            reloj.avanzar(10);
+            t.setEnabled(true);
+        }
+        QCOMPARE(ticks, 1);
+        t.setEnabled(false);
+        reloj.avanzar(500);
+        QCOMPARE(ticks, 1);
+        t.setEnabled(true);
+        reloj.avanzar(99);
+        QCOMPARE(ticks, 1);
+        reloj.avanzar(1);
+        QCOMPARE(ticks, 2);
+    }
+
+    void temporizadorRapido() {
+        tk::Reloj reloj;
+        int ticks = 0;
+        tk::Temporizador t(1, [&] { ++ticks; });
+        t.setEnabled(true);
+        reloj.avanzar(160);
+        QCOMPARE(ticks, 10);
+    }
+
+    // A real timer really ticks, and switching it on again does not restart it.
+    void temporizadorReal() {
+        int ticks = 0;
+        tk::Temporizador t(100, [&] { ++ticks; });
+        t.setEnabled(true);
+        QElapsedTimer e;
+        e.start();
+        while (e.elapsed() < 90) {
+            t.setEnabled(true);
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 1000);
+    }
+
+    void clicDeListaUnaVez_data() {
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<int>("esperados");
+        QTest::newRow("another row") << 1 << 1;
+        QTest::newRow("the current row") << 0 << 1;
+    }
+    void clicDeListaUnaVez() {
+        QFETCH(int, fila);
+        QWidget w;
+        w.resize(200, 200);
+        tk::Lista l(&w);
+        l.colocar(0, 0, 1500, 1500);
+        l.addItem("uno");
+        l.addItem("dos");
+        l.addItem("tres");
+        l.setCurrentRow(0);
+        int clics = 0;
+        l.onClick = [&] { ++clics; };
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint p = l.visualItemRect(l.item(fila)).center();
+        clic(&w, l.viewport()->mapTo(&w, p));
+        QTEST(clics, "esperados");
+        QCOMPARE(l.listIndex(), fila);
+        l.setFocus();
+        QTest::keyClick(&l, Qt::Key_Down);
+        QCOMPARE(clics, 2);
+        QCOMPARE(l.listIndex(), fila + 1);
+    }
+
+    void lista() {
+        QWidget w;
+        tk::Lista l(&w);
+        QCOMPARE(l.listIndex(), -1);
+        l.addItem("a");
+        l.addItem("b");
+        l.addItem("c");
+        l.removeItem(1);
+        QCOMPARE(l.items(), (QStringList{"a", "c"}));
+        QCOMPARE(l.itemText(5), QString());
+        l.setForeColor(Qt::red);
+        QCOMPARE(l.foreColor(), QColor(Qt::red));
+        l.clear();
+        QCOMPARE(l.count(), 0);
+    }
+
+    // Ending the program stops the timers and no tick runs after it.
+    void terminarLoParaTodo() {
+        Partida p;
+        int ticks = 0;
+        tk::Temporizador t(1, [&] { ++ticks; });
+        t.setEnabled(true);
+        tk::terminar();
+        QVERIFY(p.terminada);
+        QVERIFY(!t.enabled());
+        p.reloj.avanzar(100);
+        t.fire();
+        QCOMPARE(ticks, 0);
+    }
+};
+
+TELMURCIO_TEST_MAIN(Herramientas)
+#include "tst_toolkit.moc"
