@@ -12,9 +12,17 @@ struct Paso {
     const char *objeto = nullptr;      // item given after the lines
 };
 
+// What the last step changes besides handing the controls back.
+enum class Final {
+    Nada,
+    HabladoJefe,     // the boss has heard the evidence
+    HabladoCornudo,  // the shop's talk is over (its right arrow stays hidden)
+};
+
 struct Guion {
     const char *clave;        // the sentence that keeps it running
     std::vector<Paso> pasos;  // steps 1..n-1; step n (the end) is implicit
+    Final fin = Final::Nada;
 };
 
 extern const Guion negro;    // "Hablar con Negro"

@@ -106,6 +106,7 @@ const Guion jefe = {
         {.quien = Detective,
          .lineas = {"Vale, cap... digo, jefe. Lo intentaré. Hasta luego."}},
     },
+    .fin = Final::HabladoJefe,
 };
 
 const Guion cornudo = {
@@ -137,6 +138,7 @@ const Guion cornudo = {
          .lineas = {"Sí, sí, lo que usted diga. Adiós."},
          .objeto = "Calienta Burras"},
     },
+    .fin = Final::HabladoCornudo,
 };
 
 }  // namespace charlas

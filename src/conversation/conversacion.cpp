@@ -1,9 +1,71 @@
+// The conversation player: the verbs, arrows and menu give way to the continue
+// button, and each click shows the next step of the script that the sentence names.
 #include "../game/juego.h"
+#include "charlas.h"
 
-void Juego::EmpezarConversacion() {}
-void Juego::AcabarConversacion() {}
-void Juego::Sconversacion_Click() {}
-void Juego::ConversacionNegro() {}
-void Juego::ConversacionMiguel() {}
-void Juego::ConversacionJefe() {}
-void Juego::ConversacionCornudo() {}
+#include <QColor>
+
+namespace {
+
+const QColor kBlanco(255, 255, 255);
+const QColor kRojo(255, 0, 0);
+
+// Step `Linea` of a script: an ordinary step, or the end, which hands the
+// controls back and leaves its mark.
+void jugarPaso(Juego &j, const charlas::Guion &g) {
+    const int paso = j.Linea;
+    const int pasos = static_cast<int>(g.pasos.size());
+    if (paso >= 1 && paso <= pasos) {
+        const charlas::Paso &p = g.pasos[paso - 1];
+        j.resultado->clear();
+        j.resultado->setForeColor(p.quien == charlas::Habla::Detective ? kBlanco : kRojo);
+        for (const char *l : p.lineas)
+            j.resultado->addItem(QString::fromUtf8(l));
+        if (p.objeto)
+            j.AnadirObjeto(QString::fromUtf8(p.objeto));
+    } else if (paso == pasos + 1) {
+        if (g.fin == charlas::Final::HabladoCornudo)
+            j.Image2->hide();
+        j.resultado->clear();
+        j.resultado->setForeColor(kBlanco);
+        j.AcabarConversacion();
+        j.Linea = 1;
+        if (g.fin == charlas::Final::HabladoJefe)
+            j.HabladoJefe = -1;
+        else if (g.fin == charlas::Final::HabladoCornudo)
+            j.HabladoCornudo = -1;
+    }
+}
+
+}  // namespace
+
+void Juego::EmpezarConversacion() {
+    for (tk::Imagen *c : {Detener, Mirar, Hablar, Usar, Coger, BuscarPruebas, Mentir, Erutar, Image4, Image2, ElMenu})
+        c->hide();
+    Sconversacion->show();
+}
+
+void Juego::AcabarConversacion() {
+    for (tk::Imagen *c : {Detener, Mirar, Hablar, Usar, Coger, BuscarPruebas, Mentir, Erutar, Image4, Image2, ElMenu})
+        c->show();
+    Sconversacion->hide();
+}
+
+void Juego::Sconversacion_Click() {
+    ++Linea;
+    if (acciones->caption() == QString::fromUtf8(charlas::negro.clave))
+        ConversacionNegro();
+    if (acciones->caption() == QString::fromUtf8(charlas::miguel.clave))
+        ConversacionMiguel();
+    if (acciones->caption() == QString::fromUtf8(charlas::jefe.clave))
+        ConversacionJefe();
+    if (acciones->caption() == QString::fromUtf8(charlas::cornudo.clave)) {
+        ConversacionCornudo();
+        Image2->hide();
+    }
+}
+
+void Juego::ConversacionNegro() { jugarPaso(*this, charlas::negro); }
+void Juego::ConversacionMiguel() { jugarPaso(*this, charlas::miguel); }
+void Juego::ConversacionJefe() { jugarPaso(*this, charlas::jefe); }
+void Juego::ConversacionCornudo() { jugarPaso(*this, charlas::cornudo); }

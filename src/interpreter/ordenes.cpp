@@ -1,4 +1,87 @@
+// Running one row of the command script, and entering a place.
+#include "../app/aplicacion.h"
+#include "../app/yasta.h"
 #include "../game/juego.h"
 
-void Juego::EjecutarOrden(const guion::Orden &) {}
-void Juego::EntrarEn(int16_t) {}
+#include <QColor>
+
+namespace {
+
+void escribir(tk::Lista *lista, const std::vector<const char *> &lineas) {
+    for (const char *l : lineas)
+        lista->addItem(QString::fromUtf8(l));
+}
+
+}  // namespace
+
+void Juego::EjecutarOrden(const guion::Orden &orden) {
+    using guion::Efecto;
+    switch (orden.efecto) {
+    case Efecto::Ninguno:
+        resultado->clear();
+        escribir(resultado, orden.lineas);
+        break;
+    case Efecto::Entrar:
+        EntrarEn(static_cast<int16_t>(orden.pantalla));
+        if (orden.conMuerto)
+            Muerto->show();
+        escribir(resultado, orden.lineas);
+        break;
+    case Efecto::Dar:
+        resultado->clear();
+        escribir(resultado, orden.lineas);
+        AnadirObjeto(QString::fromUtf8(orden.dar));
+        break;
+    case Efecto::Cambiar:
+        resultado->clear();
+        escribir(resultado, orden.lineas);
+        QuitarObjeto(QString::fromUtf8(orden.quitar));
+        AnadirObjeto(QString::fromUtf8(orden.dar));
+        break;
+    case Efecto::CogerPapel:
+        resultado->clear();
+        escribir(resultado, orden.lineas);
+        CogerAlgodon = -1;
+        AnadirObjeto(QString::fromUtf8(orden.dar));
+        break;
+    case Efecto::Charla: {
+        using guion::Charla;
+        resultado->clear();
+        EmpezarConversacion();
+        switch (orden.charla) {
+        case Charla::Negro: ConversacionNegro(); break;
+        case Charla::Miguel: ConversacionMiguel(); break;
+        case Charla::Jefe: ConversacionJefe(); break;
+        case Charla::Cornudo:
+            ConversacionCornudo();
+            Image2->hide();
+            break;
+        case Charla::Ninguna: break;
+        }
+        break;
+    }
+    case Efecto::Ganar:
+        resultado->clear();
+        tk::mostrarModal(&app().yasta());
+        break;
+    case Efecto::Blanco:
+        resultado->clear();
+        resultado->setForeColor(QColor(255, 255, 255));
+        escribir(resultado, orden.lineas);
+        break;
+    }
+}
+
+// Through a door or along a path: no loading picture, the detective standing
+// just inside, and the walk that brought him here ends at the threshold.
+void Juego::EntrarEn(int16_t nuevaPantalla) {
+    resultado->clear();
+    Image3->setPicture(*Prota1);
+    pantalla = nuevaPantalla;
+    Image1->setPicture(*Fondo(pantalla));
+    Image3->setLeft(600);
+    Timer1->setEnabled(false);
+    TimerAndando->setEnabled(false);
+    AndandoAtras->setEnabled(false);
+    Image2->hide();
+}
