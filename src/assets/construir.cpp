@@ -141,6 +141,8 @@ Controles construir(const Ventana &d, tk::Ventana *w) {
         }
         }
         hecho->setObjectName(QString::fromUtf8(c.nombre));
+        if (c.accesible)
+            hecho->setAccessibleName(QString::fromUtf8(c.accesible));
         hecho->setVisible(c.visible);
         r.porNombre_.insert(QString::fromUtf8(c.nombre), hecho);
     }

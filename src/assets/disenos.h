@@ -40,6 +40,7 @@ struct Control {
     Color texto = porDefecto;
     Color fondo = porDefecto;
     const char *dibujo = nullptr;  // picture file, see dibujos.h
+    const char *accesible = nullptr;  // name a screen reader announces
 };
 
 struct Temporizador {
