@@ -1,0 +1,13 @@
+#pragma once
+// Screen travel with the arrow buttons.
+#include "../toolkit/temporizador.h"
+
+class Juego;
+
+namespace viajes {
+
+// Ends the arrow walk of that timer, if it is running; the loading panel that
+// stood in for the walk goes with it.
+void parar(Juego &j, tk::Temporizador &flecha);
+
+}  // namespace viajes
