@@ -1,0 +1,253 @@
+// Click-to-walk: steps towards the clicked X, the screens' bounds, turning
+// round, the walking frames, the menu's step and the corpse.
+#include "movement/paseo.h"
+
+#include <cmath>
+
+using namespace prueba;
+
+namespace {
+constexpr float kAlto = 300;  // scene Y of the clicks: clear of the sprite
+}
+
+class Caminar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hastaElDestino_data() {
+        QTest::addColumn<int>("paso");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<float>("inicio");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<int>("tics");
+        QTest::addColumn<float>("final");
+        QTest::addColumn<QString>("parado");
+        QTest::newRow("right, 40 past the target") << 50 << true << 3080.f << 3990.f << 19 << 4030.f << "Prota1";
+        QTest::newRow("left, 20 past the target") << 50 << true << 3080.f << 1500.f << 32 << 1480.f << "Prota3";
+        QTest::newRow("X equal to Left: one step right") << 50 << true << 3090.f << 3090.f << 1 << 3140.f << "Prota1";
+        QTest::newRow("step 150, target 100 away: 50 past") << 150 << true << 3905.f << 4005.f << 1 << 4055.f << "Prota1";
+        QTest::newRow("step 5") << 5 << true << 3080.f << 3120.f << 8 << 3120.f << "Prota1";
+        QTest::newRow("hidden sprite walks the same") << 50 << false << 3080.f << 1500.f << 32 << 1480.f << "Prota3";
+    }
+    void hastaElDestino() {
+        QFETCH(int, paso);
+        QFETCH(bool, visible);
+        QFETCH(float, inicio);
+        QFETCH(float, x);
+        QFETCH(int, tics);
+        QFETCH(float, final);
+        Partida p;
+        Juego &j = jugarCon(p, paso, visible);
+        QCOMPARE(j.Image3->visible(), visible);
+        j.Image3->setLeft(inicio);
+        clicEnEscena(j, x, kAlto);
+        QCOMPARE(j.Destino, int16_t(x));
+        QVERIFY(j.Timer1->enabled());
+        const float signo = final > inicio ? 1 : -1;
+        for (int k = 1; k < tics; ++k) {
+            prueba::tics(p);
+            QCOMPARE(j.Image3->left(), inicio + signo * float(k * paso));
+            QVERIFY(j.Timer1->enabled());
+        }
+        prueba::tics(p);
+        QCOMPARE(j.Image3->left(), final);
+        QVERIFY(!j.Timer1->enabled());
+        QVERIFY(!j.TimerAndando->enabled());
+        QVERIFY(!j.AndandoAtras->enabled());
+        QTEST(fotograma(j), "parado");
+        p.reloj.avanzar(1000);
+        QCOMPARE(j.Image3->left(), final);
+        QTEST(fotograma(j), "parado");
+        QCOMPARE(j.Image3->top(), 2100.f);
+        QCOMPARE(j.pantalla, int16_t(1));
+    }
+
+    // Three steps from 120 short of a bound: the third is clamped onto it.
+    void limites_data() {
+        QTest::addColumn<int>("pantalla");
+        QTest::addColumn<float>("limite");
+        const int ancho[] = {1, 2, 4, 5, 6, 7, 10};
+        for (int s : ancho)
+            QTest::addRow("screen %d right", s) << s << 8500.f;
+        QTest::newRow("screen 3 right") << 3 << 3500.f;
+        QTest::newRow("screen 8 right") << 8 << 7500.f;
+        QTest::newRow("screen 9 right") << 9 << 7500.f;
+        QTest::newRow("screen 11 right") << 11 << 5500.f;
+        for (int s : {1, 3, 8, 11})
+            QTest::addRow("screen %d left", s) << s << 600.f;
+    }
+    void limites() {
+        QFETCH(int, pantalla);
+        QFETCH(float, limite);
+        Partida p;
+        Juego &j = p.jugar();
+        irA(j, int16_t(pantalla));
+        const bool derecha = limite > 600;
+        const float inicio = derecha ? limite - 120 : limite + 120;
+        j.Image3->setLeft(inicio);
+        clicEnEscena(j, derecha ? 9060 : 15, kAlto);
+        tics(p, 2);
+        QCOMPARE(j.Image3->left(), derecha ? limite - 20 : limite + 20);
+        QVERIFY(j.Timer1->enabled());
+        tics(p);
+        QCOMPARE(j.Image3->left(), limite);
+        QVERIFY(!j.Timer1->enabled());
+        QCOMPARE(fotograma(j), derecha ? "Prota1" : "Prota3");
+        tics(p, 10);
+        QCOMPARE(j.Image3->left(), limite);
+        QCOMPARE(j.pantalla, int16_t(pantalla));
+    }
+
+    // A click on the other side turns him round on the next tick; the frames
+    // pass to the other direction's timer.
+    void vueltaAMedioCamino() {
+        Partida p;
+        Juego &j = p.jugar();
+        clicEnEscena(j, 6000, kAlto);
+        tics(p, 8);  // 128 ms: one right frame at 116
+        QCOMPARE(j.Image3->left(), 3480.f);
+        QVERIFY(j.TimerAndando->enabled());
+        QCOMPARE(j.PasoAndando, int16_t(-1));
+        clicEnEscena(j, 1500, kAlto + 15);
+        QCOMPARE(j.Destino, int16_t(1500));
+        QVERIFY(j.Timer1->enabled());
+        QVERIFY(!j.TimerAndando->enabled());
+        QVERIFY(!j.AndandoAtras->enabled());
+        QCOMPARE(j.Image3->left(), 3480.f);
+        tics(p);
+        QCOMPARE(j.Image3->left(), 3430.f);
+        QVERIFY(j.AndandoAtras->enabled());
+        QVERIFY(!j.TimerAndando->enabled());
+        QCOMPARE(fotograma(j), "Prota1");  // no left frame yet
+        p.reloj.avanzar(100);
+        QCOMPARE(fotograma(j), "Prota3");
+        p.reloj.avanzar(100);
+        QCOMPARE(fotograma(j), "Prota4");
+        QVERIFY(!j.TimerAndando->enabled());
+        QCOMPARE(j.PasoAndando, int16_t(-1));  // kept for the next walk right
+    }
+
+    // Frames change every 100 ms, from the first step on; a walk shorter than
+    // that shows none, and the next walk goes on with the alternation.
+    void fotogramas() {
+        Partida p;
+        Juego &j = p.jugar();
+        clicEnEscena(j, 3270, kAlto);  // 4 steps: 64 ms
+        tics(p, 4);
+        QVERIFY(!j.Timer1->enabled());
+        QCOMPARE(j.PasoAndando, int16_t(0));
+        QCOMPARE(fotograma(j), "Prota1");
+
+        clicEnEscena(j, 9060, kAlto);
+        const qint64 primerPaso = p.reloj.ahora() + kTic;
+        p.reloj.avanzar(kTic + 99);
+        QCOMPARE(j.PasoAndando, int16_t(0));
+        j.Image3->setPicture(*j.Prota4);  // marks that no frame has come yet
+        p.reloj.avanzar(1);
+        QCOMPARE(p.reloj.ahora(), primerPaso + 100);
+        const char *esperados[] = {"Prota1", "Prota2", "Prota1", "Prota2", "Prota1"};
+        for (int i = 0; i < 5; ++i) {
+            if (i > 0)
+                p.reloj.avanzar(1);
+            QCOMPARE(fotograma(j), esperados[i]);
+            p.reloj.avanzar(99);
+            QCOMPARE(fotograma(j), esperados[i]);
+        }
+        // Stopped after an odd number of frames, with no frame in between:
+        // the next walk starts with the stride.
+        QCOMPARE(j.PasoAndando, int16_t(-1));
+        clicEnEscena(j, 15 * std::ceil((j.Image3->left() + 1) / 15), kAlto);  // one step
+        tics(p);
+        QVERIFY(!j.Timer1->enabled());
+        QCOMPARE(fotograma(j), "Prota1");
+        QCOMPARE(j.PasoAndando, int16_t(-1));
+        clicEnEscena(j, 9060, kAlto);
+        p.reloj.avanzar(kTic + 100);
+        QCOMPARE(fotograma(j), "Prota2");
+        p.reloj.avanzar(100);
+        QCOMPARE(fotograma(j), "Prota1");
+        QCOMPARE(j.PasoAtras, int16_t(0));  // the other phase untouched
+    }
+
+    // The walk goes on behind the menu; a new step applies from the next tick.
+    void pasoCambiadoEnElMenu() {
+        Partida p;
+        Juego &j = p.jugar();
+        clicEnEscena(j, 9060, kAlto);
+        tics(p, 2);
+        QCOMPARE(j.Image3->left(), 3180.f);
+        float detras = 0, conNuevoPaso = 0;
+        dentroDelModal([&] {
+            Primero &m = p.menu();
+            tics(p);
+            detras = j.Image3->left();
+            clic(m.Command4);
+            tics(p);
+            conNuevoPaso = j.Image3->left();
+            clic(m.Command1);
+        });
+        clic(j.ElMenu);
+        QVERIFY(!p.menu().isVisible());
+        QCOMPARE(detras, 3230.f);
+        QCOMPARE(conNuevoPaso, 3285.f);
+        QCOMPARE(j.Image3->left(), 3285.f);
+        tics(p);
+        QCOMPARE(j.Image3->left(), 3340.f);
+    }
+
+    // A click on the corpse walks towards 6020 and leaves an arrow walk
+    // running: both move the sprite, and the first animation frame switches
+    // the other direction's timer off.
+    void muertoConFlechaEnMarcha_data() {
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("visible") << true;
+        QTest::newRow("hidden: the loading panel stays") << false;
+    }
+    void muertoConFlechaEnMarcha() {
+        QFETCH(bool, visible);
+        Partida p;
+        Juego &j = jugarCon(p, 50, visible);
+        irA(j, 3);
+        j.Muerto->setVisible(true);
+        clic(j.Image4);
+        tics(p);
+        QCOMPARE(j.Image3->left(), 3030.f);
+        QCOMPARE(j.Cargando->visible(), !visible);
+        clic(j.Muerto);
+        QCOMPARE(j.Destino, int16_t(6020));
+        QVERIFY(j.Timer1->enabled());
+        QVERIFY(j.TimerBotonDetras->enabled());
+        QVERIFY(!j.AndandoAtras->enabled());
+        QVERIFY(!j.TimerAndando->enabled());
+        QCOMPARE(j.Cargando->visible(), !visible);
+        j.TimerBotonDetras->fire();
+        QCOMPARE(j.Image3->left(), 2980.f);
+        j.Timer1->fire();
+        QCOMPARE(j.Image3->left(), 3030.f);
+        QVERIFY(j.AndandoAtras->enabled());
+        QVERIFY(j.TimerAndando->enabled());
+        j.TimerAndando->fire();
+        QVERIFY(!j.AndandoAtras->enabled());
+        QCOMPARE(fotograma(j), "Prota1");
+        QCOMPARE(j.pantalla, int16_t(3));
+        QCOMPARE(j.Cargando->visible(), !visible);
+    }
+
+    // In the bar the corpse's 6020 lies past the bound: he stops at 3500.
+    void muertoEnElBar() {
+        Partida p;
+        Juego &j = p.jugar();
+        irA(j, 3);
+        j.Muerto->setVisible(true);
+        clic(j.Muerto);
+        tics(p, 8);
+        QCOMPARE(j.Image3->left(), 3480.f);
+        tics(p);
+        QCOMPARE(j.Image3->left(), 3500.f);
+        QVERIFY(!j.Timer1->enabled());
+        QCOMPARE(fotograma(j), "Prota1");
+    }
+};
+
+TELMURCIO_TEST_MAIN(Caminar)
+#include "tst_caminar.moc"
