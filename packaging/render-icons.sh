@@ -1,0 +1,28 @@
+#!/bin/sh
+# Renders the desktop icons into packaging/icons/: 32 x 32 is the game's own
+# window icon, the larger sizes come from its SVG source. Commit the PNGs.
+# Needs rsvg-convert (librsvg2-bin) and ImageMagick; installs them when missing.
+set -eu
+
+here=$(cd "$(dirname "$0")" && pwd)
+root="$here/.."
+out="$here/icons"
+IM=${IM:-/usr/bin/convert}
+
+need=""
+command -v rsvg-convert >/dev/null 2>&1 || need="$need librsvg2-bin"
+[ -x "$IM" ] || need="$need imagemagick"
+if [ -n "$need" ]; then
+    if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+    $SUDO apt-get install -y $need || { $SUDO apt-get update && $SUDO apt-get install -y $need; }
+fi
+
+mkdir -p "$out"
+# -strip: no timestamps in the files, so a re-render changes nothing when the art has not.
+"$IM" "$root/src/assets/pictures/icono.gif" -strip "PNG32:$out/32.png"
+for s in 64 128 256; do
+    rsvg-convert -w "$s" -h "$s" "$root/art/svg/icono.svg" -o "$out/$s.tmp.png"
+    "$IM" "$out/$s.tmp.png" -strip "PNG32:$out/$s.png"
+    rm -f "$out/$s.tmp.png"
+done
+echo "icons written to $out"
