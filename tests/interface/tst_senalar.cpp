@@ -199,6 +199,27 @@ private slots:
         QCOMPARE(j.resultado->items(), respuesta);
     }
 
+    // The walk's target is the pointer's X to the nearest twip, a half going
+    // to the even neighbour. Only a scaled screen gives fractions, so the
+    // handler is called directly.
+    void destinoRedondeado_data() {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<int>("destino");
+        QTest::newRow("2.5") << 2.5f << 2;
+        QTest::newRow("3.5") << 3.5f << 4;
+        QTest::newRow("6020.5") << 6020.5f << 6020;
+        QTest::newRow("6021.5") << 6021.5f << 6022;
+        QTest::newRow("6020.6") << 6020.6f << 6021;
+    }
+    void destinoRedondeado() {
+        QFETCH(float, x);
+        Partida p;
+        Juego &j = p.jugar();
+        j.Image1_MouseDown(1, 0, x, 3990);
+        QTEST(int(j.Destino), "destino");
+        QVERIFY(j.Timer1->enabled());
+    }
+
     // A click on the corpse puts the verbs out even when the sentence still waits.
     void muertoApagaLosVerbos() {
         Partida p;
