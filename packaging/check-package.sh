@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Release check of the Debian package: builds it in Release, checks what it
+# installs and what it depends on, installs it with apt, starts the installed
+# game under Xvfb, presses Jugar, takes a screenshot of the game window and
+# removes the package again. Needs root (or sudo) and installs its tools.
+#
+#   packaging/check-package.sh [build-dir]     (default: build/deb)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$root/build/deb}")
+id=org.telmurcio.DetectiveTelmurcio
+titulo="Detective Telmurcio"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+falla() { echo "FAIL: $*" >&2; exit 1; }
+paso() { echo "== $*"; }
+
+"$root/tools/prepare.sh" dpkg-dev devscripts desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
+
+if dpkg-query -W -f='${Status}' telmurcio 2>/dev/null | grep -q "install ok installed"; then
+    falla "telmurcio is already installed; remove it first (this check installs and removes it)"
+fi
+
+paso "building the package in $build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTELMURCIO_WERROR=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target telmurcio
+(cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/telmurcio_*.deb)
+echo "$deb"
+
+paso "dependencies"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+declare -A dependencias=()
+IFS=',' read -ra partes <<<"$depends"
+for d in "${partes[@]}"; do
+    d=${d# }
+    dependencias[${d%% *}]=1
+done
+# Every library the binary links to, the platform plugin it loads and the fonts
+# it draws with must come from a package it depends on.
+necesarios=(/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so)
+for f in /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
+         /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf; do
+    necesarios+=("$f")
+done
+tmp=$(mktemp -d)
+dpkg-deb -x "$deb" "$tmp/raiz"
+while read -r lib; do
+    ruta=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ {print $NF; exit}')
+    [ -n "$ruta" ] || falla "cannot find $lib"
+    necesarios+=("$(realpath "$ruta")")
+done < <(readelf -d "$tmp/raiz/usr/bin/telmurcio" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for f in "${necesarios[@]}"; do
+    # With merged /usr a library may be registered under /lib instead.
+    paquete=$( (dpkg -S "$f" || dpkg -S "${f#/usr}") 2>/dev/null | head -1 | cut -d: -f1) || true
+    [ -n "$paquete" ] || falla "no package ships $f"
+    [ -n "${dependencias[$paquete]:-}" ] || falla "$f comes from $paquete, which is not in Depends"
+    echo "  $f <- $paquete"
+done
+
+paso "installing with apt"
+instalado=0
+mostrado=""
+xvfb=""
+juego=""
+limpiar() {
+    [ -z "$juego" ] || kill "$juego" 2>/dev/null || true
+    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    if [ "$instalado" = 1 ]; then
+        echo "== removing the package"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq telmurcio >/dev/null
+    fi
+    rm -rf "$tmp"
+}
+trap limpiar EXIT
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o Dpkg::Use-Pty=0 "$deb"
+instalado=1
+
+paso "installed files"
+for f in /usr/bin/telmurcio \
+         /usr/share/applications/$id.desktop \
+         /usr/share/metainfo/$id.metainfo.xml \
+         /usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$id.png; do
+    [ -f "$f" ] || falla "$f is missing"
+done
+for s in 32 64 128 256; do
+    tam=$(identify -format '%wx%h' "/usr/share/icons/hicolor/${s}x${s}/apps/$id.png")
+    [ "$tam" = "${s}x${s}" ] || falla "the ${s}x${s} icon is $tam"
+done
+desktop-file-validate /usr/share/applications/$id.desktop
+appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
+# Control-flow protection is left out: Debian 12's C start files do not carry
+# its mark, so no binary built there has it.
+hardening-check --nocfprotection /usr/bin/telmurcio
+
+paso "starting /usr/bin/telmurcio under Xvfb"
+n=90
+while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+xvfb=$!
+export DISPLAY=:$n
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+export XDG_RUNTIME_DIR="$tmp/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+/usr/bin/telmurcio >"$tmp/juego.log" 2>&1 &
+juego=$!
+
+# ventana W H: the id of the visible window of that size named like the game
+ventana() {
+    local w
+    for _ in $(seq 100); do
+        kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself"; }
+        for w in $(xdotool search --onlyvisible --name "$titulo" 2>/dev/null); do
+            if xwininfo -id "$w" | grep -q "Width: $1" && xwininfo -id "$w" | grep -q "Height: $2"; then
+                echo "$w"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+    falla "no $1 x $2 window named \"$titulo\" appeared"
+}
+geometria() {  # x y of the window's top left corner on the screen
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+
+menu=$(ventana 401 238)
+echo "main menu: window $menu"
+read -r x y < <(geometria "$menu")
+xdotool mousemove $((x + 56)) $((y + 32)) click 1   # Jugar
+mostrado=$(ventana 697 500)
+echo "game: window $mostrado"
+read -r x y < <(geometria "$mostrado")
+sleep 0.5
+captura="$build/package-screenshot.png"
+import -window root -crop "697x500+$x+$y" +repage "$captura"
+echo "screenshot: $captura"
+kill -0 "$juego" 2>/dev/null || falla "the game ended by itself"
+
+paso "package check passed"
