@@ -1,18 +1,13 @@
 // Pointing at things in the scene: the things of every screen, the pointer
 // label beside the pointer, and naming a thing in the sentence by clicking it.
+#include "cosas.h"
+
 #include "../game/juego.h"
 
-namespace {
-
-struct Cosa {
-    int pantalla;
-    const char *nombre;
-    float x1, x2, y1, y2;  // inclusive, twips inside the scene picture
-    bool cierra;           // names the sentence's last thing, whatever the verb
-};
+namespace senalar {
 
 // Five boxes reach past the picture's right edge (9075): only their visible part can be hit.
-const Cosa cosas[] = {
+const std::vector<Cosa> cosas = {
     {1, "Arbol", 1140, 2670, 630, 1815, false},
     {1, "Puerta", 5895, 6840, 1815, 3558, true},
     {1, "Letras", 5310, 7245, 690, 1335, false},
@@ -40,6 +35,13 @@ const Cosa cosas[] = {
     {11, "Juguetes", 765, 3480, 720, 1305, true},
     {11, "Cornudo", 6465, 7035, 1365, 2985, false},
 };
+
+}  // namespace senalar
+
+namespace {
+
+using senalar::Cosa;
+using senalar::cosas;
 
 struct Hallazgo {
     QString nombre;       // empty over bare ground
