@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace tk {
 
@@ -80,6 +81,8 @@ Boton::Boton(QWidget *padre) : Control<QPushButton>(padre) {
 
 Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // No toolkit pop-up menu (in English) on a right click on the scroll bar.
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     auto elegido = [this](QListWidgetItem *) {
         if (onClick)
             onClick();
