@@ -1,15 +1,16 @@
-#include "../assets/construir.h"
 #include "../assets/dibujos.h"
 #include "aplicacion.h"
+#include "arranque.h"
 #include "primero.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
     QApplication a(argc, argv);
-    disenos::prepararFuentes();
-    QApplication::setWindowIcon(QIcon(dibujos::cargar("icono")));
+    prepararPrograma();
     Aplicacion app;
     app.primero().show();
+    // The game window's pictures are decoded while the player looks at the menu.
+    const dibujos::Precarga precarga;
     return a.exec();
 }

@@ -1,6 +1,12 @@
 #include "dibujos.h"
 
+#include <QHash>
+#include <QImage>
+#include <QSet>
 #include <QString>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace dibujos {
 
@@ -53,8 +59,72 @@ const std::vector<Dibujo> catalogo = {
     {"icono", 32, 32, false},
 };
 
+namespace {
+
+QString ruta(const QString &archivo) { return QStringLiteral(":/pictures/%1.gif").arg(archivo); }
+
+// Pictures decoded ahead by worker threads, each waiting to be taken once.
+struct Almacen {
+    std::mutex m;
+    std::condition_variable cv;
+    QHash<QString, QImage> imagenes;
+    QSet<QString> pendientes;
+};
+Almacen *g_almacen = nullptr;  // while a Precarga lives
+QSet<QString> g_cargados;       // loaded straight from the resources
+
+}  // namespace
+
+struct Precarga::Datos {
+    Almacen almacen;
+    std::vector<std::jthread> hilos;
+};
+
+Precarga::Precarga(int hilos) : d_(std::make_unique<Datos>()) {
+    Almacen &a = d_->almacen;
+    std::vector<QString> archivos;
+    for (const Dibujo &d : catalogo) {
+        const QString n = QString::fromLatin1(d.archivo);
+        if (!g_cargados.contains(n))
+            archivos.push_back(n);
+    }
+    a.pendientes = QSet<QString>(archivos.begin(), archivos.end());
+    g_almacen = &a;
+    for (int h = 0; h < hilos; ++h)
+        d_->hilos.emplace_back([&a, archivos, h, hilos](std::stop_token parar) {
+            for (size_t i = h; i < archivos.size(); i += hilos) {
+                QImage im = parar.stop_requested() ? QImage() : QImage(ruta(archivos[i]));
+                std::lock_guard l(a.m);
+                a.imagenes.insert(archivos[i], std::move(im));
+                a.pendientes.remove(archivos[i]);
+                a.cv.notify_all();
+            }
+        });
+}
+
+// Whatever is still being decoded is dropped; the threads end before the program does.
+Precarga::~Precarga() {
+    for (std::jthread &h : d_->hilos)
+        h.request_stop();
+    d_->hilos.clear();
+    g_almacen = nullptr;
+}
+
 QPixmap cargar(const char *archivo) {
-    return QPixmap(QStringLiteral(":/pictures/%1.gif").arg(QString::fromLatin1(archivo)));
+    const QString n = QString::fromLatin1(archivo);
+    if (Almacen *a = g_almacen) {
+        std::unique_lock l(a->m);
+        a->cv.wait(l, [&] { return !a->pendientes.contains(n); });
+        auto it = a->imagenes.find(n);
+        if (it != a->imagenes.end() && !it->isNull()) {
+            const QImage im = std::move(*it);
+            a->imagenes.erase(it);
+            l.unlock();
+            return QPixmap::fromImage(im);
+        }
+    }
+    g_cargados.insert(n);
+    return QPixmap(ruta(n));
 }
 
 }  // namespace dibujos

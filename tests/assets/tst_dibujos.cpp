@@ -29,6 +29,22 @@ private slots:
         }
     }
 
+    // Pictures decoded ahead are the very pictures, each handed out once, and
+    // the workers may be stopped at any moment.
+    void precarga() {
+        QImage adelantada;
+        {
+            const dibujos::Precarga p;
+            adelantada = dibujos::cargar("dos").toImage();
+            for (const dibujos::Dibujo &d : dibujos::catalogo)
+                QCOMPARE(dibujos::cargar(d.archivo).size(), QSize(d.ancho, d.alto));
+        }
+        QCOMPARE(adelantada, dibujos::cargar("dos").toImage());
+        for (int i = 0; i < 5; ++i)
+            const dibujos::Precarga cortada(2);
+        QCOMPARE(dibujos::cargar("once").size(), QSize(667, 278));
+    }
+
     // The left-facing frames are the right-facing ones mirrored.
     void espejos() {
         QCOMPARE(dibujos::cargar("prota3").toImage(), dibujos::cargar("prota1").toImage().mirrored(true, false));

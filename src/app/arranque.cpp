@@ -1,0 +1,11 @@
+#include "arranque.h"
+
+#include "../assets/construir.h"
+#include "../assets/dibujos.h"
+
+#include <QApplication>
+
+void prepararPrograma() {
+    disenos::prepararFuentes();
+    QApplication::setWindowIcon(QIcon(dibujos::cargar("icono")));
+}

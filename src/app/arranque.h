@@ -1,0 +1,3 @@
+#pragma once
+// What the program sets up before its first window: our fonts and the icon.
+void prepararPrograma();
