@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets everything up, builds in Release and prints the game's speed and memory
+# figures beside a minimal Qt program's, each the median of several runs.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/prepare.sh
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DTELMURCIO_BENCH=ON >/dev/null
+cmake --build build/bench -j"$(nproc)" --target telmurcio telmurcio_base telmurcio_arranque telmurcio_medir >/dev/null
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+B=build/bench/bench
+RUNS=${RUNS:-9}
+
+mediana() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+# Start-up: from just before the process starts until its first window is painted.
+arranque() {
+    for _ in $(seq "$RUNS"); do
+        t0=$(date +%s%N)
+        t1=$("$@" | awk '/^pintada/ {print $2}')
+        echo $(((t1 - t0) / 1000)) | awk '{printf "%.1f\n", $1 / 1000}'
+    done | mediana
+}
+base_ms=$(arranque $B/telmurcio_base)
+ours_ms=$(arranque $B/telmurcio_arranque)
+base_rss=$(for _ in 1 2 3; do $B/telmurcio_base | awk '/^rss_kb/ {print $2}'; done | mediana)
+
+# The rest, measured inside the game's real windows; median of three runs.
+tmp=$(mktemp -d)
+for i in 1 2 3; do $B/telmurcio_medir partida >"$tmp/$i"; done
+fig() { cat "$tmp"/[123] | awk -v k="$1" '$1 == k {print $2}' | mediana; }
+size=$(stat -c %s build/bench/telmurcio)
+stripped=$(strip -o "$tmp/t" build/bench/telmurcio && stat -c %s "$tmp/t")
+
+printf '%-44s %12s %12s %10s\n' "figure" "game" "baseline" "target"
+printf '%-44s %12s %12s %10s\n' "start-up to the menu painted (ms)" "$ours_ms" "$base_ms" "1.2x"
+printf '%-44s %12s %12s %10s\n' "  ratio" "$(awk -v a="$ours_ms" -v b="$base_ms" 'BEGIN {printf "%.2f", a / b}')" "" ""
+printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig jugar_ms)" "" "< 25"
+printf '%-44s %12s %12s %10s\n' "click on a thing to answer painted (ms)" "$(fig reaccion_ms)" "" "< 2"
+printf '%-44s %12s %12s %10s\n' "one walking step with repaint (ms)" "$(fig paso_ms)" "" "< 0.5"
+printf '%-44s %12s %12s %10s\n' "CPU at rest, 10 s (% of a core)" "$(fig cpu_reposo_pct)" "" "< 0.2"
+printf '%-44s %12s %12s %10s\n' "CPU walking, 10 s (% of a core)" "$(fig cpu_andando_pct)" "" "< 2"
+printf '%-44s %12s %12s %10s\n' "CPU, arrow with no way out, 10 s (%)" "$(fig cpu_flecha_sin_salida_pct)" "" "~0"
+printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" \
+    "$(fig rss_kb | awk '{printf "%.1f", $1 / 1024}')" "$(awk -v r="$base_rss" 'BEGIN {printf "%.1f", r / 1024}')" "+20"
+printf '%-44s %12s %12s %10s\n' "binary with its art (KB, stripped)" \
+    "$(awk -v s="$size" 'BEGIN {printf "%d", s / 1024}') ($(awk -v s="$stripped" 'BEGIN {printf "%d", s / 1024}'))" "" ""
+printf '%-44s %12s\n' "whole plot won" "$(fig ganada)"
+rm -rf "$tmp"

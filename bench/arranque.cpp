@@ -1,0 +1,24 @@
+// Start-up as the game does it, up to the main menu's first paint; prints the
+// wall-clock moment of that paint (ns since the epoch), then quits.
+#include "app/aplicacion.h"
+#include "app/arranque.h"
+#include "app/primero.h"
+#include "assets/dibujos.h"
+#include "medida.h"
+
+#include <cstdio>
+
+using namespace medida;
+
+int main(int argc, char **argv) {
+    QApplication a(argc, argv);
+    prepararPrograma();
+    PrimeraPintura p("Primero");
+    Aplicacion app;
+    app.primero().show();
+    const dibujos::Precarga precarga;
+    esperarPintura(p);
+    std::printf("pintada %lld\n", ahoraNs());
+    std::printf("rss_kb %ld\n", rssPicoKb());
+    return 0;
+}

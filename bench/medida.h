@@ -1,0 +1,50 @@
+#pragma once
+// What the benchmark programs share: clocks, memory and the first paint of a window.
+#include <QApplication>
+#include <QWidget>
+#include <ctime>
+#include <sys/resource.h>
+
+namespace medida {
+
+inline long long ahoraNs() {
+    timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+inline long rssPicoKb() {
+    rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_maxrss;
+}
+
+inline double cpuSegundos() {
+    rusage r;
+    getrusage(RUSAGE_SELF, &r);
+    return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// Notes the first paint in a window of that name, even one not made yet.
+class PrimeraPintura : public QObject {
+public:
+    explicit PrimeraPintura(const char *ventana) : ventana_(ventana) { qApp->installEventFilter(this); }
+    ~PrimeraPintura() override { qApp->removeEventFilter(this); }
+    bool pintada = false;
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget *>(o)->window()->objectName() == QLatin1String(ventana_))
+            pintada = true;
+        return false;
+    }
+
+private:
+    const char *ventana_;
+};
+
+inline void esperarPintura(const PrimeraPintura &p) {
+    while (!p.pintada)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+}
+
+}  // namespace medida
