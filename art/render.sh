@@ -9,14 +9,7 @@ svg="$here/svg"
 out="$here/../src/assets/pictures"
 IM=${IM:-/usr/bin/convert}
 
-need=""
-command -v rsvg-convert >/dev/null 2>&1 || need="$need librsvg2-bin"
-[ -x "$IM" ] || need="$need imagemagick"
-fc-list 2>/dev/null | grep -q "Liberation Sans" || need="$need fonts-liberation2"
-if [ -n "$need" ]; then
-    if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-    $SUDO apt-get install -y $need || { $SUDO apt-get update && $SUDO apt-get install -y $need; }
-fi
+"$here/../tools/need.sh" librsvg2-bin imagemagick fonts-liberation2
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -9,13 +9,7 @@ root="$here/.."
 out="$here/icons"
 IM=${IM:-/usr/bin/convert}
 
-need=""
-command -v rsvg-convert >/dev/null 2>&1 || need="$need librsvg2-bin"
-[ -x "$IM" ] || need="$need imagemagick"
-if [ -n "$need" ]; then
-    if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
-    $SUDO apt-get install -y $need || { $SUDO apt-get update && $SUDO apt-get install -y $need; }
-fi
+"$here/../tools/need.sh" librsvg2-bin imagemagick
 
 mkdir -p "$out"
 # -strip: no timestamps in the files, so a re-render changes nothing when the art has not.
