@@ -39,17 +39,16 @@ void jugarPaso(Juego &j, const charlas::Guion &g) {
 
 }  // namespace
 
-void Juego::EmpezarConversacion() {
-    for (tk::Imagen *c : {Detener, Mirar, Hablar, Usar, Coger, BuscarPruebas, Mentir, Erutar, Image4, Image2, ElMenu})
-        c->hide();
-    Sconversacion->show();
+// The controls that give way to the continue button, in the order they go and come back.
+static void cederControles(Juego &j, bool cedidos) {
+    for (tk::Imagen *c : {j.Detener, j.Mirar, j.Hablar, j.Usar, j.Coger, j.BuscarPruebas, j.Mentir, j.Erutar,
+                          j.Image4, j.Image2, j.ElMenu})
+        c->setVisible(!cedidos);
+    j.Sconversacion->setVisible(cedidos);
 }
 
-void Juego::AcabarConversacion() {
-    for (tk::Imagen *c : {Detener, Mirar, Hablar, Usar, Coger, BuscarPruebas, Mentir, Erutar, Image4, Image2, ElMenu})
-        c->show();
-    Sconversacion->hide();
-}
+void Juego::EmpezarConversacion() { cederControles(*this, true); }
+void Juego::AcabarConversacion() { cederControles(*this, false); }
 
 void Juego::Sconversacion_Click() {
     ++Linea;

@@ -15,37 +15,16 @@ void escribir(tk::Lista *lista, const std::vector<const char *> &lineas) {
 }  // namespace
 
 void Juego::EjecutarOrden(const guion::Orden &orden) {
+    using guion::Charla;
     using guion::Efecto;
     switch (orden.efecto) {
-    case Efecto::Ninguno:
-        resultado->clear();
-        escribir(resultado, orden.lineas);
-        break;
-    case Efecto::Entrar:
+    case Efecto::Entrar:  // the place first (it clears the list), then the lines
         EntrarEn(static_cast<int16_t>(orden.pantalla));
         if (orden.conMuerto)
             Muerto->show();
         escribir(resultado, orden.lineas);
-        break;
-    case Efecto::Dar:
-        resultado->clear();
-        escribir(resultado, orden.lineas);
-        AnadirObjeto(QString::fromUtf8(orden.dar));
-        break;
-    case Efecto::Cambiar:
-        resultado->clear();
-        escribir(resultado, orden.lineas);
-        QuitarObjeto(QString::fromUtf8(orden.quitar));
-        AnadirObjeto(QString::fromUtf8(orden.dar));
-        break;
-    case Efecto::CogerPapel:
-        resultado->clear();
-        escribir(resultado, orden.lineas);
-        CogerAlgodon = -1;
-        AnadirObjeto(QString::fromUtf8(orden.dar));
-        break;
-    case Efecto::Charla: {
-        using guion::Charla;
+        return;
+    case Efecto::Charla:
         resultado->clear();
         EmpezarConversacion();
         switch (orden.charla) {
@@ -58,18 +37,25 @@ void Juego::EjecutarOrden(const guion::Orden &orden) {
             break;
         case Charla::Ninguna: break;
         }
-        break;
-    }
+        return;
     case Efecto::Ganar:
         resultado->clear();
         tk::mostrarModal(&app().yasta());
-        break;
-    case Efecto::Blanco:
-        resultado->clear();
-        resultado->setForeColor(QColor(255, 255, 255));
-        escribir(resultado, orden.lineas);
+        return;
+    default:
         break;
     }
+    // Every other answer: its lines, then what it does to the flags and items.
+    resultado->clear();
+    if (orden.efecto == Efecto::Blanco)
+        resultado->setForeColor(QColor(255, 255, 255));
+    escribir(resultado, orden.lineas);
+    if (orden.efecto == Efecto::CogerPapel)
+        CogerAlgodon = -1;
+    if (orden.quitar)
+        QuitarObjeto(QString::fromUtf8(orden.quitar));
+    if (orden.dar)
+        AnadirObjeto(QString::fromUtf8(orden.dar));
 }
 
 // Through a door or along a path: no loading picture, the detective standing
