@@ -19,8 +19,7 @@ void jugarPaso(Juego &j, const charlas::Guion &g) {
         const charlas::Paso &p = g.pasos[paso - 1];
         j.resultado->clear();
         j.resultado->setForeColor(p.quien == charlas::Habla::Detective ? kBlanco : kRojo);
-        for (const char *l : p.lineas)
-            j.resultado->addItem(QString::fromUtf8(l));
+        j.resultado->addLines(p.lineas);
         if (p.objeto)
             j.AnadirObjeto(QString::fromUtf8(p.objeto));
     } else if (paso == pasos + 1) {

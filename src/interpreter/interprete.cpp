@@ -25,12 +25,6 @@ const guion::Orden *buscarOrden(const Juego &j, const std::vector<guion::Orden> 
     return nullptr;
 }
 
-void escribir(tk::Lista &resultado, const std::vector<const char *> &lineas) {
-    resultado.clear();
-    for (const char *l : lineas)
-        resultado.addItem(QString::fromUtf8(l));
-}
-
 // Draws one of n rows, anew for every answer.
 int sortear(Azar &azar, int n) {
     azar.resembrar();
@@ -56,10 +50,9 @@ void Juego::EjecutarFrase() {
     for (const respuestas::Comodin &c : respuestas::comodines) {
         if (!ContienePalabras(QString::fromUtf8(c.patron), frase))
             continue;
-        if (c.mentira)
-            escribir(*resultado, respuestas::mentiras[size_t(sortear(azar, int(respuestas::mentiras.size())))]);
-        else
-            escribir(*resultado, c.lineas);
+        resultado->clear();
+        resultado->addLines(c.mentira ? respuestas::mentiras[size_t(sortear(azar, int(respuestas::mentiras.size())))]
+                                      : c.lineas);
         return;
     }
     RespuestaNegativa();

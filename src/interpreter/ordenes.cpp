@@ -5,15 +5,6 @@
 
 #include <QColor>
 
-namespace {
-
-void escribir(tk::Lista *lista, const std::vector<const char *> &lineas) {
-    for (const char *l : lineas)
-        lista->addItem(QString::fromUtf8(l));
-}
-
-}  // namespace
-
 void Juego::EjecutarOrden(const guion::Orden &orden) {
     using guion::Charla;
     using guion::Efecto;
@@ -22,7 +13,7 @@ void Juego::EjecutarOrden(const guion::Orden &orden) {
         EntrarEn(static_cast<int16_t>(orden.pantalla));
         if (orden.conMuerto)
             Muerto->show();
-        escribir(resultado, orden.lineas);
+        resultado->addLines(orden.lineas);
         return;
     case Efecto::Charla:
         resultado->clear();
@@ -49,7 +40,7 @@ void Juego::EjecutarOrden(const guion::Orden &orden) {
     resultado->clear();
     if (orden.efecto == Efecto::Blanco)
         resultado->setForeColor(QColor(255, 255, 255));
-    escribir(resultado, orden.lineas);
+    resultado->addLines(orden.lineas);
     if (orden.efecto == Efecto::CogerPapel)
         CogerAlgodon = -1;
     if (orden.quitar)
