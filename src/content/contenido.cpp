@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Assembling the world from its tables. Built inside the function, so the
+// order in which the tables' files are initialised never matters.
+#include "contenido.h"
+
+namespace contenido {
+
+const nucleo::Mundo &mundo() {
+    static const nucleo::Mundo m{
+        .pantallas = pantallas,
+        .globales = globales,
+        .verbos = verbos,
+        .charlas = charlas,
+        .comodines = comodines,
+        .mentiras = mentiras,
+        .negativas = negativas,
+        // The corpse on the bar's floor: a click walks the detective to 6020.
+        .muerto = {.nombre = "Muerto", .destino = 6020, .muestraX = 4980, .muestraY = 1860},
+        .inicio = {.pantalla = 1, .left = 3080, .top = 2100, .mensaje = "...¿Que hago ahora?.", .objeto = "Placa"},
+        // An arrow walk leaves the screen once the detective's Left reaches these.
+        .bordeDerecho = 8500,
+        .bordeIzquierdo = 700,
+    };
+    return m;
+}
+
+}  // namespace contenido

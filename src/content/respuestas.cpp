@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: CC-BY-SA-4.0
+// Answers for sentences that no command covers: word matches, tall tales, refusals.
+#include "contenido.h"
+
+namespace contenido {
+
+// Word patterns, tried in order; a word keeps the blank that ends it.
+const std::vector<nucleo::Comodin> comodines = {
+    {.patron = "HABLAR CON",
+     .lineas = {"Una vez, en el metro, un tío que no conocía de nada",
+                "me propuso subir a su casa a ver su colección de calzoncillos.",
+                "¿Pero qué se cree la gente? ¡Que yo no soy un chico fácil!",
+                "Un momento... ¿y con quién estoy hablando yo ahora?"}},
+    {.patron = "MENTIR A", .mentira = true},
+    {.patron = "USAR PISTOLA CON", .lineas = {"Uf, qué ganas me dan... ¡No me tientes, por favor!"}},
+    {.patron = "ERUCTAR EN LA CARA DE ",
+     .lineas = {"¡¡BUUUUUUUURRRRRRRRRRRRRRRRPPPP!!", "Aaaah... Qué a gusto me he quedado, cojones."}},
+    {.patron = "BUSCAR PRUEBAS EN ", .lineas = {"Por mucho que mire, no hay pruebas ahí."}},
+    {.patron = "MIRAR", .lineas = {"¡Joder, qué bonito! ¿Qué coño será esto?"}},
+};
+
+// The tall tales of "Mentir a", one drawn at random.
+const std::vector<std::vector<const char *>> mentiras = {
+    {"Una vez me fui de acampada con mi amigo Paco.",
+     "Aparecieron cincuenta universitarias y aquella noche",
+     "no durmió nadie en todo el camping, ya me entiendes."},
+    {"Soy íntimo amigo del famosísimo comisario Narizotas.",
+     "Es un policía de primera: una vez detuvo a un atracador",
+     "sin más arma que un moco de su propia nariz."},
+    {"Un tío feísimo del cine de mi barrio me ofreció un día",
+     "tres millones de euros por un favorcillo de los guarros.",
+     "Le dije que no, claro, porque yo soy muy macho. Y guapo."},
+};
+
+// Refusals for everything else, one drawn at random.
+const std::vector<const char *> negativas = {
+    "Eso no vale.",
+    "Vaya idea más tonta.",
+    "Esa clase de chorradas no sirven",
+    "No pienso hacer esa clase de chorradas.",
+    "Esas ideas no conducen a ningún sitio.",
+};
+
+}  // namespace contenido

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The conversation player: while a conversation runs, the verbs, arrows and
+// menu give way to the continue button, and each click shows the next step.
+// The step after the last hands the controls back and leaves the conversation's mark.
+#include "mundo.h"
+#include "vista.h"
+
+namespace nucleo {
+
+// What the player asks of the game.
+class SalidaCharla {
+public:
+    virtual ~SalidaCharla() = default;
+    virtual void borrarMensajes() = 0;
+    virtual void color(Color c) = 0;
+    virtual void escribir(const std::vector<const char *> &lineas) = 0;
+    virtual void ceder(bool cedidos) = 0;  // the game's controls give way to the continue button, or come back
+    virtual void ocultarFlechaDerecha() = 0;
+    virtual void darObjeto(const char *nombre) = 0;
+    virtual void marcar(const char *marca) = 0;
+};
+
+class Conversacion {
+public:
+    explicit Conversacion(SalidaCharla &salida) : salida_(salida) {}
+    // Starts it: the controls give way and the first step shows.
+    void empezar(const Charla &charla);
+    // The continue button: the next step.
+    void continuar();
+    bool enCurso() const { return charla_ != nullptr; }
+    const Charla *charla() const { return charla_; }
+    int paso() const { return paso_; }  // the step on show, 1-based; 1 between conversations
+
+private:
+    void mostrarPaso();
+    SalidaCharla &salida_;
+    const Charla *charla_ = nullptr;
+    int paso_ = 1;
+};
+
+}  // namespace nucleo

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frase.h"
+
+namespace nucleo {
+
+void Frase::empezar(const Verbo &verbo) {
+    verbo_ = &verbo;
+    nombres_.clear();
+    faltan_ = verbo.cosas;
+    con_ = false;
+}
+
+void Frase::nombrar(const QString &nombre, bool cierra) {
+    if (!espera())
+        return;
+    nombres_ << nombre;
+    faltan_ = cierra ? 0 : faltan_ - 1;
+    if (nombres_.size() == 1 && faltan_ > 0)
+        con_ = true;
+}
+
+QString Frase::texto() const {
+    if (!verbo_)
+        return {};
+    QString t = QString::fromUtf8(verbo_->prefijo);
+    for (int i = 0; i < nombres_.size(); ++i) {
+        t += nombres_[i];
+        if (i == 0 && con_)
+            t += QStringLiteral(" con ");
+    }
+    return t;
+}
+
+}  // namespace nucleo

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The interpreter: a finished sentence in, an answer out. The commands of
+// every screen first, then the current screen's, then the word-match answers,
+// and otherwise a refusal. Exactly one answer per sentence.
+#include "azar.h"
+#include "estado.h"
+#include "mundo.h"
+
+#include <QString>
+#include <vector>
+
+namespace nucleo {
+
+struct Respuesta {
+    // A row of the command script, or nullptr for a word-match answer or a refusal.
+    const Orden *orden = nullptr;
+    // The conversation an Efecto::Charla row starts.
+    const Charla *charla = nullptr;
+    // What to write: the row's lines, or the chosen answer's.
+    std::vector<const char *> lineas;
+};
+
+class Interprete {
+public:
+    Interprete(const Mundo &mundo, Azar &azar) : mundo_(mundo), azar_(azar) {}
+    Respuesta responder(const QString &frase, const Estado &estado) const;
+    // Every word of the pattern somewhere in the sentence, ignoring case. A
+    // word keeps the blank that ends it, so "HABLAR CON" looks for "HABLAR " and "CON".
+    static bool contienePalabras(QString patron, QString frase);
+    // The conversation a sentence starts, or nullptr.
+    const Charla *charla(const QString &frase) const;
+
+private:
+    const Mundo &mundo_;
+    Azar &azar_;
+};
+
+}  // namespace nucleo

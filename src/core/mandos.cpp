@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mandos.h"
+
+namespace nucleo {
+
+void Mandos::mostrar(Mando m, bool visible) {
+    visibles_[size_t(m)] = visible;
+    vista_.mostrar(m, visible);
+}
+
+void Mandos::encender(Reloj r, bool encendido) {
+    if (relojes_[size_t(r)] == encendido)
+        return;
+    relojes_[size_t(r)] = encendido;
+    vista_.reloj(r, encendido);
+}
+
+}  // namespace nucleo

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The shapes of the game's content: screens with their things and commands,
+// verbs, conversations and the answers for everything else. The real game's
+// world lives in src/content; tests build small worlds of their own.
+#include <cstddef>
+#include <vector>
+
+namespace nucleo {
+
+// Controls the rules show and hide besides the verbs.
+enum class Mando {
+    FlechaDerecha,
+    FlechaIzquierda,
+    Muerto,     // the corpse on the bar's floor
+    Continuar,  // the conversation's continue button
+    Menu,       // the menu button
+    Cargando,   // the loading panel that stands in for an unseen detective
+    Detective,  // the detective's sprite (the menu hides or shows it)
+};
+
+// A rectangle inside the scene picture, in twips, edges included.
+struct Caja {
+    float x1, x2, y1, y2;
+};
+
+// A thing of a screen that the pointer can name.
+struct Cosa {
+    const char *nombre;
+    Caja caja;
+    bool cierra = false;  // names the sentence's last thing, whatever the verb
+};
+
+// A control an arrow passage shows or hides.
+struct Cambio {
+    Mando mando;
+    bool visible;
+};
+constexpr Cambio mostrar(Mando m) { return {m, true}; }
+constexpr Cambio ocultar(Mando m) { return {m, false}; }
+
+// Where an arrow leads from a screen and where the detective stands on arrival.
+struct Salida {
+    int destino = 0;  // 0: no way out
+    float llegada = 0;
+    std::vector<Cambio> cambios = {};
+    bool tarde = false;  // the changes come after the loading panel goes
+};
+
+// What a command of the script does besides writing its lines.
+enum class Efecto {
+    Ninguno,
+    Entrar,  // into place `pantalla` first (that clears the messages), then the lines
+    Charla,  // the conversation whose key is the sentence; no lines of its own
+    Ganar,   // clear the messages and open the end window
+    Blanco,  // white text, then the lines
+};
+
+// One row of the command script: a sentence the game understands.
+struct Orden {
+    std::vector<const char *> claves;  // upper case; one or two spellings
+    const char *si = nullptr;          // the story flag that must be set
+    std::vector<const char *> lineas = {};
+    Efecto efecto = Efecto::Ninguno;
+    int pantalla = 0;              // Entrar: where to
+    bool conMuerto = false;        // Entrar: the corpse shows
+    const char *marca = nullptr;   // story flag set after the lines
+    const char *quitar = nullptr;  // item taken after the lines
+    const char *dar = nullptr;     // item given last
+};
+
+// Walking bounds of the sprite's Left on a screen.
+struct Limites {
+    float izquierda = 0, derecha = 0;
+};
+
+// Everything about one screen.
+struct Pantalla {
+    const char *fondo;  // background picture
+    Limites limites;
+    Salida adelante = {}, atras = {};  // the right and the left arrow
+    std::vector<Cosa> cosas = {};      // tried in order; a later box wins
+    std::vector<Orden> ordenes = {};   // tried in order; the first match wins
+};
+
+// A verb of the verb bar.
+struct Verbo {
+    const char *nombre;
+    const char *prefijo;  // how its sentence starts
+    int cosas;            // things its sentence names
+    const char *boton;    // its button in the game window's layout
+    const char *apagado;  // plain picture
+    const char *encendido;  // highlighted picture
+};
+
+enum class Habla { Detective, Otro };  // white / red text
+
+// One step of a conversation: the lines one speaker says.
+struct Paso {
+    Habla quien;
+    std::vector<const char *> lineas;  // one to four list lines
+    const char *objeto = nullptr;      // item given after the lines
+};
+
+// A conversation: the sentence that starts it, its steps and what it leaves.
+struct Charla {
+    const char *clave;  // the sentence, as the player builds it
+    std::vector<Paso> pasos;
+    const char *marca = nullptr;       // story flag set at the end
+    bool sinFlechaDerecha = false;     // the right arrow stays hidden afterwards
+};
+
+// An answer for sentences that hold certain words.
+struct Comodin {
+    const char *patron;  // every word must occur in the sentence
+    std::vector<const char *> lineas = {};
+    bool mentira = false;  // one of the tall tales instead
+};
+
+// The corpse: a control of its own over the scene.
+struct Cuerpo {
+    const char *nombre;
+    float destino;             // where a click on it walks the detective
+    float muestraX, muestraY;  // where its name tag stands, window twips
+};
+
+// How a game starts.
+struct Inicio {
+    int pantalla;
+    float left, top;  // the detective
+    const char *mensaje;
+    const char *objeto;
+};
+
+// The whole content the rules work on.
+struct Mundo {
+    std::vector<Pantalla> pantallas;  // screen n is pantallas[n - 1]
+    std::vector<Orden> globales;      // tried before the screen's own
+    std::vector<Verbo> verbos;
+    std::vector<Charla> charlas;
+    std::vector<Comodin> comodines;                      // tried in order
+    std::vector<std::vector<const char *>> mentiras;     // the tall tales
+    std::vector<const char *> negativas;                 // refusals
+    Cuerpo muerto;
+    Inicio inicio;
+    float bordeDerecho, bordeIzquierdo;  // an arrow walk leaves the screen here
+
+    const Pantalla *pantalla(int n) const {
+        return n >= 1 && n <= int(pantallas.size()) ? &pantallas[std::size_t(n - 1)] : nullptr;
+    }
+};
+
+}  // namespace nucleo

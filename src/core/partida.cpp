@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "partida.h"
+
+#include "senalar.h"
+
+namespace nucleo {
+
+Partida::Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista)
+    : mundo_(mundo),
+      vista_(vista),
+      mandos_(vista),
+      paseo_(mundo, estado_, ajustes, mandos_),
+      interprete_(mundo, azar_),
+      conversacion_(*this) {}
+
+void Partida::empezar() {
+    for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu, Mando::Detective})
+        mandos_.mostrar(m, true);
+    for (Mando m : {Mando::Muerto, Mando::Continuar, Mando::Cargando})
+        mandos_.mostrar(m, false);
+    const Inicio &inicio = mundo_.inicio;
+    vista_.escribir(QString::fromUtf8(inicio.mensaje));
+    ponerPantalla(inicio.pantalla);
+    paseo_.colocar(inicio.left, inicio.top);
+    darObjeto(QString::fromUtf8(inicio.objeto));
+}
+
+void Partida::ponerPantalla(int n) {
+    estado_.pantalla = n;
+    vista_.fondo(n);
+}
+
+void Partida::apagarVerbos() {
+    for (int i = 0; i < int(mundo_.verbos.size()); ++i)
+        vista_.verbo(i, false);
+    verboEncendido_ = -1;
+}
+
+// A verb starts a new sentence and clears the messages.
+void Partida::elegirVerbo(int i) {
+    if (i < 0 || i >= int(mundo_.verbos.size()))
+        return;
+    apagarVerbos();
+    frase_.empezar(mundo_.verbos[size_t(i)]);
+    vista_.frase(frase_.texto());
+    vista_.borrarMensajes();
+    vista_.verbo(i, true);
+    verboEncendido_ = i;
+}
+
+void Partida::nombrar(const QString &nombre, bool cierra) {
+    frase_.nombrar(nombre, cierra);
+    vista_.frase(frase_.texto());
+    if (frase_.completa())
+        ejecutarFrase();
+}
+
+// Items never complete a sentence by themselves: "Usar " and an item waits
+// for a second thing.
+void Partida::elegirObjeto(int fila) {
+    apagarVerbos();
+    if (frase_.espera())
+        nombrar(estado_.objetos.en(fila));
+}
+
+void Partida::ponerMuestra(const QString &texto, float left, float top, bool visible) {
+    muestra_ = {texto, left, top, visible};
+    vista_.muestra(muestra_);
+}
+
+// Scene coordinates are used as window coordinates: the tag sits a little below the pointer.
+void Partida::moverEnEscena(float x, float y) {
+    const QString nombre = cosaEn(mundo_.pantalla(estado_.pantalla), x, y).nombre;
+    ponerMuestra(nombre, x, y + 400, !nombre.isEmpty());
+}
+
+void Partida::pulsarEscena(float x, float y) {
+    paseo_.caminarHacia(x);
+    if (!frase_.espera())
+        return;
+    const Hallazgo h = cosaEn(mundo_.pantalla(estado_.pantalla), x, y);
+    if (h.nombre.isEmpty())
+        return;
+    nombrar(h.nombre, h.cierra);
+    // Placed after the command, so over a screen it may just have entered.
+    ponerMuestra(h.nombre, x, y + 400, true);
+}
+
+void Partida::muestraEnElMuerto() {
+    ponerMuestra(muestra_.texto, mundo_.muerto.muestraX, mundo_.muerto.muestraY, true);
+}
+
+void Partida::moverEnMuerto() {
+    muestra_.texto = QString::fromUtf8(mundo_.muerto.nombre);
+    muestraEnElMuerto();
+}
+
+void Partida::pulsarMuerto() {
+    apagarVerbos();
+    paseo_.caminarAlMuerto();
+    if (!frase_.espera())
+        return;
+    nombrar(QString::fromUtf8(mundo_.muerto.nombre));
+    muestraEnElMuerto();  // the text stays as the last move left it
+}
+
+void Partida::flecha(Lado lado) {
+    apagarVerbos();
+    paseo_.flecha(lado);
+}
+
+void Partida::continuar() { conversacion_.continuar(); }
+
+void Partida::tic(Reloj r) { paseo_.tic(r); }
+
+void Partida::verDetective(bool visible) { mandos_.mostrar(Mando::Detective, visible); }
+
+void Partida::ejecutarFrase() {
+    apagarVerbos();
+    ejecutar(interprete_.responder(frase_.texto(), estado_));
+}
+
+// The answer replaces the messages; what it does to the game follows its lines.
+void Partida::ejecutar(const Respuesta &r) {
+    const Orden *o = r.orden;
+    if (!o) {
+        borrarMensajes();
+        escribir(r.lineas);
+        return;
+    }
+    switch (o->efecto) {
+    case Efecto::Entrar:  // the place first (it clears the messages), then the lines
+        borrarMensajes();
+        paseo_.entrar(o->pantalla);
+        mandos_.mostrar(Mando::FlechaDerecha, false);
+        if (o->conMuerto)
+            mandos_.mostrar(Mando::Muerto, true);
+        escribir(r.lineas);
+        return;
+    case Efecto::Charla:
+        borrarMensajes();
+        if (r.charla)
+            conversacion_.empezar(*r.charla);
+        return;
+    case Efecto::Ganar:
+        borrarMensajes();
+        vista_.fin();
+        return;
+    case Efecto::Blanco:
+    case Efecto::Ninguno:
+        break;
+    }
+    borrarMensajes();
+    if (o->efecto == Efecto::Blanco)
+        color(Color::Blanco);
+    escribir(r.lineas);
+    if (o->marca)
+        marcar(o->marca);
+    if (o->quitar) {
+        const int fila = estado_.objetos.quitar(QString::fromUtf8(o->quitar));
+        if (fila >= 0)
+            vista_.objetoQuitado(fila);
+    }
+    if (o->dar)
+        darObjeto(QString::fromUtf8(o->dar));
+}
+
+// An item held already is not given again: that answer replaces the lines just written.
+void Partida::darObjeto(const QString &nombre) {
+    if (!estado_.objetos.dar(nombre)) {
+        borrarMensajes();
+        vista_.escribir(QStringLiteral("Mejor no."));
+        return;
+    }
+    vista_.objetoAnadido(nombre);
+}
+
+void Partida::borrarMensajes() { vista_.borrarMensajes(); }
+void Partida::color(Color c) { vista_.color(c); }
+
+void Partida::escribir(const std::vector<const char *> &lineas) {
+    for (const char *l : lineas)
+        vista_.escribir(QString::fromUtf8(l));
+}
+
+// The order they go and come back in.
+void Partida::ceder(bool cedidos) {
+    vista_.verbosVisibles(!cedidos);
+    for (Mando m : {Mando::FlechaIzquierda, Mando::FlechaDerecha, Mando::Menu})
+        mandos_.mostrar(m, !cedidos);
+    mandos_.mostrar(Mando::Continuar, cedidos);
+}
+
+void Partida::ocultarFlechaDerecha() { mandos_.mostrar(Mando::FlechaDerecha, false); }
+void Partida::darObjeto(const char *nombre) { darObjeto(QString::fromUtf8(nombre)); }
+void Partida::marcar(const char *marca) { estado_.marcar(marca); }
+
+}  // namespace nucleo

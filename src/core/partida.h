@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One game: its state, the sentence being built, the detective's walks and
+// the conversations. The game window forwards every click, move and timer
+// tick here and shows what it is told through Vista.
+#include "ajustes.h"
+#include "azar.h"
+#include "conversacion.h"
+#include "estado.h"
+#include "frase.h"
+#include "interprete.h"
+#include "mandos.h"
+#include "mundo.h"
+#include "paseo.h"
+#include "vista.h"
+
+namespace nucleo {
+
+class Partida : private SalidaCharla {
+public:
+    Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista);
+
+    // A new game as the window opens: the first screen, message and item.
+    void empezar();
+
+    // --- What the player does ---
+    void elegirVerbo(int i);       // i: row of the verb table
+    void elegirObjeto(int fila);   // the inventory's selected row, -1 when none
+    void moverEnEscena(float x, float y);  // scene twips
+    void pulsarEscena(float x, float y);
+    void moverEnMuerto();
+    void pulsarMuerto();
+    void flecha(Lado lado);
+    void continuar();  // the conversation's continue button
+    void tic(Reloj r);
+    void verDetective(bool visible);  // from the main menu
+
+    // For tests and set-ups: the screen on show without entering it.
+    void ponerPantalla(int n);
+
+    // --- What there is to see ---
+    const Mundo &mundo() const { return mundo_; }
+    const Estado &estado() const { return estado_; }
+    Estado &estado() { return estado_; }
+    const Frase &frase() const { return frase_; }
+    const Paseo &paseo() const { return paseo_; }
+    Paseo &paseo() { return paseo_; }
+    const Mandos &mandos() const { return mandos_; }
+    const Conversacion &conversacion() const { return conversacion_; }
+    const Muestra &muestra() const { return muestra_; }
+    int verboEncendido() const { return verboEncendido_; }  // -1 when all are plain
+    Azar &azar() { return azar_; }
+
+private:
+    void apagarVerbos();
+    void nombrar(const QString &nombre, bool cierra = false);
+    void ejecutarFrase();
+    void ejecutar(const Respuesta &r);
+    void darObjeto(const QString &nombre);
+    void ponerMuestra(const QString &texto, float left, float top, bool visible);
+    void muestraEnElMuerto();
+
+    // SalidaCharla
+    void borrarMensajes() override;
+    void color(Color c) override;
+    void escribir(const std::vector<const char *> &lineas) override;
+    void ceder(bool cedidos) override;
+    void ocultarFlechaDerecha() override;
+    void darObjeto(const char *nombre) override;
+    void marcar(const char *marca) override;
+
+    const Mundo &mundo_;
+    Vista &vista_;
+    Azar azar_;
+    Estado estado_;
+    Mandos mandos_;
+    Frase frase_;
+    Paseo paseo_;
+    Interprete interprete_;
+    Conversacion conversacion_;
+    Muestra muestra_;
+    int verboEncendido_ = -1;
+};
+
+}  // namespace nucleo

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "paseo.h"
+
+#include <cmath>
+
+namespace nucleo {
+
+// One direction of a walk: +1 right, -1 left.
+struct Paseo::Sentido {
+    float signo;
+    Reloj fotogramas;
+    Fotograma parado;
+    float Limites::*limite;
+    Reloj flecha;
+    Salida Pantalla::*salida;
+    float Mundo::*borde;
+};
+
+const Paseo::Sentido Paseo::kDerecha = {+1, Reloj::FotogramasDerecha, Fotograma::ParadoDerecha, &Limites::derecha,
+                                        Reloj::FlechaDerecha, &Pantalla::adelante, &Mundo::bordeDerecho};
+const Paseo::Sentido Paseo::kIzquierda = {-1, Reloj::FotogramasIzquierda, Fotograma::ParadoIzquierda,
+                                          &Limites::izquierda, Reloj::FlechaIzquierda, &Pantalla::atras,
+                                          &Mundo::bordeIzquierdo};
+
+const Paseo::Sentido &Paseo::sentido(Lado lado) { return lado == Lado::Derecha ? kDerecha : kIzquierda; }
+
+namespace {
+
+// True when a has reached or passed b going that way.
+template <class S>
+bool alcanza(const S &s, float a, float b) {
+    return s.signo * a >= s.signo * b;
+}
+
+// One direction's walking frames: standing, then mid-stride, in turn.
+struct Animacion {
+    Reloj otra;
+    Fotograma parado, andando;
+};
+const Animacion kAndando = {Reloj::FotogramasIzquierda, Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha};
+const Animacion kAtras = {Reloj::FotogramasDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda};
+
+}  // namespace
+
+void Paseo::ponerLeft(float left) {
+    left_ = left;
+    mandos_.vista().detective(left_, top_);
+}
+
+void Paseo::ponerFotograma(Fotograma f) {
+    fotograma_ = f;
+    mandos_.vista().fotograma(f);
+}
+
+void Paseo::colocar(float left, float top) {
+    top_ = top;
+    ponerLeft(left);
+    zancadaDerecha_ = zancadaIzquierda_ = false;
+    ponerFotograma(Fotograma::ParadoDerecha);
+}
+
+void Paseo::pararFlecha(Reloj flecha) {
+    if (!mandos_.encendido(flecha))
+        return;
+    mandos_.encender(flecha, false);
+    mandos_.mostrar(Mando::Cargando, false);  // it stood in for the walk
+}
+
+void Paseo::caminarHacia(float x) {
+    mandos_.encender(Reloj::FotogramasDerecha, false);
+    mandos_.encender(Reloj::FotogramasIzquierda, false);
+    pararFlecha(Reloj::FlechaDerecha);
+    pararFlecha(Reloj::FlechaIzquierda);
+    mandos_.encender(Reloj::Paseo, true);
+    destino_ = int(std::nearbyint(x));  // a half goes to the even neighbour
+}
+
+void Paseo::caminarAlMuerto() {
+    mandos_.encender(Reloj::FotogramasDerecha, false);
+    mandos_.encender(Reloj::FotogramasIzquierda, false);
+    mandos_.encender(Reloj::Paseo, true);
+    destino_ = int(mundo_.muerto.destino);
+}
+
+void Paseo::flecha(Lado lado) {
+    const Sentido &otro = sentido(lado == Lado::Derecha ? Lado::Izquierda : Lado::Derecha);
+    mandos_.encender(Reloj::FotogramasDerecha, false);
+    mandos_.encender(Reloj::Paseo, false);
+    mandos_.encender(Reloj::FotogramasIzquierda, false);
+    pararFlecha(otro.flecha);
+    mandos_.encender(sentido(lado).flecha, true);
+}
+
+void Paseo::entrar(int pantalla) {
+    ponerFotograma(Fotograma::ParadoDerecha);
+    estado_.pantalla = pantalla;
+    mandos_.vista().fondo(pantalla);
+    ponerLeft(600);
+    mandos_.encender(Reloj::Paseo, false);
+    mandos_.encender(Reloj::FotogramasDerecha, false);
+    mandos_.encender(Reloj::FotogramasIzquierda, false);
+}
+
+void Paseo::parar(const Sentido &s) {
+    mandos_.encender(Reloj::Paseo, false);
+    mandos_.encender(s.fotogramas, false);
+    ponerFotograma(s.parado);
+}
+
+void Paseo::dar(const Sentido &s, const Limites &lim) {
+    mandos_.encender(s.fotogramas, true);
+    ponerLeft(left_ + s.signo * float(ajustes_.paso()));
+    if (alcanza(s, left_, float(destino_)))
+        parar(s);
+    if (alcanza(s, left_, lim.*s.limite)) {
+        ponerLeft(lim.*s.limite);
+        parar(s);
+    }
+}
+
+void Paseo::pasoDeFlecha(Lado lado) {
+    const Sentido &s = sentido(lado);
+    mandos_.vista().lectura(QStringLiteral("Prota.Left: ") + (left_ >= 0 ? QStringLiteral(" ") : QString()) +
+                            QString::number(double(left_), 'g', 7));
+    const Pantalla *p = mundo_.pantalla(estado_.pantalla);
+    if (!p)
+        return;
+    const Salida &salida = p->*s.salida;
+    if (salida.destino == 0)
+        return;  // no way out: the timer idles
+    mandos_.encender(s.fotogramas, true);
+    ponerLeft(left_ + s.signo * float(ajustes_.paso()));
+    if (!mandos_.visible(Mando::Detective))
+        mandos_.mostrar(Mando::Cargando, true);
+    if (!alcanza(s, left_, mundo_.*s.borde))
+        return;
+    // The next screen.
+    mandos_.encender(s.flecha, false);
+    mandos_.encender(s.fotogramas, false);
+    ponerFotograma(s.parado);
+    estado_.pantalla = salida.destino;
+    mandos_.vista().fondo(salida.destino);
+    ponerLeft(salida.llegada);
+    auto cambios = [&] {
+        for (const Cambio &c : salida.cambios)
+            mandos_.mostrar(c.mando, c.visible);
+    };
+    if (!salida.tarde)
+        cambios();
+    mandos_.mostrar(Mando::Cargando, false);
+    if (salida.tarde)
+        cambios();
+}
+
+void Paseo::animar(Reloj r) {
+    const bool derecha = r == Reloj::FotogramasDerecha;
+    const Animacion &a = derecha ? kAndando : kAtras;
+    bool &zancada = derecha ? zancadaDerecha_ : zancadaIzquierda_;
+    mandos_.encender(a.otra, false);
+    ponerFotograma(zancada ? a.andando : a.parado);
+    zancada = !zancada;
+}
+
+void Paseo::tic(Reloj r) {
+    switch (r) {
+    case Reloj::Paseo: {
+        const Pantalla *p = mundo_.pantalla(estado_.pantalla);
+        if (!p)
+            return;
+        if (float(destino_) >= left_)
+            dar(kDerecha, p->limites);
+        else if (float(destino_) <= left_)
+            dar(kIzquierda, p->limites);
+        return;
+    }
+    case Reloj::FotogramasDerecha:
+    case Reloj::FotogramasIzquierda: animar(r); return;
+    case Reloj::FlechaDerecha: pasoDeFlecha(Lado::Derecha); return;
+    case Reloj::FlechaIzquierda: pasoDeFlecha(Lado::Izquierda); return;
+    }
+}
+
+}  // namespace nucleo

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Walking and travel: the detective's Left stepping towards a clicked point
+// within the screen's bounds, the walking frames, and the arrow walks that
+// lead to the neighbouring screens. Driven by the ticks of the window's timers.
+#include "ajustes.h"
+#include "estado.h"
+#include "mandos.h"
+#include "mundo.h"
+
+namespace nucleo {
+
+enum class Lado { Izquierda, Derecha };
+
+class Paseo {
+public:
+    Paseo(const Mundo &mundo, Estado &estado, const Ajustes &ajustes, Mandos &mandos)
+        : mundo_(mundo), estado_(estado), ajustes_(ajustes), mandos_(mandos) {}
+
+    // Standing at (left, top), facing right.
+    void colocar(float left, float top);
+    // A walk towards scene X (to the nearest twip, a half to the even one);
+    // any arrow walk ends.
+    void caminarHacia(float x);
+    // A walk towards the corpse.
+    void caminarAlMuerto();
+    // An arrow: the click-walk ends and the walk to that edge begins.
+    void flecha(Lado lado);
+    // Through a door: standing just inside, facing right; the walk ends.
+    void entrar(int pantalla);
+    // One tick of a timer.
+    void tic(Reloj r);
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    int destino() const { return destino_; }
+    Fotograma fotograma() const { return fotograma_; }
+    // The phase of each direction's frames: true when the stride comes next.
+    bool zancadaDerecha() const { return zancadaDerecha_; }
+    bool zancadaIzquierda() const { return zancadaIzquierda_; }
+
+private:
+    struct Sentido;
+    static const Sentido kDerecha, kIzquierda;
+    static const Sentido &sentido(Lado lado);
+    void ponerLeft(float left);
+    void ponerFotograma(Fotograma f);
+    void dar(const Sentido &s, const Limites &lim);
+    void parar(const Sentido &s);
+    void pararFlecha(Reloj flecha);
+    void pasoDeFlecha(Lado lado);
+    void animar(Reloj fotogramas);
+
+    const Mundo &mundo_;
+    Estado &estado_;
+    const Ajustes &ajustes_;
+    Mandos &mandos_;
+    float left_ = 0, top_ = 0;
+    int destino_ = 0;
+    Fotograma fotograma_ = Fotograma::ParadoDerecha;
+    bool zancadaDerecha_ = false, zancadaIzquierda_ = false;
+};
+
+}  // namespace nucleo

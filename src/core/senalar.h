@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Pointing: which thing of a screen lies at a point of the scene.
+#include "mundo.h"
+
+#include <QString>
+
+namespace nucleo {
+
+struct Hallazgo {
+    QString nombre;       // empty over bare ground
+    bool cierra = false;  // a thing that completes the sentence was hit
+};
+
+// Scene twips. Where boxes overlap the later one names the thing; any of
+// them may close the sentence.
+Hallazgo cosaEn(const Pantalla *pantalla, float x, float y);
+
+}  // namespace nucleo

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the rules ask of the game window: pictures, texts, controls shown or
+// hidden, timers switched on or off. The window implements it; tests use fakes.
+#include "mundo.h"
+
+#include <QString>
+#include <vector>
+
+namespace nucleo {
+
+// The game window's timers. The window owns them and forwards their ticks.
+enum class Reloj {
+    FlechaIzquierda,      // one step of the walk to the left edge
+    FlechaDerecha,        // one step of the walk to the right edge
+    FotogramasIzquierda,  // walking frames facing left
+    FotogramasDerecha,    // walking frames facing right
+    Paseo,                // one step of the walk to a clicked point
+};
+constexpr int kRelojes = 5;
+
+// The detective's four pictures.
+enum class Fotograma { ParadoDerecha, ZancadaDerecha, ParadoIzquierda, ZancadaIzquierda };
+
+enum class Color { Blanco, Rojo };
+
+// The name tag that names what lies under the pointer.
+struct Muestra {
+    QString texto;
+    float left = 0, top = 0;  // window twips
+    bool visible = false;
+};
+
+class Vista {
+public:
+    virtual ~Vista() = default;
+    virtual void fondo(int pantalla) = 0;
+    virtual void detective(float left, float top) = 0;
+    virtual void fotograma(Fotograma f) = 0;
+    virtual void mostrar(Mando m, bool visible) = 0;
+    virtual void verbosVisibles(bool visibles) = 0;
+    virtual void verbo(int i, bool encendido) = 0;  // i: row of the verb table
+    virtual void frase(const QString &texto) = 0;
+    virtual void borrarMensajes() = 0;
+    virtual void escribir(const QString &linea) = 0;
+    virtual void color(Color c) = 0;
+    virtual void objetoAnadido(const QString &nombre) = 0;
+    virtual void objetoQuitado(int fila) = 0;
+    virtual void muestra(const Muestra &m) = 0;
+    virtual void lectura(const QString &texto) = 0;  // the hidden read-out of the detective's Left
+    virtual void reloj(Reloj r, bool encendido) = 0;
+    virtual void fin() = 0;  // the end window, modal over the game
+};
+
+}  // namespace nucleo
