@@ -60,6 +60,14 @@ tk::Etiqueta *Controles::etiqueta(const char *nombre) const { return buscar<tk::
 tk::Lista *Controles::lista(const char *nombre) const { return buscar<tk::Lista>(porNombre_, nombre); }
 tk::Boton *Controles::boton(const char *nombre) const { return buscar<tk::Boton>(porNombre_, nombre); }
 
+QPixmap Controles::dibujo(const char *archivo) {
+    const QString k = QString::fromLatin1(archivo);
+    auto it = dibujos_.find(k);
+    if (it == dibujos_.end())
+        it = dibujos_.insert(k, dibujos::cargar(archivo));
+    return *it;
+}
+
 Controles construir(const Ventana &d, tk::Ventana *w) {
     Controles r;
     w->setObjectName(QString::fromUtf8(d.nombre));
@@ -75,15 +83,7 @@ Controles construir(const Ventana &d, tk::Ventana *w) {
     w->setPalette(pv);
     w->setAutoFillBackground(true);
 
-    // A picture file is loaded once per window, however many controls show it.
-    QHash<QString, QPixmap> cargados;
-    auto dibujo = [&](const char *archivo) {
-        const QString k = QString::fromLatin1(archivo);
-        auto it = cargados.find(k);
-        if (it == cargados.end())
-            it = cargados.insert(k, dibujos::cargar(archivo));
-        return *it;
-    };
+    auto dibujo = [&](const char *archivo) { return r.dibujo(archivo); };
 
     // Bottom first, so that each control is drawn over the ones made before it.
     for (auto it = d.controles.rbegin(); it != d.controles.rend(); ++it) {
@@ -149,7 +149,7 @@ Controles construir(const Ventana &d, tk::Ventana *w) {
 
     // Tab order: labels hold a place but never take the focus.
     QWidget *anterior = nullptr;
-    QWidget *primero = nullptr;
+    QWidget *primerControl = nullptr;
     for (const char *n : d.tabulacion) {
         QWidget *c = r.control(n);
         if (c->focusPolicy() == Qt::NoFocus)
@@ -157,11 +157,11 @@ Controles construir(const Ventana &d, tk::Ventana *w) {
         if (anterior)
             QWidget::setTabOrder(anterior, c);
         else
-            primero = c;
+            primerControl = c;
         anterior = c;
     }
-    if (primero)
-        primero->setFocus();
+    if (primerControl)
+        primerControl->setFocus();
     return r;
 }
 

@@ -15,10 +15,14 @@ public:
     tk::Etiqueta *etiqueta(const char *nombre) const;
     tk::Lista *lista(const char *nombre) const;
     tk::Boton *boton(const char *nombre) const;
+    // A picture of the catalogue, loaded once per window and shared by every
+    // control that shows it.
+    QPixmap dibujo(const char *archivo);
 
 private:
     friend Controles construir(const Ventana &, tk::Ventana *);
     QHash<QString, QWidget *> porNombre_;
+    QHash<QString, QPixmap> dibujos_;
 };
 
 // Creates every control of the layout inside the window, in stacking order,

@@ -109,6 +109,12 @@ void Partida::flecha(Lado lado) {
     paseo_.flecha(lado);
 }
 
+void Partida::decir(int verbo, const QStringList &nombres) {
+    elegirVerbo(verbo);
+    for (int i = 0; i < nombres.size() && frase_.espera(); ++i)
+        nombrar(nombres[i], i == nombres.size() - 1);
+}
+
 void Partida::continuar() { conversacion_.continuar(); }
 
 void Partida::tic(Reloj r) { paseo_.tic(r); }

@@ -35,8 +35,14 @@ public:
     void tic(Reloj r);
     void verDetective(bool visible);  // from the main menu
 
-    // For tests and set-ups: the screen on show without entering it.
-    void ponerPantalla(int n);
+    // A whole sentence at once, as clicks would build it: the verb, then each
+    // thing, the last one closing it.
+    void decir(int verbo, const QStringList &nombres);
+
+    // --- For set-ups (and tests) ---
+    void ponerPantalla(int n);  // the screen on show, without entering it
+    void mostrar(Mando m, bool visible) { mandos_.mostrar(m, visible); }
+    void darObjeto(const QString &nombre);  // "Mejor no." when held already
 
     // --- What there is to see ---
     const Mundo &mundo() const { return mundo_; }
@@ -56,7 +62,6 @@ private:
     void nombrar(const QString &nombre, bool cierra = false);
     void ejecutarFrase();
     void ejecutar(const Respuesta &r);
-    void darObjeto(const QString &nombre);
     void ponerMuestra(const QString &texto, float left, float top, bool visible);
     void muestraEnElMuerto();
 

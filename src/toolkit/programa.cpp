@@ -34,7 +34,7 @@ void Ventana::cargar() {
     if (cargada_)
         return;
     cargada_ = true;
-    Form_Load();
+    alCargar();
 }
 
 void Ventana::setVisible(bool visible) {
@@ -52,12 +52,12 @@ void Ventana::centrar() {
         move(s->availableGeometry().center() - rect().center());
 }
 
-void Ventana::Form_Unload() { terminar(); }
+void Ventana::alCerrar() { terminar(); }
 
 void Ventana::closeEvent(QCloseEvent *e) {
     e->accept();
     if (!terminado())
-        Form_Unload();
+        alCerrar();
 }
 
 void mostrarModal(Ventana *v) {

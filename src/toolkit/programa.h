@@ -18,8 +18,8 @@ public:
     void centrar();
 
 protected:
-    virtual void Form_Load() {}
-    virtual void Form_Unload();  // ends the program
+    virtual void alCargar() {}
+    virtual void alCerrar();  // ends the program
     void closeEvent(QCloseEvent *e) override;
 
 private:

@@ -1,12 +1,12 @@
 #include "aplicacion.h"
 
-#include "../game/juego.h"
+#include "juego.h"
 #include "primero.h"
 #include "yasta.h"
 
 Aplicacion::Aplicacion() = default;
 
-// The game window goes first: its timers read the menu's walking step.
+// The game window goes first: it may still reach the other two.
 Aplicacion::~Aplicacion() {
     juego_.reset();
     yasta_.reset();

@@ -1,6 +1,8 @@
 #pragma once
 // The three windows of one run. Each is made the first time it is needed and
 // lives until the program ends.
+#include "../core/ajustes.h"
+
 #include <memory>
 
 class Primero;
@@ -18,8 +20,11 @@ public:
     Juego &juego();      // made and loaded (its set-up runs), not shown
     YasTa &yasta();
     bool hayJuego() const { return juego_ != nullptr; }
+    // The walking step, set on the menu and read by every walk.
+    nucleo::Ajustes &ajustes() { return ajustes_; }
 
 private:
+    nucleo::Ajustes ajustes_;
     std::unique_ptr<Primero> primero_;
     std::unique_ptr<Juego> juego_;
     std::unique_ptr<YasTa> yasta_;

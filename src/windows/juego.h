@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game window: the scene, the verb bar, the lists and the timers. It
+// builds its controls from its layout, forwards every click, move and tick to
+// the game's rules and shows what they say.
+#include "../assets/construir.h"
+#include "../core/partida.h"
+#include "../toolkit/programa.h"
+#include "../toolkit/temporizador.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Aplicacion;
+
+class Juego : public tk::Ventana {
+public:
+    explicit Juego(Aplicacion &app);
+    ~Juego() override;
+
+    nucleo::Partida &partida() { return partida_; }
+    const nucleo::Partida &partida() const { return partida_; }
+
+    // --- Controls, by what they are ---
+    tk::Imagen *escena;           // the painted scene
+    tk::Imagen *detective;        // his sprite over the scene
+    tk::Imagen *muerto;           // the corpse on the bar's floor
+    tk::Imagen *cargando;         // stands in for a walk the player cannot see
+    tk::Imagen *flechaDerecha, *flechaIzquierda;
+    tk::Imagen *botonContinuar;   // a conversation's next step
+    tk::Imagen *botonMenu;
+    std::vector<tk::Imagen *> verbos;  // in the verb table's order
+    tk::Etiqueta *frase;          // the sentence being built
+    tk::Etiqueta *nombreCosa;     // names the thing under the pointer
+    tk::Etiqueta *lecturaLeft;    // hidden read-out of the detective's Left
+    tk::Lista *mensajes;          // the answers
+    tk::Lista *inventario;
+    std::unique_ptr<tk::Temporizador> relojFlechaIzquierda, relojFlechaDerecha, relojPasosIzquierda,
+        relojPasosDerecha, relojPaseo;
+    tk::Temporizador &reloj(nucleo::Reloj r) const;
+
+    // The pictures it shows, shared with the controls that show them.
+    QPixmap dibujo(const char *archivo) { return controles_.dibujo(archivo); }
+    QPixmap fondo(int pantalla);
+    QPixmap fotograma(nucleo::Fotograma f);
+    tk::Imagen *control(nucleo::Mando m) const;
+
+    // The main menu over the game, modally; the game goes on behind it.
+    void abrirMenu();
+
+protected:
+    void alCargar() override;
+
+private:
+    class Salida;  // what the rules ask of this window
+
+    Aplicacion &app_;
+    disenos::Controles controles_;
+    std::unique_ptr<Salida> salida_;
+    nucleo::Partida partida_;
+};

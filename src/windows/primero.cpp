@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "primero.h"
+
+#include "../content/textos.h"
+#include "aplicacion.h"
+#include "juego.h"
+
+Primero::Primero(Aplicacion &app) : app_(app) {
+    const disenos::Controles c = disenos::construir(disenos::primero, this);
+    botonJugar = c.boton("botonJugar");
+    botonHistoria = c.boton("botonHistoria");
+    botonSalir = c.boton("botonSalir");
+    botonMas = c.boton("botonMas");
+    botonMenos = c.boton("botonMenos");
+    botonOcultar = c.boton("botonOcultar");
+    botonMostrar = c.boton("botonMostrar");
+    listaVelocidad = c.lista("listaVelocidad");
+    titulo = c.etiqueta("titulo");
+    propiedad = c.etiqueta("propiedad");
+    credito = c.etiqueta("credito");
+    rotuloVisible = c.etiqueta("rotuloVisible");
+    dibujoVelocidad = c.imagen("dibujoVelocidad");
+
+    propiedad->setCaption(QString::fromUtf8(textos::propiedad));
+    credito->setCaption(QString::fromUtf8(textos::credito));
+    titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    botonJugar->onClick = [this] { jugar(); };
+    botonHistoria->onClick = [this] { contarHistoria(); };
+    botonSalir->onClick = [this] { salir(); };
+    botonMas->onClick = [this] { subirVelocidad(); };
+    botonMenos->onClick = [this] { bajarVelocidad(); };
+    botonOcultar->onClick = [this] { ocultarDetective(); };
+    botonMostrar->onClick = [this] { mostrarDetective(); };
+    centrar();
+}
+
+void Primero::alCargar() { listaVelocidad->addItem(QString::number(app_.ajustes().paso())); }
+
+void Primero::jugar() {
+    hide();
+    Juego &j = app_.juego();
+    j.show();
+    j.raise();
+    j.activateWindow();
+}
+
+void Primero::contarHistoria() {
+    tk::mensaje(this, QString::fromUtf8(textos::historia), QStringLiteral("Histoia"));
+}
+
+void Primero::salir() { tk::terminar(); }
+
+// The step shows in its list; each button switches itself off at its end.
+void Primero::ponerVelocidad() {
+    const nucleo::Ajustes &a = app_.ajustes();
+    listaVelocidad->clear();
+    listaVelocidad->addItem(QString::number(a.paso()));
+    botonMas->setEnabled(a.puedeSubir());
+    botonMenos->setEnabled(a.puedeBajar());
+}
+
+void Primero::subirVelocidad() {
+    app_.ajustes().subir();
+    ponerVelocidad();
+}
+
+void Primero::bajarVelocidad() {
+    app_.ajustes().bajar();
+    ponerVelocidad();
+}
+
+void Primero::verDetective(const char *aviso, bool visible) {
+    tk::mensaje(this, QString::fromUtf8(aviso), QStringLiteral("Detective Telmurcio."));
+    if (tk::terminado())
+        return;
+    app_.juego().partida().verDetective(visible);
+}
+
+void Primero::ocultarDetective() { verDetective("Protagonista NO visible ACTIVADO.", false); }
+
+void Primero::mostrarDetective() { verDetective("Protagonista SI visible ACTIVADO.", true); }

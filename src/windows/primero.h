@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main menu: play, the back-story, quit, the walking speed and the
+// detective's visibility.
+#include "../assets/construir.h"
+#include "../toolkit/programa.h"
+
+class Aplicacion;
+
+class Primero : public tk::Ventana {
+public:
+    explicit Primero(Aplicacion &app);
+
+    tk::Boton *botonJugar, *botonHistoria, *botonSalir;
+    tk::Boton *botonMas, *botonMenos;          // the walking speed
+    tk::Boton *botonOcultar, *botonMostrar;    // the detective's visibility
+    tk::Lista *listaVelocidad;                 // shows the walking step
+    tk::Etiqueta *titulo, *propiedad, *credito, *rotuloVisible;
+    tk::Imagen *dibujoVelocidad;
+
+    void jugar();
+    void contarHistoria();
+    void salir();
+    void subirVelocidad();
+    void bajarVelocidad();
+    void ocultarDetective();
+    void mostrarDetective();
+
+protected:
+    void alCargar() override;
+
+private:
+    void verDetective(const char *aviso, bool visible);
+    void ponerVelocidad();
+    Aplicacion &app_;
+};

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "yasta.h"
+
+#include "../content/textos.h"
+
+YasTa::YasTa() {
+    const disenos::Controles c = disenos::construir(disenos::yasta, this);
+    enhorabuena = c.etiqueta("enhorabuena");
+    epilogo = c.etiqueta("epilogo");
+    retrato = c.imagen("retrato");
+    botonFin = c.boton("botonFin");
+    epilogo->setWordWrap(true);
+    epilogo->setCaption(QString::fromUtf8(textos::epilogo));
+    botonFin->onClick = [] { tk::terminar(); };
+    centrar();
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The end-of-game window: congratulations, the epilogue and the last button.
+#include "../assets/construir.h"
+#include "../toolkit/programa.h"
+
+class YasTa : public tk::Ventana {
+public:
+    YasTa();
+
+    tk::Etiqueta *enhorabuena, *epilogo;
+    tk::Imagen *retrato;
+    tk::Boton *botonFin;  // ends the program
+};

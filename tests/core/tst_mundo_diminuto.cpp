@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A whole game on a world of two screens and one verb: everything it does
+// comes from these tables, nothing from the real game's.
+#include "core/partida.h"
+#include "sorteo.h"
+#include "vista_falsa.h"
+
+#include <QTest>
+
+using namespace nucleo;
+using namespace prueba;
+
+namespace {
+
+// The tiny world: a cellar with a box and a trapdoor, a roof with a
+// neighbour who hands over a key, and "Tocar" as the only verb.
+const Mundo &diminuto() {
+    static const Mundo m{
+        .pantallas =
+            {
+                {
+                    .fondo = "sotano",
+                    .limites = {300, 5000},
+                    .adelante = {.destino = 2, .llegada = 1000, .cambios = {ocultar(Mando::FlechaDerecha)}},
+                    .cosas = {{"Caja", {1000, 2000, 1000, 2000}},
+                              {.nombre = "Trampilla", .caja = {3000, 3500, 500, 900}, .cierra = true}},
+                    .ordenes =
+                        {
+                            {.claves = {"TOCAR CAJA CON LINTERNA"}, .lineas = {"Hay un gato dentro.", "Duerme."}},
+                            {.claves = {"TOCAR TRAMPILLA"},
+                             .lineas = {"Subo por la trampilla."},
+                             .efecto = Efecto::Entrar,
+                             .pantalla = 2},
+                            {.claves = {"TOCAR CAJA CON LLAVE", "TOCAR LLAVE CON CAJA"},
+                             .si = "charlado",
+                             .lineas = {"Abierta."},
+                             .quitar = "Llave",
+                             .dar = "Gato"},
+                        },
+                },
+                {
+                    .fondo = "azotea",
+                    .limites = {400, 6000},
+                    .atras = {.destino = 1, .llegada = 4400, .cambios = {mostrar(Mando::FlechaDerecha)}},
+                    .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
+                    .ordenes =
+                        {
+                            {.claves = {"TOCAR VECINO"}, .efecto = Efecto::Charla},
+                            {.claves = {"TOCAR GATO CON VECINO"}, .si = "charlado", .efecto = Efecto::Ganar},
+                        },
+                },
+            },
+        .globales = {},
+        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
+        .charlas = {{.clave = "Tocar Vecino",
+                     .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
+                               {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
+                     .marca = "charlado"}},
+        .comodines = {},
+        .mentiras = {},
+        .negativas = {"No.", "Ni hablar.", "Tampoco."},
+        .muerto = {"Nadie", 0, 0, 0},
+        .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
+        .bordeDerecho = 4500,
+        .bordeIzquierdo = 500,
+    };
+    return m;
+}
+
+// Centres of the things' boxes.
+constexpr float kCaja[] = {1500, 1500}, kTrampilla[] = {3200, 700}, kVecino[] = {2300, 1600};
+
+// One game on the tiny world, started.
+struct Juego {
+    Ajustes ajustes;
+    VistaFalsa vista;
+    Partida partida{diminuto(), ajustes, vista};
+    Juego() { partida.empezar(); }
+
+    void pulsar(const float (&xy)[2]) { partida.pulsarEscena(xy[0], xy[1]); }
+    void objeto(const char *nombre) { partida.elegirObjeto(partida.estado().objetos.buscar(nombre)); }
+    void tics(Reloj r, int n) {
+        for (int i = 0; i < n; ++i)
+            partida.tic(r);
+    }
+};
+
+}  // namespace
+
+// The tiny world driven through the game's orchestrator, seen only through the fake window.
+class MundoDiminuto : public QObject {
+    Q_OBJECT
+
+private slots:
+    void alEmpezar() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu, Mando::Detective})
+            QVERIFY(v.visible(m));
+        for (Mando m : {Mando::Muerto, Mando::Continuar, Mando::Cargando})
+            QVERIFY(!v.visible(m));
+        QCOMPARE(v.fondoActual, 1);
+        QCOMPARE(j.partida.estado().pantalla, 1);
+        QCOMPARE(v.detLeft, 2000.f);
+        QCOMPARE(v.detTop, 1500.f);
+        QCOMPARE(v.dibujo, Fotograma::ParadoDerecha);
+        QCOMPARE(v.lineas, QStringList{"Hola."});
+        QCOMPARE(v.objetos, QStringList{"Linterna"});
+        QCOMPARE(v.textoFrase, QString());
+        QVERIFY(!v.algunReloj());
+        QCOMPARE(v.fines, 0);
+    }
+
+    // The verb lights alone and waits; a plain thing takes " con " and keeps
+    // it lit; the item completes the sentence and its row answers.
+    void verboCosaYObjeto() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        j.partida.elegirVerbo(0);
+        QCOMPARE(v.textoFrase, QString("Tocar "));
+        QCOMPARE(v.encendidos, QSet<int>{0});
+        QVERIFY(v.lineas.isEmpty());
+        j.pulsar(kCaja);
+        QCOMPARE(v.textoFrase, QString("Tocar Caja con "));
+        QCOMPARE(v.encendidos, QSet<int>{0});
+        QVERIFY(v.encendido(Reloj::Paseo));
+        QCOMPARE(j.partida.paseo().destino(), 1500);
+        QCOMPARE(v.etiqueta.texto, QString("Caja"));
+        QVERIFY(v.etiqueta.visible);
+        j.objeto("Linterna");
+        QCOMPARE(v.textoFrase, QString("Tocar Caja con Linterna"));
+        QCOMPARE(v.lineas, (QStringList{"Hay un gato dentro.", "Duerme."}));
+        QVERIFY(v.encendidos.isEmpty());
+        QVERIFY(!j.partida.frase().espera());
+        QCOMPARE(v.objetos, QStringList{"Linterna"});
+    }
+
+    // Pointing names this screen's things only, the tag just below the pointer.
+    void senalar_data() {
+        QTest::addColumn<int>("pantalla");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("box") << 1 << kCaja[0] << kCaja[1] << "Caja";
+        QTest::newRow("trapdoor") << 1 << kTrampilla[0] << kTrampilla[1] << "Trampilla";
+        QTest::newRow("bare cellar floor") << 1 << 4000.f << 3000.f << "";
+        QTest::newRow("the neighbour's place in the cellar") << 1 << kVecino[0] << kVecino[1] << "";
+        QTest::newRow("neighbour") << 2 << kVecino[0] << kVecino[1] << "Vecino";
+        QTest::newRow("the box's place on the roof") << 2 << kCaja[0] << kCaja[1] << "";
+    }
+    void senalar() {
+        QFETCH(int, pantalla);
+        QFETCH(float, x);
+        QFETCH(float, y);
+        QFETCH(QString, nombre);
+        Juego j;
+        j.partida.ponerPantalla(pantalla);
+        j.partida.moverEnEscena(x, y);
+        QCOMPARE(j.vista.etiqueta.texto, nombre);
+        QCOMPARE(j.vista.etiqueta.visible, !nombre.isEmpty());
+        QCOMPARE(j.vista.etiqueta.left, x);
+        QCOMPARE(j.vista.etiqueta.top, y + 400);
+    }
+
+    // A thing that closes completes the two-thing verb at once: through the
+    // trapdoor, the messages cleared before the row's line.
+    void entrarPorLaTrampilla() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        j.partida.elegirVerbo(0);
+        j.pulsar(kTrampilla);
+        QCOMPARE(v.textoFrase, QString("Tocar Trampilla"));
+        QCOMPARE(j.partida.estado().pantalla, 2);
+        QCOMPARE(v.fondoActual, 2);
+        QCOMPARE(v.detLeft, 600.f);
+        QCOMPARE(v.dibujo, Fotograma::ParadoDerecha);
+        QVERIFY(!v.visible(Mando::FlechaDerecha));
+        QVERIFY(!v.visible(Mando::Muerto));
+        QCOMPARE(v.lineas, QStringList{"Subo por la trampilla."});
+        QVERIFY(!v.encendido(Reloj::Paseo));  // the walk that the click began ends at the door
+        QCOMPARE(v.etiqueta.texto, QString("Trampilla"));
+        QVERIFY(v.encendidos.isEmpty());
+    }
+
+    // The right arrow walks to this world's edge and onto the roof; there it
+    // has no exit and idles; the left arrow brings him back.
+    void viaje() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        j.partida.elegirVerbo(0);
+        j.partida.flecha(Lado::Derecha);
+        QVERIFY(v.encendidos.isEmpty());
+        QVERIFY(v.encendido(Reloj::FlechaDerecha));
+        j.tics(Reloj::FlechaDerecha, 49);
+        QCOMPARE(v.detLeft, 4450.f);
+        QCOMPARE(v.fondoActual, 1);
+        j.partida.tic(Reloj::FlechaDerecha);
+        QCOMPARE(v.textoLectura, QString("Prota.Left:  4450"));
+        QCOMPARE(j.partida.estado().pantalla, 2);
+        QCOMPARE(v.fondoActual, 2);
+        QCOMPARE(v.detLeft, 1000.f);
+        QCOMPARE(v.detTop, 1500.f);
+        QVERIFY(!v.visible(Mando::FlechaDerecha));
+        QVERIFY(!v.algunReloj());
+        QCOMPARE(v.textoFrase, QString("Tocar "));  // the sentence waits across screens
+
+        j.partida.flecha(Lado::Derecha);
+        j.tics(Reloj::FlechaDerecha, 30);
+        QCOMPARE(v.detLeft, 1000.f);
+        QCOMPARE(j.partida.estado().pantalla, 2);
+
+        j.partida.flecha(Lado::Izquierda);
+        QVERIFY(!v.encendido(Reloj::FlechaDerecha));
+        j.tics(Reloj::FlechaIzquierda, 10);
+        QCOMPARE(j.partida.estado().pantalla, 1);
+        QCOMPARE(v.fondoActual, 1);
+        QCOMPARE(v.detLeft, 4400.f);
+        QCOMPARE(v.dibujo, Fotograma::ParadoIzquierda);
+        QVERIFY(v.visible(Mando::FlechaDerecha));
+        QVERIFY(!v.algunReloj());
+    }
+
+    // The neighbour's talk: controls give way, his step hands over the key,
+    // the end brings them back and sets the flag the box's row waits for;
+    // then the cat wins the game.
+    void charlaHastaElFinal() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        j.partida.estado().objetos.dar("Llave");  // before the talk the flag is missing
+        j.vista.objetos << "Llave";
+        j.partida.azar().fijar(1);
+        j.partida.elegirVerbo(0);
+        j.pulsar(kCaja);
+        j.objeto("Llave");
+        QCOMPARE(v.textoFrase, QString("Tocar Caja con Llave"));
+        QCOMPARE(v.lineas.size(), 1);
+        QVERIFY(v.lineas != QStringList{"Abierta."});
+        j.partida.estado().objetos.quitar("Llave");
+        j.vista.objetos.removeLast();
+
+        j.partida.ponerPantalla(2);
+        j.partida.elegirVerbo(0);
+        j.pulsar(kVecino);
+        const Conversacion &c = j.partida.conversacion();
+        QVERIFY(c.enCurso());
+        QCOMPARE(c.paso(), 1);
+        QVERIFY(!v.verbosALaVista);
+        for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu})
+            QVERIFY(!v.visible(m));
+        QVERIFY(v.visible(Mando::Continuar));
+        QCOMPARE(v.lineas, QStringList{"¿Tiene una llave?"});
+        QCOMPARE(v.colorLineas, Color::Blanco);
+
+        j.partida.continuar();
+        QCOMPARE(c.paso(), 2);
+        QCOMPARE(v.lineas, (QStringList{"Tome.", "Y no vuelva."}));
+        QCOMPARE(v.colorLineas, Color::Rojo);
+        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+        QVERIFY(!j.partida.estado().marcado("charlado"));
+
+        j.partida.continuar();
+        QVERIFY(!c.enCurso());
+        QCOMPARE(c.paso(), 1);
+        QVERIFY(v.lineas.isEmpty());
+        QCOMPARE(v.colorLineas, Color::Blanco);
+        QVERIFY(v.verbosALaVista);
+        for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu})
+            QVERIFY(v.visible(m));
+        QVERIFY(!v.visible(Mando::Continuar));
+        QVERIFY(j.partida.estado().marcado("charlado"));
+
+        j.partida.continuar();  // nothing runs: nothing changes
+        QVERIFY(!v.visible(Mando::Continuar));
+
+        j.partida.ponerPantalla(1);
+        j.partida.elegirVerbo(0);
+        j.objeto("Llave");
+        j.pulsar(kCaja);
+        QCOMPARE(v.textoFrase, QString("Tocar Llave con Caja"));
+        QCOMPARE(v.lineas, QStringList{"Abierta."});
+        QCOMPARE(v.objetos, (QStringList{"Linterna", "Gato"}));
+        QCOMPARE(j.partida.estado().objetos.nombres(), v.objetos);
+
+        j.partida.ponerPantalla(2);
+        j.partida.elegirVerbo(0);
+        j.objeto("Gato");
+        QCOMPARE(v.fines, 0);
+        j.pulsar(kVecino);
+        QCOMPARE(v.fines, 1);
+        QVERIFY(v.lineas.isEmpty());
+    }
+
+    // A sentence no row knows gets one refusal, drawn from the fixed seed.
+    void negativa_data() {
+        QTest::addColumn<int>("fila");
+        for (int n = 0; n < 3; ++n)
+            QTest::addRow("%d", n) << n;
+    }
+    void negativa() {
+        QFETCH(int, fila);
+        const uint32_t semilla = semillaPara(fila, 3);
+        Sorteo sorteo(semilla);
+        Juego j;
+        j.partida.azar().fijar(semilla);
+        j.partida.elegirVerbo(0);
+        j.objeto("Linterna");
+        j.pulsar(kTrampilla);
+        QCOMPARE(j.vista.textoFrase, QString("Tocar Linterna con Trampilla"));
+        QCOMPARE(sorteo.fila(3), fila);
+        QCOMPARE(j.vista.lineas, QStringList{QString::fromUtf8(diminuto().negativas[size_t(fila)])});
+        QCOMPARE(j.partida.estado().pantalla, 1);
+        j.partida.elegirVerbo(0);
+        j.pulsar(kCaja);
+        j.pulsar(kCaja);
+        QCOMPARE(j.vista.textoFrase, QString("Tocar Caja con Caja"));
+        QCOMPARE(j.vista.lineas, QStringList{QString::fromUtf8(diminuto().negativas[size_t(sorteo.fila(3))])});
+    }
+};
+
+QTEST_GUILESS_MAIN(MundoDiminuto)
+#include "tst_mundo_diminuto.moc"

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A game window that only remembers what the rules asked of it.
+#include "core/mandos.h"
+#include "core/vista.h"
+
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QStringList>
+#include <array>
+
+namespace prueba {
+
+// The rules' window for tests: the last state of everything shown, and the
+// order in which controls and timers were switched.
+class VistaFalsa : public nucleo::Vista {
+public:
+    int fondoActual = 0;  // background on show, by screen number
+    int fondosPuestos = 0;
+    float detLeft = 0, detTop = 0;
+    nucleo::Fotograma dibujo = nucleo::Fotograma::ParadoDerecha;
+    std::array<bool, nucleo::kMandos> visibles{};
+    QList<QPair<nucleo::Mando, bool>> historiaMandos;
+    bool verbosALaVista = true;
+    QSet<int> encendidos;  // rows of the verbs lit
+    QString textoFrase;
+    QStringList lineas;
+    nucleo::Color colorLineas = nucleo::Color::Blanco;
+    QStringList objetos;
+    nucleo::Muestra etiqueta;
+    QString textoLectura;
+    std::array<bool, nucleo::kRelojes> relojes{};
+    QList<QPair<nucleo::Reloj, bool>> historiaRelojes;
+    int fines = 0;
+
+    bool visible(nucleo::Mando m) const { return visibles[size_t(m)]; }
+    bool encendido(nucleo::Reloj r) const { return relojes[size_t(r)]; }
+    bool algunReloj() const {
+        for (bool r : relojes)
+            if (r)
+                return true;
+        return false;
+    }
+
+    void fondo(int pantalla) override {
+        fondoActual = pantalla;
+        ++fondosPuestos;
+    }
+    void detective(float left, float top) override {
+        detLeft = left;
+        detTop = top;
+    }
+    void fotograma(nucleo::Fotograma f) override { dibujo = f; }
+    void mostrar(nucleo::Mando m, bool visible) override {
+        visibles[size_t(m)] = visible;
+        historiaMandos.append({m, visible});
+    }
+    void verbosVisibles(bool visibles_) override { verbosALaVista = visibles_; }
+    void verbo(int i, bool encendido_) override {
+        if (encendido_)
+            encendidos.insert(i);
+        else
+            encendidos.remove(i);
+    }
+    void frase(const QString &texto) override { textoFrase = texto; }
+    void borrarMensajes() override { lineas.clear(); }
+    void escribir(const QString &linea) override { lineas << linea; }
+    void color(nucleo::Color c) override { colorLineas = c; }
+    void objetoAnadido(const QString &nombre) override { objetos << nombre; }
+    void objetoQuitado(int fila) override { objetos.removeAt(fila); }
+    void muestra(const nucleo::Muestra &m) override { etiqueta = m; }
+    void lectura(const QString &texto) override { textoLectura = texto; }
+    void reloj(nucleo::Reloj r, bool encendido_) override {
+        relojes[size_t(r)] = encendido_;
+        historiaRelojes.append({r, encendido_});
+    }
+    void fin() override { ++fines; }
+};
+
+}  // namespace prueba
