@@ -43,6 +43,7 @@ public:
     void ponerPantalla(int n);  // the screen on show, without entering it
     void mostrar(Mando m, bool visible) { mandos_.mostrar(m, visible); }
     void darObjeto(const QString &nombre);  // "Mejor no." when held already
+    void darObjeto(const char *nombre) override;
 
     // --- What there is to see ---
     const Mundo &mundo() const { return mundo_; }
@@ -71,7 +72,6 @@ private:
     void escribir(const std::vector<const char *> &lineas) override;
     void ceder(bool cedidos) override;
     void ocultarFlechaDerecha() override;
-    void darObjeto(const char *nombre) override;
     void marcar(const char *marca) override;
 
     const Mundo &mundo_;
