@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "apoyo.h"
 
 #include "assets/construir.h"
@@ -10,22 +11,22 @@ namespace prueba {
 
 void prepararAplicacion() { disenos::prepararFuentes(); }
 
-Partida::Partida() {
+Programa::Programa() {
     tk::reiniciar();
     tk::alTerminar([this] { terminada = true; });
     app = std::make_unique<Aplicacion>();
 }
 
-Partida::~Partida() {
+Programa::~Programa() {
     app.reset();
     tk::alTerminar([] { QCoreApplication::exit(0); });
     tk::reiniciar();
 }
 
-Juego &Partida::jugar() {
+Juego &Programa::jugar() {
     Primero &m = menu();
     m.show();
-    m.Command1_Click();
+    m.jugar();
     Juego &j = juego();
     if (!QTest::qWaitForWindowExposed(&j))
         qWarning("game window not exposed");
@@ -46,11 +47,37 @@ void clic(QWidget *control) {
     clic(v, control->mapTo(v, control->rect().center()));
 }
 
-void clicEnEscena(Juego &j, float x, float y) {
-    clic(&j, j.Image1->mapTo(&j, pixeles(x, y)));
+void clicEnEscena(Juego &j, float x, float y) { clic(&j, j.escena->mapTo(&j, pixeles(x, y))); }
+
+void moverEnEscena(Juego &j, float x, float y) { mover(&j, j.escena->mapTo(&j, pixeles(x, y))); }
+
+int filaDelVerbo(const Juego &j, const QString &nombre) {
+    const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
+    for (size_t i = 0; i < verbos.size(); ++i)
+        if (nombre.compare(QString::fromUtf8(verbos[i].nombre), Qt::CaseInsensitive) == 0)
+            return int(i);
+    qFatal("no verb %s", qPrintable(nombre));
 }
 
-void moverEnEscena(Juego &j, float x, float y) { mover(&j, j.Image1->mapTo(&j, pixeles(x, y))); }
+tk::Imagen *verbo(Juego &j, const QString &nombre) { return j.verbos[size_t(filaDelVerbo(j, nombre))]; }
+
+void decir(Juego &j, const QString &frase) {
+    const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
+    int elegido = -1;
+    for (size_t i = 0; i < verbos.size(); ++i) {
+        const QString prefijo = QString::fromUtf8(verbos[i].prefijo);
+        if (frase.startsWith(prefijo) && (elegido < 0 || prefijo.size() > qsizetype(qstrlen(verbos[size_t(elegido)].prefijo))))
+            elegido = int(i);
+    }
+    if (elegido < 0)
+        qFatal("no verb starts \"%s\"", qPrintable(frase));
+    const nucleo::Verbo &v = verbos[size_t(elegido)];
+    const QString resto = frase.mid(qstrlen(v.prefijo));
+    const QStringList nombres = v.cosas > 1 && resto.contains(QStringLiteral(" con "))
+                                    ? resto.split(QStringLiteral(" con "))
+                                    : QStringList{resto};
+    j.partida().decir(elegido, nombres);
+}
 
 CierraCajas::CierraCajas() : vigia_(new QTimer) {
     vigia_->setInterval(5);

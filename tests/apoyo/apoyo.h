@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's tests share: a fresh run of the program with a manual clock,
 // clicks and moves routed like a player's, and a hand that dismisses message boxes.
-#include "app/aplicacion.h"
-#include "app/primero.h"
-#include "app/yasta.h"
-#include "game/juego.h"
 #include "toolkit/temporizador.h"
+#include "windows/aplicacion.h"
+#include "windows/juego.h"
+#include "windows/primero.h"
+#include "windows/yasta.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -17,9 +18,9 @@ namespace prueba {
 
 // One run of the program: its windows, a manual clock for the timers, and a
 // record of the program's end instead of a real exit.
-struct Partida {
-    Partida();
-    ~Partida();
+struct Programa {
+    Programa();
+    ~Programa();
     tk::Reloj reloj;
     std::unique_ptr<Aplicacion> app;
     bool terminada = false;
@@ -42,6 +43,18 @@ void clic(QWidget *control);
 void clicEnEscena(Juego &j, float xTwips, float yTwips);
 void moverEnEscena(Juego &j, float xTwips, float yTwips);
 
+// The verb button of that verb (its name in the verb table: "Mirar", "Usar", "Golpear"…).
+tk::Imagen *verbo(Juego &j, const QString &nombre);
+int filaDelVerbo(const Juego &j, const QString &nombre);
+// Runs a whole sentence, written as the player would build it ("Usar Papel con
+// Muerto"), straight through the rules: its verb by prefix, then its things.
+void decir(Juego &j, const QString &frase);
+
+// Short reads of the game's state.
+inline int pantalla(const Juego &j) { return j.partida().estado().pantalla; }
+inline bool marcado(const Juego &j, const char *marca) { return j.partida().estado().marcado(marca); }
+inline QString textoDeFrase(const Juego &j) { return j.partida().frase().texto(); }
+
 // Clicks OK on every message box that opens while it lives, recording what they said.
 class CierraCajas {
 public:
@@ -58,6 +71,8 @@ void dentroDelModal(std::function<void()> f);
 
 void procesar();  // deliver posted events
 
+void prepararAplicacion();
+
 }  // namespace prueba
 
 // Test main with the game's fonts in place.
@@ -68,7 +83,3 @@ void procesar();  // deliver posted events
         Clase t;                                                     \
         return QTest::qExec(&t, argc, argv);                         \
     }
-
-namespace prueba {
-void prepararAplicacion();
-}

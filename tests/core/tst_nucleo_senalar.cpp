@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pointing: boxes with their edges, one twip outside, and overlapping boxes.
+#include "core/senalar.h"
+
+#include <QTest>
+
+using nucleo::Pantalla;
+
+namespace {
+
+// Arbol closes and is overlapped, at 180..200 x 380..400, by the later Letras.
+const Pantalla kPantalla{
+    .fondo = "prueba",
+    .limites = {600, 8500},
+    .cosas = {{.nombre = "Arbol", .caja = {100, 200, 300, 400}, .cierra = true},
+              {"Letras", {180, 300, 380, 500}},
+              {"Coche", {1000, 1000.5f, 2000, 2000}}},
+};
+
+}  // namespace
+
+// Which thing a point of the scene names.
+class PruebaSenalar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cosaEn_data() {
+        QTest::addColumn<float>("x");
+        QTest::addColumn<float>("y");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("cierra");
+        QTest::newRow("top-left corner") << 100.f << 300.f << "Arbol" << true;
+        QTest::newRow("top-right corner") << 200.f << 300.f << "Arbol" << true;
+        QTest::newRow("bottom-left corner") << 100.f << 400.f << "Arbol" << true;
+        QTest::newRow("left edge") << 100.f << 350.f << "Arbol" << true;
+        QTest::newRow("a twip left") << 99.f << 350.f << "" << false;
+        QTest::newRow("a twip above") << 150.f << 299.f << "" << false;
+        QTest::newRow("a twip right") << 201.f << 300.f << "" << false;
+        QTest::newRow("a twip below") << 100.f << 401.f << "" << false;
+        QTest::newRow("overlap: the later names, either closes") << 190.f << 390.f << "Letras" << true;
+        QTest::newRow("overlap's corner") << 200.f << 400.f << "Letras" << true;
+        QTest::newRow("later box alone") << 250.f << 450.f << "Letras" << false;
+        QTest::newRow("bottom-right of the later box") << 300.f << 500.f << "Letras" << false;
+        QTest::newRow("a box a line thin") << 1000.25f << 2000.f << "Coche" << false;
+        QTest::newRow("bare ground") << 5000.f << 3000.f << "" << false;
+    }
+    void cosaEn() {
+        QFETCH(float, x);
+        QFETCH(float, y);
+        const nucleo::Hallazgo h = nucleo::cosaEn(&kPantalla, x, y);
+        QTEST(h.nombre, "nombre");
+        QTEST(h.cierra, "cierra");
+    }
+
+    void sinPantallaNiCosas() {
+        QVERIFY(nucleo::cosaEn(nullptr, 150, 350).nombre.isEmpty());
+        const Pantalla vacia{.fondo = "vacia", .limites = {600, 8500}};
+        const nucleo::Hallazgo h = nucleo::cosaEn(&vacia, 150, 350);
+        QVERIFY(h.nombre.isEmpty());
+        QVERIFY(!h.cierra);
+    }
+};
+
+QTEST_APPLESS_MAIN(PruebaSenalar)
+#include "tst_nucleo_senalar.moc"

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the walking and travel tests share: a game started with a chosen step
+// and visibility, ticks of the fast timers, and the detective's frame by name.
+#include "apoyo/apoyo.h"
+
+namespace prueba {
+
+constexpr int kTic = tk::Temporizador::kPeriodoRapido;
+
+// Sets the step with "+" / "-" and, if asked, hides the detective from the
+// menu, then plays.
+inline Juego &jugarCon(Programa &p, int paso = 50, bool visible = true) {
+    Primero &m = p.menu();
+    m.show();
+    for (int n = 50; n < paso; n += 5)
+        clic(m.botonMas);
+    for (int n = 50; n > paso; n -= 5)
+        clic(m.botonMenos);
+    if (!visible) {
+        CierraCajas cajas;
+        clic(m.botonOcultar);
+    }
+    return p.jugar();
+}
+
+// n ticks of the 1 ms timers (and whatever else falls due meanwhile).
+inline void tics(Programa &p, int n = 1) { p.reloj.avanzar(n * kTic); }
+
+// Puts the game on screen n, as entering a place does.
+inline void irA(Juego &j, int n) { j.partida().ponerPantalla(n); }
+
+// The frame the sprite shows: "Prota1" standing and "Prota2" mid-stride facing
+// right, "Prota3" and "Prota4" the same facing left.
+inline QString fotograma(Juego &j) {
+    using nucleo::Fotograma;
+    const std::pair<const char *, Fotograma> frames[] = {{"Prota1", Fotograma::ParadoDerecha},
+                                                         {"Prota2", Fotograma::ZancadaDerecha},
+                                                         {"Prota3", Fotograma::ParadoIzquierda},
+                                                         {"Prota4", Fotograma::ZancadaIzquierda}};
+    for (const auto &[nombre, f] : frames)
+        if (j.detective->picture().cacheKey() == j.fotograma(f).cacheKey())
+            return nombre;
+    return "?";
+}
+
+}  // namespace prueba
