@@ -31,10 +31,14 @@ Respuesta Interprete::responder(const QString &frase, const Estado &estado) cons
     for (const Comodin &c : mundo_.comodines) {
         if (!contienePalabras(QString::fromUtf8(c.patron), frase))
             continue;
-        r.lineas = c.mentira ? mundo_.mentiras[size_t(azar_.sortear(int(mundo_.mentiras.size())))] : c.lineas;
+        if (!c.mentira)
+            r.lineas = c.lineas;
+        else if (!mundo_.mentiras.empty())
+            r.lineas = mundo_.mentiras[size_t(azar_.sortear(int(mundo_.mentiras.size())))];
         return r;
     }
-    r.lineas = {mundo_.negativas[size_t(azar_.sortear(int(mundo_.negativas.size())))]};
+    if (!mundo_.negativas.empty())
+        r.lineas = {mundo_.negativas[size_t(azar_.sortear(int(mundo_.negativas.size())))]};
     return r;
 }
 

@@ -110,6 +110,8 @@ void Partida::flecha(Lado lado) {
 }
 
 void Partida::decir(int verbo, const QStringList &nombres) {
+    if (verbo < 0 || verbo >= int(mundo_.verbos.size()))
+        return;
     elegirVerbo(verbo);
     for (int i = 0; i < nombres.size() && frase_.espera(); ++i)
         nombrar(nombres[i], i == nombres.size() - 1);

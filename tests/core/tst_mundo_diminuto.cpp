@@ -220,24 +220,30 @@ private slots:
         QVERIFY(!v.algunReloj());
     }
 
+    // The box's key row waits for the talk's flag: holding the key is not
+    // enough, and an item held already is not given twice.
+    void sinLaMarca() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        j.partida.darObjeto("Llave");
+        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+        j.partida.azar().fijar(1);
+        j.partida.decir(0, {"Caja", "Llave"});
+        QCOMPARE(v.textoFrase, QString("Tocar Caja con Llave"));
+        QCOMPARE(v.lineas.size(), 1);
+        QCOMPARE(v.lineas.front(), QString::fromUtf8(diminuto().negativas[size_t(Sorteo(1).fila(3))]));
+        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+        j.partida.darObjeto("LLAVE");
+        QCOMPARE(v.lineas, QStringList{"Mejor no."});
+        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+    }
+
     // The neighbour's talk: controls give way, his step hands over the key,
     // the end brings them back and sets the flag the box's row waits for;
     // then the cat wins the game.
     void charlaHastaElFinal() {
         Juego j;
         const VistaFalsa &v = j.vista;
-        j.partida.estado().objetos.dar("Llave");  // before the talk the flag is missing
-        j.vista.objetos << "Llave";
-        j.partida.azar().fijar(1);
-        j.partida.elegirVerbo(0);
-        j.pulsar(kCaja);
-        j.objeto("Llave");
-        QCOMPARE(v.textoFrase, QString("Tocar Caja con Llave"));
-        QCOMPARE(v.lineas.size(), 1);
-        QVERIFY(v.lineas != QStringList{"Abierta."});
-        j.partida.estado().objetos.quitar("Llave");
-        j.vista.objetos.removeLast();
-
         j.partida.ponerPantalla(2);
         j.partida.elegirVerbo(0);
         j.pulsar(kVecino);
@@ -272,6 +278,16 @@ private slots:
         j.partida.continuar();  // nothing runs: nothing changes
         QVERIFY(!v.visible(Mando::Continuar));
 
+        // Again from its first step; the key held, his answer is "Mejor no.".
+        j.partida.decir(0, {"Vecino"});
+        QCOMPARE(c.paso(), 1);
+        QCOMPARE(v.lineas, QStringList{"¿Tiene una llave?"});
+        j.partida.continuar();
+        QCOMPARE(v.lineas, QStringList{"Mejor no."});
+        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+        j.partida.continuar();
+        QVERIFY(!c.enCurso());
+
         j.partida.ponerPantalla(1);
         j.partida.elegirVerbo(0);
         j.objeto("Llave");
@@ -286,8 +302,32 @@ private slots:
         j.objeto("Gato");
         QCOMPARE(v.fines, 0);
         j.pulsar(kVecino);
+        QCOMPARE(v.textoFrase, QString("Tocar Gato con Vecino"));
         QCOMPARE(v.fines, 1);
         QVERIFY(v.lineas.isEmpty());
+    }
+
+    // A whole sentence said at once runs as the same clicks would, the last thing closing it.
+    void decir_data() {
+        QTest::addColumn<QStringList>("nombres");
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QStringList>("lineas");
+        QTest::addColumn<int>("pantalla");
+        QTest::newRow("verb alone") << QStringList{} << "Tocar " << QStringList{} << 1;
+        QTest::newRow("two things") << QStringList{"Caja", "Linterna"} << "Tocar Caja con Linterna"
+                                    << QStringList{"Hay un gato dentro.", "Duerme."} << 1;
+        QTest::newRow("one thing, closing") << QStringList{"Trampilla"} << "Tocar Trampilla"
+                                            << QStringList{"Subo por la trampilla."} << 2;
+        QTest::newRow("past the verb's things") << QStringList{"Caja", "Linterna", "Gato"} << "Tocar Caja con Linterna"
+                                                << QStringList{"Hay un gato dentro.", "Duerme."} << 1;
+    }
+    void decir() {
+        QFETCH(QStringList, nombres);
+        Juego j;
+        j.partida.decir(0, nombres);
+        QTEST(j.vista.textoFrase, "frase");
+        QTEST(j.vista.lineas, "lineas");
+        QTEST(j.partida.estado().pantalla, "pantalla");
     }
 
     // A sentence no row knows gets one refusal, drawn from the fixed seed.
