@@ -1,14 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click-to-walk: steps towards the clicked X, the screens' bounds, turning
 // round, the walking frames, the menu's step and the corpse.
-#include "movement/paseo.h"
+#include "paseo.h"
 
 #include <cmath>
 
 using namespace prueba;
 
 namespace {
+
 constexpr float kAlto = 300;  // scene Y of the clicks: clear of the sprite
-}
+
+// The detective standing at that Left, as a set-up puts him.
+void ponerLeft(Juego &j, float left) { j.partida().paseo().colocar(left, j.partida().paseo().top()); }
+
+int destino(const Juego &j) { return j.partida().paseo().destino(); }
+bool zancadaDerecha(const Juego &j) { return j.partida().paseo().zancadaDerecha(); }
+
+}  // namespace
 
 class Caminar : public QObject {
     Q_OBJECT
@@ -36,30 +45,30 @@ private slots:
         QFETCH(float, x);
         QFETCH(int, tics);
         QFETCH(float, final);
-        Partida p;
+        Programa p;
         Juego &j = jugarCon(p, paso, visible);
-        QCOMPARE(j.Image3->visible(), visible);
-        j.Image3->setLeft(inicio);
+        QCOMPARE(j.detective->visible(), visible);
+        ponerLeft(j, inicio);
         clicEnEscena(j, x, kAlto);
-        QCOMPARE(j.Destino, int16_t(x));
-        QVERIFY(j.Timer1->enabled());
+        QCOMPARE(destino(j), int(x));
+        QVERIFY(j.relojPaseo->enabled());
         const float signo = final > inicio ? 1 : -1;
         for (int k = 1; k < tics; ++k) {
             prueba::tics(p);
-            QCOMPARE(j.Image3->left(), inicio + signo * float(k * paso));
-            QVERIFY(j.Timer1->enabled());
+            QCOMPARE(j.detective->left(), inicio + signo * float(k * paso));
+            QVERIFY(j.relojPaseo->enabled());
         }
         prueba::tics(p);
-        QCOMPARE(j.Image3->left(), final);
-        QVERIFY(!j.Timer1->enabled());
-        QVERIFY(!j.TimerAndando->enabled());
-        QVERIFY(!j.AndandoAtras->enabled());
+        QCOMPARE(j.detective->left(), final);
+        QVERIFY(!j.relojPaseo->enabled());
+        QVERIFY(!j.relojPasosDerecha->enabled());
+        QVERIFY(!j.relojPasosIzquierda->enabled());
         QTEST(fotograma(j), "parado");
         p.reloj.avanzar(1000);
-        QCOMPARE(j.Image3->left(), final);
+        QCOMPARE(j.detective->left(), final);
         QTEST(fotograma(j), "parado");
-        QCOMPARE(j.Image3->top(), 2100.f);
-        QCOMPARE(j.pantalla, int16_t(1));
+        QCOMPARE(j.detective->top(), 2100.f);
+        QCOMPARE(pantalla(j), 1);
     }
 
     // Three steps from 120 short of a bound: the third is clamped onto it.
@@ -79,70 +88,70 @@ private slots:
     void limites() {
         QFETCH(int, pantalla);
         QFETCH(float, limite);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        irA(j, int16_t(pantalla));
+        irA(j, pantalla);
         const bool derecha = limite > 600;
         const float inicio = derecha ? limite - 120 : limite + 120;
-        j.Image3->setLeft(inicio);
+        ponerLeft(j, inicio);
         clicEnEscena(j, derecha ? 9060 : 15, kAlto);
         tics(p, 2);
-        QCOMPARE(j.Image3->left(), derecha ? limite - 20 : limite + 20);
-        QVERIFY(j.Timer1->enabled());
+        QCOMPARE(j.detective->left(), derecha ? limite - 20 : limite + 20);
+        QVERIFY(j.relojPaseo->enabled());
         tics(p);
-        QCOMPARE(j.Image3->left(), limite);
-        QVERIFY(!j.Timer1->enabled());
+        QCOMPARE(j.detective->left(), limite);
+        QVERIFY(!j.relojPaseo->enabled());
         QCOMPARE(fotograma(j), derecha ? "Prota1" : "Prota3");
         tics(p, 10);
-        QCOMPARE(j.Image3->left(), limite);
-        QCOMPARE(j.pantalla, int16_t(pantalla));
+        QCOMPARE(j.detective->left(), limite);
+        QCOMPARE(prueba::pantalla(j), pantalla);
     }
 
     // A click on the other side turns him round on the next tick; the frames
     // pass to the other direction's timer.
     void vueltaAMedioCamino() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         clicEnEscena(j, 6000, kAlto);
         tics(p, 8);  // 128 ms: one right frame at 116
-        QCOMPARE(j.Image3->left(), 3480.f);
-        QVERIFY(j.TimerAndando->enabled());
-        QCOMPARE(j.PasoAndando, int16_t(-1));
+        QCOMPARE(j.detective->left(), 3480.f);
+        QVERIFY(j.relojPasosDerecha->enabled());
+        QVERIFY(zancadaDerecha(j));
         clicEnEscena(j, 1500, kAlto + 15);
-        QCOMPARE(j.Destino, int16_t(1500));
-        QVERIFY(j.Timer1->enabled());
-        QVERIFY(!j.TimerAndando->enabled());
-        QVERIFY(!j.AndandoAtras->enabled());
-        QCOMPARE(j.Image3->left(), 3480.f);
+        QCOMPARE(destino(j), 1500);
+        QVERIFY(j.relojPaseo->enabled());
+        QVERIFY(!j.relojPasosDerecha->enabled());
+        QVERIFY(!j.relojPasosIzquierda->enabled());
+        QCOMPARE(j.detective->left(), 3480.f);
         tics(p);
-        QCOMPARE(j.Image3->left(), 3430.f);
-        QVERIFY(j.AndandoAtras->enabled());
-        QVERIFY(!j.TimerAndando->enabled());
+        QCOMPARE(j.detective->left(), 3430.f);
+        QVERIFY(j.relojPasosIzquierda->enabled());
+        QVERIFY(!j.relojPasosDerecha->enabled());
         QCOMPARE(fotograma(j), "Prota1");  // no left frame yet
         p.reloj.avanzar(100);
         QCOMPARE(fotograma(j), "Prota3");
         p.reloj.avanzar(100);
         QCOMPARE(fotograma(j), "Prota4");
-        QVERIFY(!j.TimerAndando->enabled());
-        QCOMPARE(j.PasoAndando, int16_t(-1));  // kept for the next walk right
+        QVERIFY(!j.relojPasosDerecha->enabled());
+        QVERIFY(zancadaDerecha(j));  // kept for the next walk right
     }
 
     // Frames change every 100 ms, from the first step on; a walk shorter than
     // that shows none, and the next walk goes on with the alternation.
     void fotogramas() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         clicEnEscena(j, 3270, kAlto);  // 4 steps: 64 ms
         tics(p, 4);
-        QVERIFY(!j.Timer1->enabled());
-        QCOMPARE(j.PasoAndando, int16_t(0));
+        QVERIFY(!j.relojPaseo->enabled());
+        QVERIFY(!zancadaDerecha(j));
         QCOMPARE(fotograma(j), "Prota1");
 
         clicEnEscena(j, 9060, kAlto);
         const qint64 primerPaso = p.reloj.ahora() + kTic;
         p.reloj.avanzar(kTic + 99);
-        QCOMPARE(j.PasoAndando, int16_t(0));
-        j.Image3->setPicture(*j.Prota4);  // marks that no frame has come yet
+        QVERIFY(!zancadaDerecha(j));
+        j.detective->setPicture(j.fotograma(nucleo::Fotograma::ZancadaIzquierda));  // marks that no frame has come yet
         p.reloj.avanzar(1);
         QCOMPARE(p.reloj.ahora(), primerPaso + 100);
         const char *esperados[] = {"Prota1", "Prota2", "Prota1", "Prota2", "Prota1"};
@@ -155,44 +164,44 @@ private slots:
         }
         // Stopped after an odd number of frames, with no frame in between:
         // the next walk starts with the stride.
-        QCOMPARE(j.PasoAndando, int16_t(-1));
-        clicEnEscena(j, 15 * std::ceil((j.Image3->left() + 1) / 15), kAlto);  // one step
+        QVERIFY(zancadaDerecha(j));
+        clicEnEscena(j, 15 * std::ceil((j.detective->left() + 1) / 15), kAlto);  // one step
         tics(p);
-        QVERIFY(!j.Timer1->enabled());
+        QVERIFY(!j.relojPaseo->enabled());
         QCOMPARE(fotograma(j), "Prota1");
-        QCOMPARE(j.PasoAndando, int16_t(-1));
+        QVERIFY(zancadaDerecha(j));
         clicEnEscena(j, 9060, kAlto);
         p.reloj.avanzar(kTic + 100);
         QCOMPARE(fotograma(j), "Prota2");
         p.reloj.avanzar(100);
         QCOMPARE(fotograma(j), "Prota1");
-        QCOMPARE(j.PasoAtras, int16_t(0));  // the other phase untouched
+        QVERIFY(!j.partida().paseo().zancadaIzquierda());  // the other phase untouched
     }
 
     // The walk goes on behind the menu; a new step applies from the next tick.
     void pasoCambiadoEnElMenu() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         clicEnEscena(j, 9060, kAlto);
         tics(p, 2);
-        QCOMPARE(j.Image3->left(), 3180.f);
+        QCOMPARE(j.detective->left(), 3180.f);
         float detras = 0, conNuevoPaso = 0;
         dentroDelModal([&] {
             Primero &m = p.menu();
             tics(p);
-            detras = j.Image3->left();
-            clic(m.Command4);
+            detras = j.detective->left();
+            clic(m.botonMas);
             tics(p);
-            conNuevoPaso = j.Image3->left();
-            clic(m.Command1);
+            conNuevoPaso = j.detective->left();
+            clic(m.botonJugar);
         });
-        clic(j.ElMenu);
+        clic(j.botonMenu);
         QVERIFY(!p.menu().isVisible());
         QCOMPARE(detras, 3230.f);
         QCOMPARE(conNuevoPaso, 3285.f);
-        QCOMPARE(j.Image3->left(), 3285.f);
+        QCOMPARE(j.detective->left(), 3285.f);
         tics(p);
-        QCOMPARE(j.Image3->left(), 3340.f);
+        QCOMPARE(j.detective->left(), 3340.f);
     }
 
     // A click on the corpse walks towards 6020 and leaves an arrow walk
@@ -205,46 +214,46 @@ private slots:
     }
     void muertoConFlechaEnMarcha() {
         QFETCH(bool, visible);
-        Partida p;
+        Programa p;
         Juego &j = jugarCon(p, 50, visible);
         irA(j, 3);
-        j.Muerto->setVisible(true);
-        clic(j.Image4);
+        j.partida().mostrar(nucleo::Mando::Muerto, true);
+        clic(j.flechaIzquierda);
         tics(p);
-        QCOMPARE(j.Image3->left(), 3030.f);
-        QCOMPARE(j.Cargando->visible(), !visible);
-        clic(j.Muerto);
-        QCOMPARE(j.Destino, int16_t(6020));
-        QVERIFY(j.Timer1->enabled());
-        QVERIFY(j.TimerBotonDetras->enabled());
-        QVERIFY(!j.AndandoAtras->enabled());
-        QVERIFY(!j.TimerAndando->enabled());
-        QCOMPARE(j.Cargando->visible(), !visible);
-        j.TimerBotonDetras->fire();
-        QCOMPARE(j.Image3->left(), 2980.f);
-        j.Timer1->fire();
-        QCOMPARE(j.Image3->left(), 3030.f);
-        QVERIFY(j.AndandoAtras->enabled());
-        QVERIFY(j.TimerAndando->enabled());
-        j.TimerAndando->fire();
-        QVERIFY(!j.AndandoAtras->enabled());
+        QCOMPARE(j.detective->left(), 3030.f);
+        QCOMPARE(j.cargando->visible(), !visible);
+        clic(j.muerto);
+        QCOMPARE(destino(j), 6020);
+        QVERIFY(j.relojPaseo->enabled());
+        QVERIFY(j.relojFlechaIzquierda->enabled());
+        QVERIFY(!j.relojPasosIzquierda->enabled());
+        QVERIFY(!j.relojPasosDerecha->enabled());
+        QCOMPARE(j.cargando->visible(), !visible);
+        j.relojFlechaIzquierda->fire();
+        QCOMPARE(j.detective->left(), 2980.f);
+        j.relojPaseo->fire();
+        QCOMPARE(j.detective->left(), 3030.f);
+        QVERIFY(j.relojPasosIzquierda->enabled());
+        QVERIFY(j.relojPasosDerecha->enabled());
+        j.relojPasosDerecha->fire();
+        QVERIFY(!j.relojPasosIzquierda->enabled());
         QCOMPARE(fotograma(j), "Prota1");
-        QCOMPARE(j.pantalla, int16_t(3));
-        QCOMPARE(j.Cargando->visible(), !visible);
+        QCOMPARE(pantalla(j), 3);
+        QCOMPARE(j.cargando->visible(), !visible);
     }
 
     // In the bar the corpse's 6020 lies past the bound: he stops at 3500.
     void muertoEnElBar() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         irA(j, 3);
-        j.Muerto->setVisible(true);
-        clic(j.Muerto);
+        j.partida().mostrar(nucleo::Mando::Muerto, true);
+        clic(j.muerto);
         tics(p, 8);
-        QCOMPARE(j.Image3->left(), 3480.f);
+        QCOMPARE(j.detective->left(), 3480.f);
         tics(p);
-        QCOMPARE(j.Image3->left(), 3500.f);
-        QVERIFY(!j.Timer1->enabled());
+        QCOMPARE(j.detective->left(), 3500.f);
+        QVERIFY(!j.relojPaseo->enabled());
         QCOMPARE(fotograma(j), "Prota1");
     }
 };

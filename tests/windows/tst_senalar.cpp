@@ -1,85 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing at the scene: the name beside the pointer, every thing of every
 // screen within reach, the boxes' edges, and clicks that name things or only walk.
 #include "mandos.h"
 
+#include "content/contenido.h"
+
+#include <QSet>
+#include <algorithm>
+
 using namespace prueba;
 
 namespace {
+
 constexpr float kAnchoEscena = 9075;  // boxes past the picture's right edge are hit only inside it
+
+int faltan(const Juego &j) { return j.partida().frase().faltan(); }
+
+// The screen a command enters with the corpse on show; 0 when none does.
+int pantallaDelMuerto(const nucleo::Mundo &m) {
+    std::vector<const nucleo::Orden *> ordenes;
+    for (const nucleo::Orden &o : m.globales)
+        ordenes.push_back(&o);
+    for (const nucleo::Pantalla &p : m.pantallas)
+        for (const nucleo::Orden &o : p.ordenes)
+            ordenes.push_back(&o);
+    for (const nucleo::Orden *o : ordenes)
+        if (o->efecto == nucleo::Efecto::Entrar && o->conMuerto)
+            return o->pantalla;
+    return 0;
 }
+
+// The corpse as a thing of the scene: its control's place less the scene's.
+// It never closes a sentence.
+nucleo::Cosa cuerpo(const Juego &j) {
+    const tk::Imagen &m = *j.muerto;
+    const float x = m.left() - j.escena->left(), y = m.top() - j.escena->top();
+    return {j.partida().mundo().muerto.nombre, {x, x + m.width(), y, y + m.height()}, false};
+}
+
+}  // namespace
 
 class Senalar : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each thing: its name beside the pointer, and with "Usar " chosen a click
-    // at its centre either waits for " con " a second thing or runs at once.
+    // Each thing of each screen, and the corpse: its name beside the pointer
+    // at its centre, and with "Usar " chosen a click there either waits for
+    // " con " a second thing or runs at once.
     void cosas_data() {
         QTest::addColumn<int>("pantalla");
-        QTest::addColumn<QString>("nombre");
-        QTest::addColumn<float>("x1");
-        QTest::addColumn<float>("x2");
-        QTest::addColumn<float>("y1");
-        QTest::addColumn<float>("y2");
-        QTest::addColumn<bool>("cierra");
-        auto fila = [](int n, const char *nombre, float x1, float x2, float y1, float y2, bool cierra) {
-            QTest::addRow("%d %s", n, nombre) << n << QString::fromUtf8(nombre) << x1 << x2 << y1 << y2 << cierra;
-        };
-        fila(1, "Arbol", 1140, 2670, 630, 1815, false);
-        fila(1, "Puerta", 5895, 6840, 1815, 3558, true);
-        fila(1, "Letras", 5310, 7245, 690, 1335, false);
-        fila(2, "Coche", 1665, 3540, 1665, 2835, true);
-        fila(3, "Taza", 3630, 3930, 1080, 1350, false);
-        fila(4, "Sangre", 3630, 3900, 2235, 2490, false);
-        fila(4, "Negro", 5865, 6525, 615, 2370, true);
-        fila(5, "Cartel", 7260, 9120, 615, 1035, false);
-        fila(5, "Camino", 5310, 7395, 1530, 2475, true);
-        fila(5, "Papel", 3210, 3270, 1740, 1860, false);
-        fila(5, "Ciudad", 165, 1605, 540, 1485, true);
-        fila(6, "Puerta", 8070, 9435, 540, 2970, true);
-        fila(6, "D. Miguel", 6720, 7215, 1305, 2850, false);
-        fila(7, "Notas 1", 570, 1320, 510, 1515, false);
-        fila(7, "Notas 2", 1770, 2910, 645, 1410, false);
-        fila(7, "Oficina", 4785, 6330, 495, 2325, true);
-        fila(7, "Oficina/Aseo", 8220, 9150, 525, 3285, true);
-        fila(8, "Vater", 6105, 7155, 2145, 2475, true);
-        fila(8, "Cajones", 465, 2205, 1770, 2295, false);
-        fila(8, "Espejo", 3345, 4020, 540, 1200, false);
-        fila(9, "Cuadro", 4980, 6255, 165, 1710, false);
-        fila(9, "Jefe", 2460, 2955, 1560, 3405, false);
-        fila(10, "Cartel", 7860, 9690, 120, 1230, false);
-        fila(10, "Puerta", 8085, 9255, 1485, 3120, true);
-        fila(11, "Juguetes", 765, 3480, 720, 1305, true);
-        fila(11, "Cornudo", 6465, 7035, 1365, 2985, false);
-        // The corpse over the bar's floor, by its control's place (4440, 2520, 1770 x 1185) less the scene's (120, 120).
-        fila(3, "Muerto", 4320, 6090, 2400, 3585, false);
+        QTest::addColumn<int>("cosa");  // row of the screen's things; -1 the corpse
+        const nucleo::Mundo &m = contenido::mundo();
+        for (int n = 1; n <= int(m.pantallas.size()); ++n) {
+            const std::vector<nucleo::Cosa> &cosas = m.pantallas[size_t(n - 1)].cosas;
+            for (int i = 0; i < int(cosas.size()); ++i)
+                QTest::addRow("%d %s", n, cosas[size_t(i)].nombre) << n << i;
+        }
+        const int bar = pantallaDelMuerto(m);
+        QVERIFY(bar > 0);
+        QTest::addRow("%d %s", bar, m.muerto.nombre) << bar << -1;
     }
     void cosas() {
         QFETCH(int, pantalla);
-        QFETCH(QString, nombre);
-        QFETCH(float, x1);
-        QFETCH(float, x2);
-        QFETCH(float, y1);
-        QFETCH(float, y2);
-        QFETCH(bool, cierra);
-        const bool muerto = nombre == "Muerto";
-        const float x = (x1 + std::min(x2, kAnchoEscena)) / 2, y = (y1 + y2) / 2;
+        QFETCH(int, cosa);
+        const bool muerto = cosa < 0;
 
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
+        const nucleo::Cosa c = muerto ? cuerpo(j) : j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
+        const QString nombre = QString::fromUtf8(c.nombre);
+        const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla, muerto);
-        clic(j.Usar);
+        clic(verbo(j, "Usar"));
         apuntar(j, x, y);
-        QCOMPARE(j.muestra->caption(), nombre);
-        QVERIFY(j.muestra->visible());
+        QCOMPARE(j.nombreCosa->caption(), nombre);
+        QVERIFY(j.nombreCosa->visible());
 
         clicEnEscena(j, x, y);
-        QCOMPARE(j.acciones->caption(), "Usar " + nombre + (cierra ? "" : " con "));
-        QCOMPARE(j.Faltan, int16_t(cierra ? -1 : 1));
-        QCOMPARE(j.PonerCon, int16_t(-1));
-        QCOMPARE(verbosEncendidos(j), muerto || cierra ? QStringList{} : QStringList{"Usar"});
-        QCOMPARE(j.muestra->caption(), nombre);
-        QVERIFY(j.muestra->visible());
+        QCOMPARE(j.frase->caption(), "Usar " + nombre + (c.cierra ? "" : " con "));
+        QCOMPARE(faltan(j), c.cierra ? 0 : 1);
+        QCOMPARE(verbosEncendidos(j), muerto || c.cierra ? QStringList{} : QStringList{"Usar"});
+        QCOMPARE(j.nombreCosa->caption(), nombre);
+        QVERIFY(j.nombreCosa->visible());
+    }
+
+    // Every Usar command of a screen that starts with one of its things can be
+    // said by clicks: for a one-thing command the thing closes the sentence,
+    // for a two-thing one it waits for " con ".
+    void usarConClics_data() {
+        QTest::addColumn<int>("pantalla");
+        QTest::addColumn<int>("cosa");
+        QTest::addColumn<bool>("sola");  // a one-thing command
+        const nucleo::Mundo &m = contenido::mundo();
+        QSet<QString> filas;
+        for (int n = 1; n <= int(m.pantallas.size()); ++n) {
+            const nucleo::Pantalla &p = m.pantallas[size_t(n - 1)];
+            for (const nucleo::Orden &o : p.ordenes)
+                for (const char *c : o.claves) {
+                    const QString clave = QString::fromUtf8(c);
+                    if (!clave.startsWith(QLatin1String("USAR ")))
+                        continue;
+                    const QString resto = clave.mid(5);
+                    const QString primera = resto.section(QLatin1String(" CON "), 0, 0);
+                    const QString fila = QStringLiteral("%1 %2").arg(n).arg(clave);
+                    for (int i = 0; i < int(p.cosas.size()); ++i) {
+                        if (QString::fromUtf8(p.cosas[size_t(i)].nombre).toUpper() != primera || filas.contains(fila))
+                            continue;
+                        filas.insert(fila);
+                        QTest::newRow(qPrintable(fila)) << n << i << !resto.contains(QLatin1String(" CON "));
+                    }
+                }
+        }
+    }
+    void usarConClics() {
+        QFETCH(int, pantalla);
+        QFETCH(int, cosa);
+        QFETCH(bool, sola);
+        Programa p;
+        Juego &j = p.jugar();
+        const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
+        const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
+        aLaPantalla(j, pantalla);
+        clic(verbo(j, "Usar"));
+        clicEnEscena(j, x, y);
+        QCOMPARE(j.frase->caption(), "Usar " + QString::fromUtf8(c.nombre) + (sola ? "" : " con "));
     }
 
     // Both ends of a box are inside it; one pixel further is not. The label
@@ -112,96 +156,96 @@ private slots:
         QFETCH(float, x);
         QFETCH(float, y);
         QFETCH(QString, nombre);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, pantalla);
         apuntar(j, x, y);
-        QCOMPARE(j.muestra->caption(), nombre);
-        QCOMPARE(j.muestra->visible(), !nombre.isEmpty());
-        QCOMPARE(j.muestra->left(), x);
-        QCOMPARE(j.muestra->top(), y + 400);
+        QCOMPARE(j.nombreCosa->caption(), nombre);
+        QCOMPARE(j.nombreCosa->visible(), !nombre.isEmpty());
+        QCOMPARE(j.nombreCosa->left(), x);
+        QCOMPARE(j.nombreCosa->top(), y + 400);
 
-        clic(j.Mirar);
+        clic(verbo(j, "Mirar"));
         clicEnEscena(j, x, y);
-        QCOMPARE(j.acciones->caption(), "Mirar " + nombre);
-        QCOMPARE(j.Faltan, int16_t(nombre.isEmpty() ? 1 : 0));
+        QCOMPARE(j.frase->caption(), "Mirar " + nombre);
+        QCOMPARE(faltan(j), nombre.isEmpty() ? 1 : 0);
     }
 
     // Over the corpse the label stands at one place wherever the pointer is;
     // bare ground hides it again.
     void etiquetaDelMuerto() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 3, true);
         for (QPointF punto : {QPointF(4400, 2450), QPointF(6000, 3500)}) {
             apuntar(j, float(punto.x()), float(punto.y()));
-            QCOMPARE(j.muestra->caption(), QString("Muerto"));
-            QVERIFY(j.muestra->visible());
-            QCOMPARE(j.muestra->left(), 4980.f);
-            QCOMPARE(j.muestra->top(), 1860.f);
+            QCOMPARE(j.nombreCosa->caption(), QString("Muerto"));
+            QVERIFY(j.nombreCosa->visible());
+            QCOMPARE(j.nombreCosa->left(), 4980.f);
+            QCOMPARE(j.nombreCosa->top(), 1860.f);
         }
         moverEnEscena(j, 4000, 3900);
-        QVERIFY(!j.muestra->visible());
-        QCOMPARE(j.muestra->caption(), QString());
+        QVERIFY(!j.nombreCosa->visible());
+        QCOMPARE(j.nombreCosa->caption(), QString());
 
         // A hidden corpse is bare floor.
-        j.Muerto->hide();
+        j.partida().mostrar(nucleo::Mando::Muerto, false);
         apuntar(j, 5205, 2992);
-        QVERIFY(!j.muestra->visible());
+        QVERIFY(!j.nombreCosa->visible());
     }
 
     // The label is placed after the command: through the door of screen 6 the
     // corridor is on show, and the label still names the door at the click.
     void etiquetaTrasEntrar() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 6);
-        clic(j.Usar);
+        clic(verbo(j, "Usar"));
         clicEnEscena(j, 8565, 1755);
-        QCOMPARE(j.acciones->caption(), QString("Usar Puerta"));
-        QCOMPARE(j.pantalla, int16_t(7));
-        QCOMPARE(j.muestra->caption(), QString("Puerta"));
-        QVERIFY(j.muestra->visible());
-        QCOMPARE(j.muestra->left(), 8565.f);
-        QCOMPARE(j.muestra->top(), 2155.f);
+        QCOMPARE(j.frase->caption(), QString("Usar Puerta"));
+        QCOMPARE(pantalla(j), 7);
+        QCOMPARE(j.nombreCosa->caption(), QString("Puerta"));
+        QVERIFY(j.nombreCosa->visible());
+        QCOMPARE(j.nombreCosa->left(), 8565.f);
+        QCOMPARE(j.nombreCosa->top(), 2155.f);
         // The same spot of the corridor is its washroom door.
         apuntar(j, 8565, 1755);
-        QCOMPARE(j.muestra->caption(), QString("Oficina/Aseo"));
+        QCOMPARE(j.nombreCosa->caption(), QString("Oficina/Aseo"));
     }
 
     // No verb: a click on a thing only walks. A verb: bare ground keeps the
     // sentence waiting; once it has run, further things add nothing.
     void clicsQueSoloAndan() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 2);
         clicEnEscena(j, 2600, 2250);
-        QCOMPARE(j.acciones->caption(), QString());
-        QCOMPARE(j.Faltan, int16_t(0));
-        QCOMPARE(j.resultado->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.muestra->caption(), QString("Coche"));
+        QCOMPARE(j.frase->caption(), QString());
+        QCOMPARE(faltan(j), 0);
+        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.nombreCosa->caption(), QString("Coche"));
 
         aLaPantalla(j, 1);
-        clic(j.Mirar);
+        clic(verbo(j, "Mirar"));
         clicEnEscena(j, 4500, 3990);
-        QCOMPARE(j.acciones->caption(), QString("Mirar "));
-        QCOMPARE(j.Faltan, int16_t(1));
+        QCOMPARE(j.frase->caption(), QString("Mirar "));
+        QCOMPARE(faltan(j), 1);
         QCOMPARE(verbosEncendidos(j), QStringList{"Mirar"});
         clicEnEscena(j, 6270, 1005);
-        QCOMPARE(j.acciones->caption(), QString("Mirar Letras"));
-        QCOMPARE(j.Faltan, int16_t(0));
+        QCOMPARE(j.frase->caption(), QString("Mirar Letras"));
+        QCOMPARE(faltan(j), 0);
         QCOMPARE(verbosEncendidos(j), QStringList{});
-        const QStringList respuesta = j.resultado->items();
+        const QStringList respuesta = j.mensajes->items();
         clicEnEscena(j, 1905, 1200);
         clicEnEscena(j, 6360, 2685);
-        QCOMPARE(j.acciones->caption(), QString("Mirar Letras"));
-        QCOMPARE(j.Faltan, int16_t(0));
-        QCOMPARE(j.resultado->items(), respuesta);
+        QCOMPARE(j.frase->caption(), QString("Mirar Letras"));
+        QCOMPARE(faltan(j), 0);
+        QCOMPARE(j.mensajes->items(), respuesta);
     }
 
     // The walk's target is the pointer's X to the nearest twip, a half going
     // to the even neighbour. Only a scaled screen gives fractions, so the
-    // handler is called directly.
+    // rules are called directly.
     void destinoRedondeado_data() {
         QTest::addColumn<float>("x");
         QTest::addColumn<int>("destino");
@@ -213,26 +257,26 @@ private slots:
     }
     void destinoRedondeado() {
         QFETCH(float, x);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        j.Image1_MouseDown(1, 0, x, 3990);
-        QTEST(int(j.Destino), "destino");
-        QVERIFY(j.Timer1->enabled());
+        j.partida().pulsarEscena(x, 3990);
+        QTEST(j.partida().paseo().destino(), "destino");
+        QVERIFY(j.relojPaseo->enabled());
     }
 
     // A click on the corpse puts the verbs out even when the sentence still waits.
     void muertoApagaLosVerbos() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 3, true);
-        clic(j.Usar);
-        clic(j.Muerto);
-        QCOMPARE(j.acciones->caption(), QString("Usar Muerto con "));
-        QCOMPARE(j.Faltan, int16_t(1));
+        clic(verbo(j, "Usar"));
+        clic(j.muerto);
+        QCOMPARE(j.frase->caption(), QString("Usar Muerto con "));
+        QCOMPARE(faltan(j), 1);
         QCOMPARE(verbosEncendidos(j), QStringList{});
-        QVERIFY(j.muestra->visible());
-        QCOMPARE(j.muestra->left(), 4980.f);
-        QCOMPARE(j.muestra->top(), 1860.f);
+        QVERIFY(j.nombreCosa->visible());
+        QCOMPARE(j.nombreCosa->left(), 4980.f);
+        QCOMPARE(j.nombreCosa->top(), 1860.f);
     }
 };
 

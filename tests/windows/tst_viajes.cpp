@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow buttons: walking to the edge, every passage of the travel graph,
 // arrows that lead nowhere and the loading panel of the unseen detective.
-#include "movement/paseo.h"
+#include "paseo.h"
 
 using namespace prueba;
 
@@ -11,6 +12,12 @@ QString lectura(int left) { return QString("Prota.Left:  %1").arg(left); }
 // '+' shows, '-' hides, '.' leaves as it was.
 bool tras(char cambio, bool antes) { return cambio == '.' ? antes : cambio == '+'; }
 
+// The detective standing at that Left, as a set-up puts him.
+void ponerLeft(Juego &j, float left) { j.partida().paseo().colocar(left, j.partida().paseo().top()); }
+
+// The scene shows screen n's background.
+bool muestraFondo(Juego &j, int n) { return j.escena->picture().cacheKey() == j.fondo(n).cacheKey(); }
+
 }  // namespace
 
 class Viajes : public QObject {
@@ -20,35 +27,35 @@ private slots:
     // From 3080 at step 50 the right arrow leaves screen 1 on the tick that
     // first reaches 8530, and he stands on screen 4 at 800.
     void delBarAlasAfueras() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        clic(j.Image2);
-        QVERIFY(j.TimerBotonDelante->enabled());
-        QVERIFY(!j.Timer1->enabled());
+        clic(j.flechaDerecha);
+        QVERIFY(j.relojFlechaDerecha->enabled());
+        QVERIFY(!j.relojPaseo->enabled());
         tics(p);
-        QCOMPARE(j.Image3->left(), 3130.f);
-        QCOMPARE(j.Label2->caption(), lectura(3080));
-        QVERIFY(j.TimerAndando->enabled());
+        QCOMPARE(j.detective->left(), 3130.f);
+        QCOMPARE(j.lecturaLeft->caption(), lectura(3080));
+        QVERIFY(j.relojPasosDerecha->enabled());
         tics(p, 107);
-        QCOMPARE(j.Image3->left(), 8480.f);
-        QCOMPARE(j.Label2->caption(), lectura(8430));
-        QCOMPARE(j.pantalla, int16_t(1));
+        QCOMPARE(j.detective->left(), 8480.f);
+        QCOMPARE(j.lecturaLeft->caption(), lectura(8430));
+        QCOMPARE(pantalla(j), 1);
         tics(p);
-        QCOMPARE(j.Label2->caption(), lectura(8480));
-        QCOMPARE(j.pantalla, int16_t(4));
-        QVERIFY(mismoDibujo(j.Image1, j.Cuatro));
-        QCOMPARE(j.Image3->left(), 800.f);
-        QCOMPARE(j.Image3->top(), 2100.f);
+        QCOMPARE(j.lecturaLeft->caption(), lectura(8480));
+        QCOMPARE(pantalla(j), 4);
+        QVERIFY(muestraFondo(j, 4));
+        QCOMPARE(j.detective->left(), 800.f);
+        QCOMPARE(j.detective->top(), 2100.f);
         QCOMPARE(fotograma(j), "Prota1");
-        QVERIFY(!j.TimerBotonDelante->enabled());
-        QVERIFY(!j.TimerAndando->enabled());
-        QVERIFY(!j.Label2->visible());
-        QVERIFY(!j.Cargando->visible());
+        QVERIFY(!j.relojFlechaDerecha->enabled());
+        QVERIFY(!j.relojPasosDerecha->enabled());
+        QVERIFY(!j.lecturaLeft->visible());
+        QVERIFY(!j.cargando->visible());
         p.reloj.avanzar(1000);
-        QCOMPARE(j.Image3->left(), 800.f);
+        QCOMPARE(j.detective->left(), 800.f);
         QCOMPARE(fotograma(j), "Prota1");
-        QCOMPARE(j.resultado->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.objetos->items(), QStringList{"Placa"});
+        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
     }
 
     void bordes_data() {
@@ -70,16 +77,16 @@ private slots:
         QFETCH(int, paso);
         QFETCH(float, inicio);
         QFETCH(int, tics);
-        Partida p;
+        Programa p;
         Juego &j = jugarCon(p, paso);
-        j.Image3->setLeft(inicio);
-        clic(adelante ? j.Image2 : j.Image4);
+        ponerLeft(j, inicio);
+        clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
         prueba::tics(p, tics - 1);
-        QCOMPARE(j.pantalla, int16_t(1));
-        QCOMPARE(j.Image3->left(), inicio + float((adelante ? 1 : -1) * paso * (tics - 1)));
+        QCOMPARE(pantalla(j), 1);
+        QCOMPARE(j.detective->left(), inicio + float((adelante ? 1 : -1) * paso * (tics - 1)));
         prueba::tics(p);
-        QTEST(int(j.pantalla), "destino");
-        QTEST(j.Image3->left(), "llegada");
+        QTEST(pantalla(j), "destino");
+        QTEST(j.detective->left(), "llegada");
         QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
     }
 
@@ -90,8 +97,8 @@ private slots:
         QTest::addColumn<bool>("adelante");
         QTest::addColumn<int>("hacia");
         QTest::addColumn<float>("llegada");
-        QTest::addColumn<QString>("derecha");  // Image2
-        QTest::addColumn<QString>("izquierda");  // Image4
+        QTest::addColumn<QString>("derecha");  // the right arrow
+        QTest::addColumn<QString>("izquierda");  // the left arrow
         QTest::addColumn<QString>("muerto");
         QTest::newRow("1 > 4") << 1 << true << 4 << 800.f << "." << "." << ".";
         QTest::newRow("2 > 1") << 2 << true << 1 << 4000.f << "." << "+" << ".";
@@ -116,53 +123,53 @@ private slots:
         QFETCH(QString, izquierda);
         QFETCH(QString, muerto);
         for (bool antes : {false, true}) {
-            Partida p;
+            Programa p;
             Juego &j = p.jugar();
-            irA(j, int16_t(desde));
-            j.acciones->setCaption("Mirar ");
-            j.Image3->setLeft(adelante ? 8450 : 750);
-            clic(adelante ? j.Image2 : j.Image4);
-            j.Image2->setVisible(antes);
-            j.Image4->setVisible(antes);
-            j.Muerto->setVisible(antes);
+            irA(j, desde);
+            j.frase->setCaption("Mirar ");
+            ponerLeft(j, adelante ? 8450 : 750);
+            clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
+            j.partida().mostrar(nucleo::Mando::FlechaDerecha, antes);
+            j.partida().mostrar(nucleo::Mando::FlechaIzquierda, antes);
+            j.partida().mostrar(nucleo::Mando::Muerto, antes);
             tics(p);
-            QCOMPARE(int(j.pantalla), hacia);
-            QVERIFY(mismoDibujo(j.Image1, j.Fondo(hacia)));
-            QTEST(j.Image3->left(), "llegada");
-            QCOMPARE(j.Image3->top(), 2100.f);
+            QCOMPARE(pantalla(j), hacia);
+            QVERIFY(muestraFondo(j, hacia));
+            QTEST(j.detective->left(), "llegada");
+            QCOMPARE(j.detective->top(), 2100.f);
             QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
-            QCOMPARE(j.Image2->visible(), tras(derecha[0].toLatin1(), antes));
-            QCOMPARE(j.Image4->visible(), tras(izquierda[0].toLatin1(), antes));
-            QCOMPARE(j.Muerto->visible(), tras(muerto[0].toLatin1(), antes));
-            QVERIFY(!j.Cargando->visible());
-            QVERIFY(!j.TimerBotonDelante->enabled() && !j.TimerBotonDetras->enabled());
-            QVERIFY(!j.TimerAndando->enabled() && !j.AndandoAtras->enabled());
-            QCOMPARE(j.acciones->caption(), QString("Mirar "));
-            QCOMPARE(j.resultado->items(), QStringList{"...¿Que hago ahora?."});
+            QCOMPARE(j.flechaDerecha->visible(), tras(derecha[0].toLatin1(), antes));
+            QCOMPARE(j.flechaIzquierda->visible(), tras(izquierda[0].toLatin1(), antes));
+            QCOMPARE(j.muerto->visible(), tras(muerto[0].toLatin1(), antes));
+            QVERIFY(!j.cargando->visible());
+            QVERIFY(!j.relojFlechaDerecha->enabled() && !j.relojFlechaIzquierda->enabled());
+            QVERIFY(!j.relojPasosDerecha->enabled() && !j.relojPasosIzquierda->enabled());
+            QCOMPARE(j.frase->caption(), QString("Mirar "));
+            QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
         }
     }
 
     // The passage from 10 back to 5 brings back the right arrow that the way
     // into the city had hidden.
     void laCiudadDevuelveLaFlechaDerecha() {
-        Partida p;
+        Programa p;
         Juego &j = jugarCon(p, 150);
         irA(j, 5);
-        j.Image3->setLeft(8400);
-        clic(j.Image2);
+        ponerLeft(j, 8400);
+        clic(j.flechaDerecha);
         tics(p);
-        QCOMPARE(j.pantalla, int16_t(6));
-        QVERIFY(!j.Image2->visible());
+        QCOMPARE(pantalla(j), 6);
+        QVERIFY(!j.flechaDerecha->visible());
         irA(j, 10);  // the city, entered by its path
-        j.Image3->setLeft(750);
-        clic(j.Image4);
+        ponerLeft(j, 750);
+        clic(j.flechaIzquierda);
         tics(p);
-        QCOMPARE(j.pantalla, int16_t(5));
-        QVERIFY(j.Image2->visible());
-        j.Image3->setLeft(8400);
-        clic(j.Image2);
+        QCOMPARE(pantalla(j), 5);
+        QVERIFY(j.flechaDerecha->visible());
+        ponerLeft(j, 8400);
+        clic(j.flechaDerecha);
         tics(p);
-        QCOMPARE(j.pantalla, int16_t(6));
+        QCOMPARE(pantalla(j), 6);
     }
 
     // An arrow without an exit stops the click-walk and its frames, then
@@ -177,52 +184,52 @@ private slots:
     void sinSalida() {
         QFETCH(int, pantalla);
         QFETCH(bool, adelante);
-        Partida p;
+        Programa p;
         Juego &j = jugarCon(p, 50, false);
-        irA(j, int16_t(pantalla));
+        irA(j, pantalla);
         clicEnEscena(j, 1500, 300);
         tics(p, 14);  // left frames at 116 and 216: mid-stride
-        QCOMPARE(j.Image3->left(), 2380.f);
+        QCOMPARE(j.detective->left(), 2380.f);
         QCOMPARE(fotograma(j), "Prota4");
-        j.Image2->setVisible(true);
-        j.Image4->setVisible(true);
-        clic(adelante ? j.Image2 : j.Image4);
-        QVERIFY(!j.Timer1->enabled());
-        QVERIFY(!j.TimerAndando->enabled());
-        QVERIFY(!j.AndandoAtras->enabled());
-        QVERIFY((adelante ? j.TimerBotonDelante : j.TimerBotonDetras)->enabled());
-        QCOMPARE(j.Label2->caption(), QString("Prota.Left"));
+        j.partida().mostrar(nucleo::Mando::FlechaDerecha, true);
+        j.partida().mostrar(nucleo::Mando::FlechaIzquierda, true);
+        clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
+        QVERIFY(!j.relojPaseo->enabled());
+        QVERIFY(!j.relojPasosDerecha->enabled());
+        QVERIFY(!j.relojPasosIzquierda->enabled());
+        QVERIFY((adelante ? j.relojFlechaDerecha : j.relojFlechaIzquierda)->enabled());
+        QCOMPARE(j.lecturaLeft->caption(), QString("Prota.Left"));
         tics(p);
-        QCOMPARE(j.Label2->caption(), lectura(2380));
+        QCOMPARE(j.lecturaLeft->caption(), lectura(2380));
         tics(p, 30);
-        QCOMPARE(j.Image3->left(), 2380.f);
+        QCOMPARE(j.detective->left(), 2380.f);
         QCOMPARE(fotograma(j), "Prota4");
-        QCOMPARE(int(j.pantalla), pantalla);
-        QVERIFY(!j.Cargando->visible());
-        QVERIFY(!j.TimerAndando->enabled() && !j.AndandoAtras->enabled());
+        QCOMPARE(prueba::pantalla(j), pantalla);
+        QVERIFY(!j.cargando->visible());
+        QVERIFY(!j.relojPasosDerecha->enabled() && !j.relojPasosIzquierda->enabled());
         // The read-out follows the sprite when something else moves it.
-        j.Image3->setLeft(2000);
+        ponerLeft(j, 2000);
         tics(p);
-        QCOMPARE(j.Label2->caption(), lectura(2000));
-        QVERIFY(!j.Label2->visible());
+        QCOMPARE(j.lecturaLeft->caption(), lectura(2000));
+        QVERIFY(!j.lecturaLeft->visible());
     }
 
     // With the detective hidden, the panel stands in for the walk from its
     // first tick to the arrival.
     void cargandoDuranteElViaje() {
-        Partida p;
+        Programa p;
         Juego &j = jugarCon(p, 50, false);
-        clic(j.Image2);
-        QVERIFY(!j.Cargando->visible());
+        clic(j.flechaDerecha);
+        QVERIFY(!j.cargando->visible());
         tics(p);
-        QVERIFY(j.Cargando->visible());
+        QVERIFY(j.cargando->visible());
         tics(p, 107);
-        QVERIFY(j.Cargando->visible());
-        QCOMPARE(j.pantalla, int16_t(1));
+        QVERIFY(j.cargando->visible());
+        QCOMPARE(pantalla(j), 1);
         tics(p);
-        QCOMPARE(j.pantalla, int16_t(4));
-        QVERIFY(!j.Cargando->visible());
-        QVERIFY(!j.Image3->visible());
+        QCOMPARE(pantalla(j), 4);
+        QVERIFY(!j.cargando->visible());
+        QVERIFY(!j.detective->visible());
     }
 
     // The panel goes whenever the walk that showed it stops, whatever stops it.
@@ -235,49 +242,49 @@ private slots:
     }
     void cargandoSeVaConElViaje() {
         QFETCH(int, como);
-        Partida p;
+        Programa p;
         Juego &j = jugarCon(p, 50, false);
         irA(j, como == 1 ? 2 : 1);
-        clic(j.Image2);
+        clic(j.flechaDerecha);
         tics(p, 3);
-        QVERIFY(j.Cargando->visible());
+        QVERIFY(j.cargando->visible());
         switch (como) {
         case 0:
             clicEnEscena(j, 1500, 300);
-            QVERIFY(!j.Cargando->visible());
-            QVERIFY(!j.TimerBotonDelante->enabled());
+            QVERIFY(!j.cargando->visible());
+            QVERIFY(!j.relojFlechaDerecha->enabled());
             tics(p, 10);
-            QVERIFY(!j.Cargando->visible());
+            QVERIFY(!j.cargando->visible());
             // Where the panel stood, the scene takes the clicks again.
             clicEnEscena(j, 4395, 2145);
-            QCOMPARE(j.Destino, int16_t(4395));
+            QCOMPARE(j.partida().paseo().destino(), 4395);
             break;
         case 1:
-            clic(j.Image4);
-            QVERIFY(!j.Cargando->visible());
+            clic(j.flechaIzquierda);
+            QVERIFY(!j.cargando->visible());
             tics(p, 10);
-            QVERIFY(!j.Cargando->visible());
-            QCOMPARE(j.Image3->left(), 3230.f);
+            QVERIFY(!j.cargando->visible());
+            QCOMPARE(j.detective->left(), 3230.f);
             break;
         case 2:
-            clic(j.Image4);
-            QVERIFY(!j.Cargando->visible());
+            clic(j.flechaIzquierda);
+            QVERIFY(!j.cargando->visible());
             tics(p);  // the new walk has an exit: the panel is back
-            QVERIFY(j.Cargando->visible());
-            QCOMPARE(j.Image3->left(), 3180.f);
+            QVERIFY(j.cargando->visible());
+            QCOMPARE(j.detective->left(), 3180.f);
             break;
         case 3: {
             dentroDelModal([&] {
                 CierraCajas cajas;
-                clic(p.menu().ProtaOn);
-                clic(p.menu().Command1);
+                clic(p.menu().botonMostrar);
+                clic(p.menu().botonJugar);
             });
-            clic(j.ElMenu);
-            QVERIFY(j.Image3->visible());
-            QVERIFY(j.Cargando->visible());
+            clic(j.botonMenu);
+            QVERIFY(j.detective->visible());
+            QVERIFY(j.cargando->visible());
             tics(p, 200);
-            QCOMPARE(j.pantalla, int16_t(4));
-            QVERIFY(!j.Cargando->visible());
+            QCOMPARE(pantalla(j), 4);
+            QVERIFY(!j.cargando->visible());
             break;
         }
         }
