@@ -78,6 +78,8 @@ void Paseo::caminarHacia(float x) {
 void Paseo::caminarAlMuerto() {
     mandos_.encender(Reloj::FotogramasDerecha, false);
     mandos_.encender(Reloj::FotogramasIzquierda, false);
+    pararFlecha(Reloj::FlechaDerecha);
+    pararFlecha(Reloj::FlechaIzquierda);
     mandos_.encender(Reloj::Paseo, true);
     destino_ = int(mundo_.muerto.destino);
 }

@@ -22,7 +22,7 @@ public:
     // A walk towards scene X (to the nearest twip, a half to the even one);
     // any arrow walk ends.
     void caminarHacia(float x);
-    // A walk towards the corpse.
+    // A walk towards the corpse; any arrow walk ends.
     void caminarAlMuerto();
     // An arrow: the click-walk ends and the walk to that edge begins.
     void flecha(Lado lado);
