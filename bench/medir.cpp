@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the real game windows, driven as a player drives them: play,
 // reaction, walking tick, CPU at rest and walking, memory after the whole plot.
-#include "app/aplicacion.h"
-#include "app/arranque.h"
-#include "app/primero.h"
-#include "app/yasta.h"
 #include "assets/dibujos.h"
-#include "game/juego.h"
 #include "medida.h"
 #include "toolkit/temporizador.h"
+#include "windows/aplicacion.h"
+#include "windows/arranque.h"
+#include "windows/juego.h"
+#include "windows/primero.h"
+#include "windows/yasta.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,25 +53,60 @@ double cpuDurante(double segundos, const std::function<void()> &cadaCuarto = {})
     return 100.0 * (cpuSegundos() - antes) / segundos;
 }
 
-void cruzar(Juego &j, void (Juego::*flecha)(), tk::Temporizador *t) {
-    const int16_t antes = j.pantalla;
-    (j.*flecha)();
-    while (j.pantalla == antes)
-        t->fire();
+using nucleo::Lado;
+using nucleo::Reloj;
+
+int pantalla(const Juego &j) { return j.partida().estado().pantalla; }
+
+int filaDelVerbo(const Juego &j, const char *nombre) {
+    const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
+    for (size_t i = 0; i < verbos.size(); ++i)
+        if (qstrcmp(verbos[i].nombre, nombre) == 0)
+            return int(i);
+    qFatal("no verb %s", nombre);
 }
 
-void orden(Juego &j, const char *frase) {
-    j.acciones->setCaption(QString::fromUtf8(frase));
-    j.Faltan = 0;
-    j.EjecutarFrase();
-    while (j.Sconversacion->visible())
-        j.Sconversacion_Click();
+// An arrow, and its walk ticked through to the next screen.
+void cruzar(Juego &j, Lado lado) {
+    const int antes = pantalla(j);
+    j.partida().flecha(lado);
+    tk::Temporizador &t = j.reloj(lado == Lado::Derecha ? Reloj::FlechaDerecha : Reloj::FlechaIzquierda);
+    while (pantalla(j) == antes)
+        t.fire();
 }
 
-// The whole plot, by the game's own handlers.
+// The click-walk under way ticked through to its end, so that the rules
+// switch its timers off.
+void acabarPaseo(Juego &j) {
+    while (j.relojPaseo->enabled())
+        j.relojPaseo->fire();
+}
+
+// A whole sentence, as the player builds it: its verb (the longest prefix
+// that starts it), then its things, the last one closing it; then the
+// conversation it may start, to its end.
+void orden(Juego &j, const char *texto) {
+    const QString frase = QString::fromUtf8(texto);
+    const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
+    int elegido = -1;
+    for (size_t i = 0; i < verbos.size(); ++i)
+        if (frase.startsWith(QString::fromUtf8(verbos[i].prefijo)) &&
+            (elegido < 0 || qstrlen(verbos[i].prefijo) > qstrlen(verbos[size_t(elegido)].prefijo)))
+            elegido = int(i);
+    if (elegido < 0)
+        qFatal("no verb starts \"%s\"", texto);
+    const nucleo::Verbo &v = verbos[size_t(elegido)];
+    const QString resto = frase.mid(qstrlen(v.prefijo));
+    const QString con = QStringLiteral(" con ");
+    j.partida().decir(elegido, v.cosas > 1 && resto.contains(con) ? resto.split(con) : QStringList{resto});
+    while (j.botonContinuar->visible())
+        j.partida().continuar();
+}
+
+// The whole plot, by the game's own rules.
 void jugarLaTrama(Juego &j) {
-    auto der = [&] { cruzar(j, &Juego::Image2_Click, j.TimerBotonDelante.get()); };
-    auto izq = [&] { cruzar(j, &Juego::Image4_Click, j.TimerBotonDetras.get()); };
+    auto der = [&] { cruzar(j, Lado::Derecha); };
+    auto izq = [&] { cruzar(j, Lado::Izquierda); };
     izq();                                      // 2
     orden(j, "Coger Coche");
     der(); der(); der();                        // 1, 4, 5
@@ -114,7 +150,7 @@ int partida() {
     QElapsedTimer t;
     PrimeraPintura pj("Juego");
     t.start();
-    clicEn(m.Command1, m.Command1->rect().center());
+    clicEn(m.botonJugar, m.botonJugar->rect().center());
     esperarPintura(pj);
     Juego &j = app.juego();
     std::printf("jugar_ms %.3f\n", t.nsecsElapsed() / 1e6);
@@ -124,10 +160,11 @@ int partida() {
         // Reaction: "Mirar" then a click on the tree, until the answer is in the list and painted.
         std::vector<double> reaccion;
         const QPoint arbol(1900 / 15, 1200 / 15);
+        const int mirar = filaDelVerbo(j, "Mirar");
         for (int i = 0; i < 300; ++i) {
-            j.Mirar_Click();
+            j.partida().elegirVerbo(mirar);
             t.restart();
-            clicEn(j.Image1, arbol);
+            clicEn(j.escena, arbol);
             j.repaint();
             reaccion.push_back(t.nsecsElapsed() / 1e6);
         }
@@ -136,38 +173,34 @@ int partida() {
         // One walking step with its repaint.
         std::vector<double> paso;
         for (int i = 0; i < 600; ++i) {
-            if (!j.Timer1->enabled())
-                j.Image1_MouseDown(1, 0, j.Image3->left() < 4000 ? 8400 : 700, 1000);
+            if (!j.relojPaseo->enabled())
+                j.partida().pulsarEscena(j.detective->left() < 4000 ? 8400 : 700, 1000);
             t.restart();
-            j.Timer1->fire();
+            j.relojPaseo->fire();
             QCoreApplication::processEvents();
             paso.push_back(t.nsecsElapsed() / 1e6);
         }
         std::printf("paso_ms %.4f\n", mediana(paso));
-        for (auto *x : {j.Timer1.get(), j.TimerAndando.get(), j.AndandoAtras.get()})
-            x->setEnabled(false);
+        acabarPaseo(j);
     }
 
     std::printf("cpu_reposo_pct %.3f\n", cpuDurante(10));
     std::printf("cpu_andando_pct %.3f\n", cpuDurante(10, [&] {
-        if (!j.Timer1->enabled())
-            j.Image1_MouseDown(1, 0, j.Image3->left() < 4000 ? 8400 : 700, 1000);
+        if (!j.relojPaseo->enabled())
+            j.partida().pulsarEscena(j.detective->left() < 4000 ? 8400 : 700, 1000);
     }));
-    for (auto *x : {j.Timer1.get(), j.TimerAndando.get(), j.AndandoAtras.get()})
-        x->setEnabled(false);
-    j.EntrarEn(3);  // no way forward from the bar: the arrow ticks with nothing to move
-    j.Image2_Click();
+    // Into the bar, as its door leads (the walk ends there): no way forward,
+    // so the right arrow ticks with nothing to move.
+    j.partida().paseo().entrar(3);
+    j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
+    j.partida().flecha(Lado::Derecha);
     std::printf("cpu_flecha_sin_salida_pct %.3f\n", cpuDurante(10));
-    j.TimerBotonDelante->setEnabled(false);
-    j.TimerAndando->setEnabled(false);
-    j.Image4_Click();
-    while (j.pantalla == 3)
-        j.TimerBotonDetras->fire();
+    cruzar(j, Lado::Izquierda);  // the left arrow stops the right one
 
     jugarLaTrama(j);
     QTimer::singleShot(0, qApp, [&] {
         std::printf("rss_kb %ld\n", rssPicoKb());
-        app.yasta().Command1_Click();
+        app.yasta().botonFin->onClick();
     });
     orden(j, "Usar Hiper Calienta Burras con Negro");
     std::printf("ganada %d\n", app.hayJuego() && tk::terminado() ? 1 : 0);

@@ -8,9 +8,8 @@ void Mandos::mostrar(Mando m, bool visible) {
     vista_.mostrar(m, visible);
 }
 
+// Always passed on: the window's timer keeps its period when it is on already.
 void Mandos::encender(Reloj r, bool encendido) {
-    if (relojes_[size_t(r)] == encendido)
-        return;
     relojes_[size_t(r)] = encendido;
     vista_.reloj(r, encendido);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control operations every window relies on.
 #include "apoyo/apoyo.h"
 #include "toolkit/controles.h"
@@ -157,7 +158,7 @@ private slots:
 
     // Ending the program stops the timers and no tick runs after it.
     void terminarLoParaTodo() {
-        Partida p;
+        Programa p;
         int ticks = 0;
         tk::Temporizador t(1, [&] { ++ticks; });
         t.setEnabled(true);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader announces every control a player works with by a Spanish name.
 #include "apoyo/apoyo.h"
 
@@ -16,30 +17,30 @@ private slots:
         const struct {
             const char *ventana, *control, *nombre;
         } tabla[] = {
-            {"Primero", "Command1", "Jugar"},
-            {"Primero", "Command2", "Historia"},
-            {"Primero", "Command3", "Salir"},
-            {"Primero", "Command4", "Más velocidad"},
-            {"Primero", "Command5", "Menos velocidad"},
-            {"Primero", "List1", "Velocidad"},
-            {"Primero", "ProtaOff", "Ocultar al detective"},
-            {"Primero", "ProtaOn", "Mostrar al detective"},
-            {"Juego", "Mirar", "Mirar"},
-            {"Juego", "Hablar", "Hablar"},
-            {"Juego", "Usar", "Usar"},
-            {"Juego", "Coger", "Coger"},
-            {"Juego", "BuscarPruebas", "Buscar pruebas"},
-            {"Juego", "Detener", "Golpear"},
-            {"Juego", "Mentir", "Mentir"},
-            {"Juego", "Erutar", "Eructar"},
-            {"Juego", "Image2", "Caminar a la derecha"},
-            {"Juego", "Image4", "Caminar a la izquierda"},
-            {"Juego", "resultado", "Mensajes"},
-            {"Juego", "objetos", "Inventario"},
-            {"Juego", "acciones", "Frase"},
-            {"Juego", "Sconversacion", "Continuar"},
-            {"Juego", "ElMenu", "Menú"},
-            {"YasTa", "Command1", "Terminar el juego"},
+            {"Primero", "botonJugar", "Jugar"},
+            {"Primero", "botonHistoria", "Historia"},
+            {"Primero", "botonSalir", "Salir"},
+            {"Primero", "botonMas", "Más velocidad"},
+            {"Primero", "botonMenos", "Menos velocidad"},
+            {"Primero", "listaVelocidad", "Velocidad"},
+            {"Primero", "botonOcultar", "Ocultar al detective"},
+            {"Primero", "botonMostrar", "Mostrar al detective"},
+            {"Juego", "verboMirar", "Mirar"},
+            {"Juego", "verboHablar", "Hablar"},
+            {"Juego", "verboUsar", "Usar"},
+            {"Juego", "verboCoger", "Coger"},
+            {"Juego", "verboBuscarPruebas", "Buscar pruebas"},
+            {"Juego", "verboGolpear", "Golpear"},
+            {"Juego", "verboMentir", "Mentir"},
+            {"Juego", "verboEructar", "Eructar"},
+            {"Juego", "flechaDerecha", "Caminar a la derecha"},
+            {"Juego", "flechaIzquierda", "Caminar a la izquierda"},
+            {"Juego", "mensajes", "Mensajes"},
+            {"Juego", "inventario", "Inventario"},
+            {"Juego", "frase", "Frase"},
+            {"Juego", "botonContinuar", "Continuar"},
+            {"Juego", "botonMenu", "Menú"},
+            {"YasTa", "botonFin", "Terminar el juego"},
         };
         for (const auto &f : tabla)
             QTest::addRow("%s.%s", f.ventana, f.control)
@@ -50,7 +51,7 @@ private slots:
         QFETCH(QString, ventana);
         QFETCH(QString, control);
         QFETCH(QString, nombre);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         QWidget *w = ventana == "Primero" ? static_cast<QWidget *>(&p.menu())
                      : ventana == "Juego" ? static_cast<QWidget *>(&j)
@@ -64,14 +65,14 @@ private slots:
 
     // The names are heard, not seen: captions and pictures stay as they were.
     void nadaVisibleCambia() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        QCOMPARE(p.menu().findChild<QPushButton *>("Command4")->text(), QString("+"));
-        QCOMPARE(p.menu().findChild<QPushButton *>("ProtaOn")->text(), QString("On"));
-        QVERIFY(p.menu().findChild<QPushButton *>("Command1")->text().isEmpty());
-        QVERIFY(j.acciones->caption().isEmpty());
-        QCOMPARE(j.Mirar->picture().toImage(), j.Mirar3->picture().toImage());
-        QCOMPARE(p.app->yasta().Command1->text(), QString("Fin"));
+        QCOMPARE(p.menu().findChild<QPushButton *>("botonMas")->text(), QString("+"));
+        QCOMPARE(p.menu().findChild<QPushButton *>("botonMostrar")->text(), QString("On"));
+        QVERIFY(p.menu().findChild<QPushButton *>("botonJugar")->text().isEmpty());
+        QVERIFY(j.frase->caption().isEmpty());
+        QCOMPARE(verbo(j, "Mirar")->picture().toImage(), j.dibujo("mirar3").toImage());
+        QCOMPARE(p.app->yasta().botonFin->text(), QString("Fin"));
     }
 };
 

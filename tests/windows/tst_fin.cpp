@@ -1,6 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end window: its texts and picture, and both ways out.
 #include "apoyo/apoyo.h"
-#include "app/textos.h"
 
 using namespace prueba;
 
@@ -9,19 +9,20 @@ class VentanaFinal : public QObject {
 
 private slots:
     void contenido() {
-        Partida p;
+        Programa p;
         YasTa &f = p.app->yasta();
         QCOMPARE(f.windowTitle(), QString("Fin del Juego"));
-        QCOMPARE(f.Label1->caption(), QString("¡Enhorabuena!. Te has pasado el juego"));
-        QCOMPARE(f.Command1->text(), QString("Fin"));
-        QCOMPARE(f.Image1->picture().toImage(), p.juego().Prota1->picture().toImage());
-        const QString epilogo = f.Label2->caption();
+        QCOMPARE(f.enhorabuena->caption(), QString("¡Enhorabuena!. Te has pasado el juego"));
+        QCOMPARE(f.botonFin->text(), QString("Fin"));
+        QCOMPARE(f.retrato->picture().toImage(), p.juego().fotograma(nucleo::Fotograma::ParadoDerecha).toImage());
+        const QString epilogo = f.epilogo->caption();
         QVERIFY(epilogo.size() > 400 && epilogo.size() < 560);
-        QVERIFY(f.Label2->wordWrap());
+        QVERIFY(f.epilogo->wordWrap());
         // The whole paragraph fits its label.
-        const QRect caja = QFontMetrics(f.Label2->font()).boundingRect(QRect(0, 0, f.Label2->QWidget::width(), 10000),
-                                                                         Qt::TextWordWrap, epilogo);
-        QVERIFY2(caja.height() <= f.Label2->QWidget::height(), qPrintable(QString::number(caja.height())));
+        const QRect caja =
+            QFontMetrics(f.epilogo->font())
+                .boundingRect(QRect(0, 0, f.epilogo->QWidget::width(), 10000), Qt::TextWordWrap, epilogo);
+        QVERIFY2(caja.height() <= f.epilogo->QWidget::height(), qPrintable(QString::number(caja.height())));
     }
 
     void salidas_data() {
@@ -31,14 +32,14 @@ private slots:
     }
     void salidas() {
         QFETCH(bool, porBoton);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         bool modal = false;
         dentroDelModal([&] {
             YasTa &f = p.app->yasta();
             modal = QApplication::activeModalWidget() == &f;
             if (porBoton)
-                clic(f.Command1);
+                clic(f.botonFin);
             else
                 f.close();
         });

@@ -1,71 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as play opens it: its first screen, its controls and their order.
 #include "apoyo/apoyo.h"
 
 using namespace prueba;
+using nucleo::Fotograma;
 
 class VentanaDeJuego : public QObject {
     Q_OBJECT
 
 private slots:
     void partidaNueva() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         QCOMPARE(j.size(), QSize(697, 500));
         QCOMPARE(j.windowTitle(), QString("Detective Telmurcio"));
         QCOMPARE(j.palette().color(QPalette::Window), QColor(0, 0, 0));
-        QCOMPARE(j.pantalla, int16_t(1));
-        QCOMPARE(j.Image1->picture().cacheKey(), j.Uno->picture().cacheKey());
-        QCOMPARE(j.Image3->picture().cacheKey(), j.Prota1->picture().cacheKey());
-        QCOMPARE(j.Image3->left(), 3080.0f);
-        QCOMPARE(j.Image3->top(), 2100.0f);
-        QCOMPARE(j.Image3->width(), 900.0f);
-        QCOMPARE(j.Image3->height(), 1950.0f);
-        QCOMPARE(j.resultado->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.objetos->items(), QStringList{"Placa"});
-        QCOMPARE(j.objetos->listIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), j.objetos);
-        QCOMPARE(j.acciones->caption(), QString());
-        QCOMPARE(j.Linea, int16_t(1));
-        QCOMPARE(j.PonerCon, int16_t(-1));
-        QCOMPARE(j.Faltan, int16_t(0));
-        QCOMPARE(j.Destino, int16_t(0));
-        QCOMPARE(j.CogerAlgodon | j.HabladoJefe | j.HabladoCornudo | j.PasoAndando | j.PasoAtras, 0);
-        for (auto *t : {j.Timer1.get(), j.TimerAndando.get(), j.AndandoAtras.get(), j.TimerBotonDelante.get(),
-                        j.TimerBotonDetras.get()})
+        QCOMPARE(pantalla(j), 1);
+        QCOMPARE(j.escena->picture().cacheKey(), j.fondo(1).cacheKey());
+        QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(Fotograma::ParadoDerecha).cacheKey());
+        QCOMPARE(j.detective->left(), 3080.0f);
+        QCOMPARE(j.detective->top(), 2100.0f);
+        QCOMPARE(j.detective->width(), 900.0f);
+        QCOMPARE(j.detective->height(), 1950.0f);
+        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
+        QCOMPARE(j.inventario->listIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QCOMPARE(j.frase->caption(), QString());
+        const nucleo::Partida &partida = j.partida();
+        QCOMPARE(partida.conversacion().paso(), 1);
+        QCOMPARE(partida.frase().faltan(), 0);
+        QCOMPARE(partida.paseo().destino(), 0);
+        QVERIFY(!marcado(j, "papelCogido"));
+        QVERIFY(!marcado(j, "habladoJefe"));
+        QVERIFY(!marcado(j, "habladoCornudo"));
+        QVERIFY(!partida.paseo().zancadaDerecha());
+        QVERIFY(!partida.paseo().zancadaIzquierda());
+        for (auto *t : {j.relojPaseo.get(), j.relojPasosDerecha.get(), j.relojPasosIzquierda.get(),
+                        j.relojFlechaDerecha.get(), j.relojFlechaIzquierda.get()})
             QVERIFY(!t->enabled());
-        QCOMPARE(j.resultado->foreColor(), QColor(255, 255, 255));
-        QCOMPARE(j.resultado->palette().color(QPalette::Base), QColor(0, 0, 0));
+        QCOMPARE(j.mensajes->foreColor(), QColor(255, 255, 255));
+        QCOMPARE(j.mensajes->palette().color(QPalette::Base), QColor(0, 0, 0));
     }
 
     void controlesAlCrear() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        for (QWidget *w : std::initializer_list<QWidget *>{j.Mirar, j.Hablar, j.Usar, j.Coger, j.BuscarPruebas,
-                                                          j.Detener, j.Mentir, j.Erutar, j.Image2, j.Image4,
-                                                          j.ElMenu, j.Image1, j.Image3, j.acciones, j.muestra})
+        QList<QWidget *> visibles;
+        for (const char *v : {"Mirar", "Hablar", "Usar", "Coger", "Buscar pruebas", "Golpear", "Mentir", "Eructar"})
+            visibles << verbo(j, v);
+        visibles << j.flechaDerecha << j.flechaIzquierda << j.botonMenu << j.escena << j.detective << j.frase
+                 << j.nombreCosa;
+        for (QWidget *w : visibles)
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-        for (QWidget *w : std::initializer_list<QWidget *>{j.Muerto, j.Perro, j.Cargando, j.Sconversacion, j.Label1,
-                                                          j.Label2, j.Uno, j.Once, j.Prota1, j.Prota4, j.Mirar2,
-                                                          j.Eructar3})
+        const QList<QWidget *> ocultos = {j.muerto, j.cargando, j.botonContinuar, j.lecturaLeft};
+        for (QWidget *w : ocultos)
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-        QCOMPARE(j.Label2->caption(), QString("Prota.Left"));
+        // The backgrounds, the frames and the verbs' looks are loaded with the
+        // window but are no controls of it: besides the lists, every control is one of the above.
+        for (const QPixmap &d : {j.fondo(1), j.fondo(11), j.fotograma(Fotograma::ParadoDerecha),
+                                 j.fotograma(Fotograma::ZancadaIzquierda), j.dibujo("mirar2"), j.dibujo("eructar3")})
+            QVERIFY(!d.isNull());
+        for (QWidget *w : j.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(visibles.contains(w) || ocultos.contains(w) || w == j.mensajes || w == j.inventario,
+                     qPrintable(w->objectName()));
+        QCOMPARE(j.lecturaLeft->caption(), QString("Prota.Left"));
         // Each verb starts with its plain look.
-        QCOMPARE(j.Detener->picture().cacheKey(), j.Golpear3->picture().cacheKey());
-        QCOMPARE(j.Erutar->picture().cacheKey(), j.Eructar3->picture().cacheKey());
-        QVERIFY(j.Mirar2->picture().cacheKey() != j.Mirar3->picture().cacheKey());
+        QCOMPARE(verbo(j, "Golpear")->picture().cacheKey(), j.dibujo("golpear3").cacheKey());
+        QCOMPARE(verbo(j, "Eructar")->picture().cacheKey(), j.dibujo("eructar3").cacheKey());
+        QVERIFY(j.dibujo("mirar2").cacheKey() != j.dibujo("mirar3").cacheKey());
         // The scene shows its 667 x 278 art squeezed into 605 x 277.
-        QCOMPARE(j.Image1->geometry(), QRect(8, 8, 605, 277));
-        QCOMPARE(j.Uno->picture().size(), QSize(667, 278));
+        QCOMPARE(j.escena->geometry(), QRect(8, 8, 605, 277));
+        QCOMPARE(j.fondo(1).size(), QSize(667, 278));
     }
 
     // Topmost first: where two controls overlap, the earlier one is on top.
     void ordenDeApilado() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        const QList<QWidget *> orden = {j.Cargando, j.Sconversacion, j.Muerto, j.Erutar, j.Mentir, j.Detener,
-                                        j.BuscarPruebas, j.Label2, j.Image4, j.Image2, j.ElMenu, j.Label1,
-                                        j.Usar, j.Hablar, j.Coger, j.Mirar, j.Image3, j.Perro, j.acciones,
-                                        j.muestra, j.Image1};
+        QList<QWidget *> orden = {j.cargando, j.botonContinuar, j.muerto};
+        for (const char *v : {"Eructar", "Mentir", "Golpear", "Buscar pruebas"})
+            orden << verbo(j, v);
+        orden << j.lecturaLeft << j.flechaIzquierda << j.flechaDerecha << j.botonMenu;
+        for (const char *v : {"Usar", "Hablar", "Coger", "Mirar"})
+            orden << verbo(j, v);
+        orden << j.detective << j.frase << j.nombreCosa << j.escena;
         const QObjectList hijos = j.children();
         for (int i = 1; i < orden.size(); ++i)
             QVERIFY2(hijos.indexOf(orden[i - 1]) > hijos.indexOf(orden[i]),
@@ -74,25 +93,25 @@ private slots:
 
     // The detective and the name tag lie over the scene and take the pointer there.
     void elProtaTapaLaEscena() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        const QPoint centro = j.Image3->geometry().center();
-        QCOMPARE(j.childAt(centro), j.Image3);
-        QCOMPARE(j.childAt(j.muestra->geometry().bottomLeft() + QPoint(2, -2)), j.muestra);
-        j.Image3->hide();
-        QCOMPARE(j.childAt(centro), j.Image1);
+        const QPoint centro = j.detective->geometry().center();
+        QCOMPARE(j.childAt(centro), j.detective);
+        QCOMPARE(j.childAt(j.nombreCosa->geometry().bottomLeft() + QPoint(2, -2)), j.nombreCosa);
+        j.partida().verDetective(false);
+        QCOMPARE(j.childAt(centro), j.escena);
     }
 
     void menuSobreElJuegoEsModal() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         bool modal = false, visible = false;
         dentroDelModal([&] {
             visible = p.menu().isVisible();
             modal = QApplication::activeModalWidget() == &p.menu();
-            p.menu().Command1_Click();
+            p.menu().jugar();
         });
-        clic(j.ElMenu);
+        clic(j.botonMenu);
         QVERIFY(visible);
         QVERIFY(modal);
         QVERIFY(!p.menu().isVisible());
@@ -101,16 +120,16 @@ private slots:
 
     // A walk under way goes on behind the menu.
     void losTemporizadoresSiguenBajoElMenu() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         int ticks = 0;
         tk::Temporizador t(1, [&] { ++ticks; });
         t.setEnabled(true);
         dentroDelModal([&] {
             p.reloj.avanzar(160);
-            p.menu().Command1_Click();
+            p.menu().jugar();
         });
-        j.ElMenu_Click();
+        j.abrirMenu();
         QCOMPARE(ticks, 10);
     }
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: walking speed, story, visibility, play and the ways out.
 #include "apoyo/apoyo.h"
 
@@ -21,40 +22,40 @@ private slots:
     void pasos() {
         QFETCH(int, mas);
         QFETCH(int, menos);
-        Partida p;
+        Programa p;
         Primero &m = p.menu();
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         for (int i = 0; i < mas; ++i)
-            clic(m.Command4);
+            clic(m.botonMas);
         for (int i = 0; i < menos; ++i)
-            clic(m.Command5);
+            clic(m.botonMenos);
         QFETCH(QString, valor);
-        QCOMPARE(m.List1->items(), QStringList{valor});
-        QCOMPARE(QString::number(m.Numero), valor);
-        QTEST(m.Command4->isEnabled(), "masActivo");
-        QTEST(m.Command5->isEnabled(), "menosActivo");
+        QCOMPARE(m.listaVelocidad->items(), QStringList{valor});
+        QCOMPARE(QString::number(p.app->ajustes().paso()), valor);
+        QTEST(m.botonMas->isEnabled(), "masActivo");
+        QTEST(m.botonMenos->isEnabled(), "menosActivo");
     }
 
     void unMasTrasElMinimoReactivaMenos() {
-        Partida p;
+        Programa p;
         Primero &m = p.menu();
         m.show();
         for (int i = 0; i < 9; ++i)
-            m.Command5_Click();
-        QVERIFY(!m.Command5->isEnabled());
-        m.Command4_Click();
-        QCOMPARE(m.List1->items(), QStringList{"10"});
-        QVERIFY(m.Command5->isEnabled());
-        QVERIFY(m.Command4->isEnabled());
+            m.bajarVelocidad();
+        QVERIFY(!m.botonMenos->isEnabled());
+        m.subirVelocidad();
+        QCOMPARE(m.listaVelocidad->items(), QStringList{"10"});
+        QVERIFY(m.botonMenos->isEnabled());
+        QVERIFY(m.botonMas->isEnabled());
     }
 
     void historia() {
-        Partida p;
+        Programa p;
         Primero &m = p.menu();
         m.show();
         CierraCajas cajas;
-        clic(m.Command2);
+        clic(m.botonHistoria);
         QCOMPARE(cajas.titulos, QStringList{"Histoia"});
         QVERIFY(cajas.textos.value(0).contains("Jim"));
         QVERIFY(!p.app->hayJuego());
@@ -63,64 +64,64 @@ private slots:
     // "Off" before the first play loads the game hidden; play then shows it
     // without running the set-up again, the detective hidden, nothing selected.
     void offAntesDeJugar() {
-        Partida p;
+        Programa p;
         Primero &m = p.menu();
         m.show();
         {
             CierraCajas cajas;
-            clic(m.ProtaOff);
+            clic(m.botonOcultar);
             QCOMPARE(cajas.textos, QStringList{"Protagonista NO visible ACTIVADO."});
             QCOMPARE(cajas.titulos, QStringList{"Detective Telmurcio."});
         }
         QVERIFY(p.app->hayJuego());
         Juego &j = p.juego();
         QVERIFY(!j.isVisible());
-        QVERIFY(!j.Image3->visible());
+        QVERIFY(!j.detective->visible());
         procesar();
-        clic(m.Command1);
+        clic(m.botonJugar);
         QVERIFY(QTest::qWaitForWindowExposed(&j));
         procesar();
         QVERIFY(!m.isVisible());
-        QCOMPARE(j.resultado->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.objetos->items(), QStringList{"Placa"});
-        QCOMPARE(j.objetos->listIndex(), -1);
-        QVERIFY(!j.Image3->visible());
+        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
+        QCOMPARE(j.inventario->listIndex(), -1);
+        QVERIFY(!j.detective->visible());
     }
 
     // From the menu opened over the game, Off and On act on the game behind at
     // once, and play goes back to the game exactly as it was.
     void menuSobreElJuego() {
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        j.acciones->setCaption("Mirar ");
-        j.Image3->setLeft(4321);
+        j.frase->setCaption("Mirar ");
+        j.detective->setLeft(4321);
         bool offVisto = true, onVisto = false, juegoVisible = false;
         dentroDelModal([&] {
             Primero &m = p.menu();
             {
                 CierraCajas cajas;
-                m.ProtaOff_Click();
+                m.ocultarDetective();
             }
-            offVisto = j.Image3->visible();
+            offVisto = j.detective->visible();
             {
                 CierraCajas cajas;
-                m.ProtaOn_Click();
+                m.mostrarDetective();
             }
-            onVisto = j.Image3->visible();
+            onVisto = j.detective->visible();
             juegoVisible = j.isVisible();
-            clic(m.Command1);
+            clic(m.botonJugar);
         });
-        clic(j.ElMenu);
+        clic(j.botonMenu);
         QVERIFY(!offVisto);
         QVERIFY(onVisto);
         QVERIFY(juegoVisible);
         QVERIFY(!p.menu().isVisible());
         QVERIFY(j.isVisible());
-        QCOMPARE(j.pantalla, int16_t(1));
-        QCOMPARE(j.Image3->left(), 4321.0f);
-        QCOMPARE(j.acciones->caption(), QString("Mirar "));
-        QCOMPARE(j.objetos->items(), QStringList{"Placa"});
-        QCOMPARE(j.resultado->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(pantalla(j), 1);
+        QCOMPARE(j.detective->left(), 4321.0f);
+        QCOMPARE(j.frase->caption(), QString("Mirar "));
+        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
+        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
         QVERIFY(!p.terminada);
     }
 
@@ -133,10 +134,10 @@ private slots:
     }
     void salidas() {
         QFETCH(int, como);
-        Partida p;
+        Programa p;
         if (como == 0) {
             p.menu().show();
-            clic(p.menu().Command3);
+            clic(p.menu().botonSalir);
         } else if (como == 1) {
             p.menu().show();
             p.menu().close();
@@ -145,7 +146,7 @@ private slots:
         } else {
             Juego &j = p.jugar();
             dentroDelModal([&] { p.menu().close(); });
-            j.ElMenu_Click();
+            j.abrirMenu();
         }
         QVERIFY(p.terminada);
         QVERIFY(!p.menu().isVisible());
