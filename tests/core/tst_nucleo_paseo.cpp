@@ -289,7 +289,7 @@ private slots:
         QTest::addColumn<int>("como");
         QTest::newRow("a click in the scene") << 0;
         QTest::newRow("the other arrow") << 1;
-        QTest::newRow("the corpse leaves it") << 2;
+        QTest::newRow("a click on the corpse") << 2;
     }
     void cargandoSeVa() {
         QFETCH(int, como);
@@ -314,10 +314,10 @@ private slots:
             QCOMPARE(a.vista.detLeft, 3180.f);
             break;
         case 2:
-            a.paseo.caminarAlMuerto();  // a walk of its own beside the arrow's
-            QVERIFY(a.vista.encendido(Reloj::FlechaDerecha));
+            a.paseo.caminarAlMuerto();  // the corpse ends the arrow walk too
+            QVERIFY(!a.vista.encendido(Reloj::FlechaDerecha));
             QVERIFY(a.vista.encendido(Reloj::Paseo));
-            QVERIFY(a.vista.visible(Mando::Cargando));
+            QVERIFY(!a.vista.visible(Mando::Cargando));
             break;
         }
     }
