@@ -1,34 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four conversations: step by step with the continue button, the speaker's
 // colour, the controls that give way and come back, and what each one leaves.
+// What each step says comes from the conversations' own table.
 #include "apoyo/apoyo.h"
 
+#include "content/contenido.h"
+
+#include <QScrollBar>
+
 using namespace prueba;
+using nucleo::Habla;
 
 namespace {
 
 const QColor kBlanco(255, 255, 255);
 const QColor kRojo(255, 0, 0);
 
+QStringList texto(const std::vector<const char *> &lineas) {
+    QStringList r;
+    for (const char *l : lineas)
+        r << QString::fromUtf8(l);
+    return r;
+}
+
+// The conversation a sentence starts, as the game's table has it.
+const nucleo::Charla *charla(const QString &frase) {
+    for (const nucleo::Charla &c : contenido::mundo().charlas)
+        if (frase == QString::fromUtf8(c.clave))
+            return &c;
+    return nullptr;
+}
+
+// Whole sentences: a line missing at either end of a step would show.
+bool entera(const QStringList &lineas) {
+    if (lineas.isEmpty() || lineas.front().isEmpty() || lineas.back().isEmpty())
+        return false;
+    const QChar a = lineas.front().front(), z = lineas.back().back();
+    return (a.isUpper() || a.isDigit() || QStringLiteral("¿¡(.").contains(a)) && QStringLiteral(".?!:…)\"").contains(z);
+}
+
+QColor colorDe(Habla quien) { return quien == Habla::Detective ? kBlanco : kRojo; }
+
 // The game on screen n as the player finds it there: no right arrow in front
 // of the station, in the boss's office or in the shop.
-Juego &enPantalla(Partida &p, int n, const QStringList &tiene) {
+Juego &enPantalla(Programa &p, int n, const QStringList &tiene) {
     Juego &j = p.jugar();
-    j.pantalla = static_cast<int16_t>(n);
-    j.Image1->setPicture(*j.Fondo(n));
-    j.Image2->setVisible(n == 4);
+    j.partida().ponerPantalla(n);
+    j.partida().mostrar(nucleo::Mando::FlechaDerecha, n == 4);
     for (const QString &o : tiene)
-        j.objetos->addItem(o);
+        j.partida().darObjeto(o);
     return j;
 }
 
-void decir(Juego &j, const QString &frase) {
-    j.acciones->setCaption(frase);
-    j.Faltan = 0;
-    j.EjecutarFrase();
-}
-
 QList<QWidget *> controlesDeJuego(Juego &j) {
-    return {j.Detener, j.Mirar, j.Hablar, j.Usar, j.Coger, j.BuscarPruebas, j.Mentir, j.Erutar, j.Image4, j.ElMenu};
+    QList<QWidget *> r(j.verbos.begin(), j.verbos.end());
+    r << j.flechaIzquierda << j.botonMenu;
+    return r;
 }
 
 }  // namespace
@@ -41,67 +68,74 @@ private slots:
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<QString>("frase");
         QTest::addColumn<QStringList>("tiene");
-        QTest::addColumn<QList<int>>("lineas");  // per step, the last (empty) one left out
-        QTest::addColumn<QString>("habla");      // D detective, O the other one
-        QTest::addColumn<int>("total");
-        QTest::addColumn<int>("pasoDelObjeto");  // 0: none given
-        QTest::addColumn<bool>("flechaDerecha"); // after the end
-        QTest::addColumn<int>("jefe");
-        QTest::addColumn<int>("cornudo");
-        QTest::newRow("suspect") << 4 << "Hablar con Negro" << QStringList{}
-                                 << QList<int>{2, 1, 2, 3, 3, 4, 3, 2, 2, 2, 1} << "DODODODODOD" << 25 << 0 << true
-                                 << 0 << 0;
-        QTest::newRow("guard") << 6 << "Hablar con D. Miguel" << QStringList{}
-                               << QList<int>{1, 2, 2, 3, 1, 2, 3} << "DODODOD" << 14 << 0 << true << 0 << 0;
+        QTest::addColumn<QStringList>("regalos");  // the items the talk gives
+        QTest::addColumn<bool>("flechaDerecha");   // after the end
+        QTest::addColumn<QString>("marca");        // the flag it leaves
+        QTest::newRow("suspect") << 4 << "Hablar con Negro" << QStringList{} << QStringList{} << true << "";
+        QTest::newRow("guard") << 6 << "Hablar con D. Miguel" << QStringList{} << QStringList{} << true << "";
         QTest::newRow("boss") << 9 << "Usar Papel y sangre con Jefe" << QStringList{"Papel y sangre"}
-                              << QList<int>{4, 2, 1, 3, 1, 4, 1, 2, 1} << "DODODODOD" << 19 << 0 << true << -1 << 0;
+                              << QStringList{} << true << "habladoJefe";
         QTest::newRow("shopkeeper") << 11 << "Hablar con Cornudo" << QStringList{}
-                                    << QList<int>{2, 1, 1, 2, 2, 2, 1, 3, 1} << "DODODODOD" << 15 << 9 << false << 0
-                                    << -1;
+                                    << QStringList{"Calienta Burras"} << false << "habladoCornudo";
     }
 
+    // Each step shows exactly its lines, in whole sentences, all in view and in
+    // its speaker's colour; the detective opens and the two take turns; an item
+    // comes after its step's lines, and what the talk gives comes with its last step.
     void pasos() {
         QFETCH(int, pantalla);
         QFETCH(QString, frase);
         QFETCH(QStringList, tiene);
-        QFETCH(QList<int>, lineas);
-        QFETCH(QString, habla);
-        QFETCH(int, pasoDelObjeto);
-        Partida p;
+        QFETCH(QStringList, regalos);
+        QFETCH(QString, marca);
+        const nucleo::Charla *c = charla(frase);
+        QVERIFY(c);
+        QVERIFY(!c->pasos.empty());
+        Programa p;
         Juego &j = enPantalla(p, pantalla, tiene);
-        const QStringList antes = j.objetos->items();
-        int total = 0;
+        const QStringList antes = j.inventario->items();
+        QStringList tenidos = antes;
 
         decir(j, frase);  // the first step comes with the command itself
-        for (int paso = 1; paso <= lineas.size(); ++paso) {
-            if (paso > 1)
-                clic(j.Sconversacion);
-            QCOMPARE(int(j.Linea), paso);
-            QCOMPARE(int(j.resultado->count()), lineas[paso - 1]);
-            QCOMPARE(j.resultado->foreColor(), habla[paso - 1] == 'D' ? kBlanco : kRojo);
-            total += j.resultado->count();
-            for (QWidget *c : controlesDeJuego(j))
-                QVERIFY2(c->isHidden(), qPrintable(c->objectName()));
-            QVERIFY(!j.Image2->visible());
-            QVERIFY(j.Sconversacion->visible());
-            QCOMPARE(j.acciones->caption(), frase);
-            QCOMPARE(j.objetos->items(),
-                     pasoDelObjeto && paso >= pasoDelObjeto ? antes + QStringList{"Calienta Burras"} : antes);
+        for (size_t i = 0; i < c->pasos.size(); ++i) {
+            const nucleo::Paso &paso = c->pasos[i];
+            const QByteArray donde = QByteArray("step ") + QByteArray::number(qulonglong(i + 1));
+            if (i > 0)
+                clic(j.botonContinuar);
+            procesar();
+            QCOMPARE(j.partida().conversacion().paso(), int(i + 1));
+            QCOMPARE(j.mensajes->items(), texto(paso.lineas));
+            QVERIFY2(entera(j.mensajes->items()), donde);
+            QVERIFY2(!j.mensajes->verticalScrollBar()->isVisible(), donde);
+            QCOMPARE(j.mensajes->foreColor(), colorDe(paso.quien));
+            QVERIFY2(paso.quien == (i % 2 == 0 ? Habla::Detective : Habla::Otro), donde);
+            for (QWidget *w : controlesDeJuego(j))
+                QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+            QVERIFY(!j.flechaDerecha->visible());
+            QVERIFY(j.botonContinuar->visible());
+            QCOMPARE(j.frase->caption(), frase);
+            if (paso.objeto)
+                tenidos << QString::fromUtf8(paso.objeto);
+            QCOMPARE(j.inventario->items(), tenidos);
+            if (i + 1 < c->pasos.size())
+                QCOMPARE(j.inventario->items(), antes);
         }
-        QTEST(total, "total");
+        QCOMPARE(tenidos, antes + regalos);
 
-        clic(j.Sconversacion);  // the last step: nothing said, everything back
-        QCOMPARE(j.resultado->count(), 0);
-        QCOMPARE(j.resultado->foreColor(), kBlanco);
-        QCOMPARE(int(j.Linea), 1);
-        for (QWidget *c : controlesDeJuego(j))
-            QVERIFY2(!c->isHidden(), qPrintable(c->objectName()));
-        QTEST(j.Image2->visible(), "flechaDerecha");
-        QVERIFY(!j.Sconversacion->visible());
-        QCOMPARE(j.acciones->caption(), frase);
-        QTEST(int(j.HabladoJefe), "jefe");
-        QTEST(int(j.HabladoCornudo), "cornudo");
-        QCOMPARE(int(j.pantalla), pantalla);
+        clic(j.botonContinuar);  // the last step: nothing said, everything back
+        QCOMPARE(j.mensajes->count(), 0);
+        QCOMPARE(j.mensajes->foreColor(), kBlanco);
+        QCOMPARE(j.partida().conversacion().paso(), 1);
+        for (QWidget *w : controlesDeJuego(j))
+            QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+        QTEST(j.flechaDerecha->visible(), "flechaDerecha");
+        QCOMPARE(j.flechaDerecha->visible(), !c->sinFlechaDerecha);
+        QVERIFY(!j.botonContinuar->visible());
+        QCOMPARE(j.frase->caption(), frase);
+        for (const char *bandera : {"papelCogido", "habladoJefe", "habladoCornudo"})
+            QVERIFY2(marcado(j, bandera) == (marca == QLatin1String(bandera)), bandera);
+        QCOMPARE(j.inventario->items(), antes + regalos);
+        QCOMPARE(prueba::pantalla(j), pantalla);
     }
 
     // The suspect, the guard and the boss talk again from the start each time;
@@ -109,49 +143,50 @@ private slots:
     void otraVez_data() {
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<QString>("frase");
-        QTest::addColumn<int>("pasos");
-        QTest::addColumn<int>("primeras");
-        QTest::newRow("suspect") << 4 << "Hablar con Negro" << 12 << 2;
-        QTest::newRow("guard") << 6 << "Hablar con D. Miguel" << 8 << 1;
-        QTest::newRow("boss") << 9 << "Usar Papel y sangre con Jefe" << 10 << 4;
+        QTest::newRow("suspect") << 4 << "Hablar con Negro";
+        QTest::newRow("guard") << 6 << "Hablar con D. Miguel";
+        QTest::newRow("boss") << 9 << "Usar Papel y sangre con Jefe";
     }
     void otraVez() {
         QFETCH(int, pantalla);
         QFETCH(QString, frase);
-        QFETCH(int, pasos);
-        Partida p;
+        const nucleo::Charla *c = charla(frase);
+        QVERIFY(c);
+        Programa p;
         Juego &j = enPantalla(p, pantalla, {"Papel y sangre"});
         for (int vez = 0; vez < 2; ++vez) {
-            j.HabladoJefe = 0;
+            j.partida().estado().marcas.remove(QStringLiteral("habladoJefe"));
             decir(j, frase);
-            QTEST(int(j.resultado->count()), "primeras");
-            QCOMPARE(int(j.Linea), 1);
-            for (int paso = 2; paso <= pasos; ++paso)
-                clic(j.Sconversacion);
-            QVERIFY(!j.Sconversacion->visible());
-            QVERIFY(j.Image2->visible());
-            QCOMPARE(j.HabladoJefe, int16_t(pantalla == 9 ? -1 : 0));
+            QCOMPARE(j.mensajes->items(), texto(c->pasos.front().lineas));
+            QCOMPARE(j.partida().conversacion().paso(), 1);
+            for (size_t paso = 0; paso < c->pasos.size(); ++paso)
+                clic(j.botonContinuar);
+            QVERIFY(!j.botonContinuar->visible());
+            QVERIFY(j.flechaDerecha->visible());
+            QCOMPARE(marcado(j, "habladoJefe"), pantalla == 9);
         }
     }
 
     // While they talk, the scene and the inventory only walk and highlight:
     // the sentence holds and the talk goes on where it was.
     void laCharlaSigueTrasOtrosClics() {
-        Partida p;
+        const nucleo::Charla *c = charla("Hablar con Negro");
+        QVERIFY(c && c->pasos.size() >= 3);
+        Programa p;
         Juego &j = enPantalla(p, 4, {});
         decir(j, "Hablar con Negro");
-        clic(j.Sconversacion);
+        clic(j.botonContinuar);
         clicEnEscena(j, 6195, 1492);  // on the suspect himself
-        QVERIFY(j.Timer1->enabled());
-        const QRect placa = j.objetos->visualItemRect(j.objetos->item(0));
-        clic(&j, j.objetos->viewport()->mapTo(&j, placa.center()));
-        QCOMPARE(j.objetos->listIndex(), 0);
-        QCOMPARE(j.acciones->caption(), QString("Hablar con Negro"));
-        QCOMPARE(int(j.Linea), 2);
-        clic(j.Sconversacion);
-        QCOMPARE(int(j.Linea), 3);
-        QCOMPARE(j.resultado->count(), 2);
-        QCOMPARE(j.resultado->foreColor(), kBlanco);
+        QVERIFY(j.relojPaseo->enabled());
+        const QRect placa = j.inventario->visualItemRect(j.inventario->item(0));
+        clic(&j, j.inventario->viewport()->mapTo(&j, placa.center()));
+        QCOMPARE(j.inventario->listIndex(), 0);
+        QCOMPARE(j.frase->caption(), QString("Hablar con Negro"));
+        QCOMPARE(j.partida().conversacion().paso(), 2);
+        clic(j.botonContinuar);
+        QCOMPARE(j.partida().conversacion().paso(), 3);
+        QCOMPARE(j.mensajes->items(), texto(c->pasos[2].lineas));
+        QCOMPARE(j.mensajes->foreColor(), colorDe(c->pasos[2].quien));
     }
 };
 

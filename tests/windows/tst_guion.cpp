@@ -1,34 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command script as the player meets it: every key on its screen with its
 // answer and effect, the rows that hang on a flag, and the winning command.
+// What each row says comes from the script's own table.
 #include "apoyo/apoyo.h"
-#include "interpreter/respuestas.h"
+
+#include "content/contenido.h"
+
+#include <cstring>
 
 using namespace prueba;
+using nucleo::Efecto;
 
 namespace {
 
-enum Bandera { kPapel = 1, kJefe = 2, kCornudo = 4 };
+const nucleo::Mundo &mundo() { return contenido::mundo(); }
+
+QStringList texto(const std::vector<const char *> &lineas) {
+    QStringList r;
+    for (const char *l : lineas)
+        r << QString::fromUtf8(l);
+    return r;
+}
+
+// Whole sentences: a line missing at either end of an answer would show.
+bool entera(const QStringList &lineas) {
+    if (lineas.isEmpty() || lineas.front().isEmpty() || lineas.back().isEmpty())
+        return false;
+    const QChar a = lineas.front().front(), z = lineas.back().back();
+    return (a.isUpper() || a.isDigit() || QStringLiteral("¿¡(.").contains(a)) && QStringLiteral(".?!:…)\"").contains(z);
+}
+
+QStringList negativas() { return texto(mundo().negativas); }
 
 // The game on screen n, as if the player had just walked there.
-Juego &enPantalla(Partida &p, int n) {
+Juego &enPantalla(Programa &p, int n) {
     Juego &j = p.jugar();
-    j.pantalla = static_cast<int16_t>(n);
-    j.Image1->setPicture(*j.Fondo(n));
+    j.partida().ponerPantalla(n);
     return j;
 }
 
-// The sentence complete, as the scene or the inventory leaves it.
-void decir(Juego &j, const QString &frase) {
-    j.acciones->setCaption(frase);
-    j.Faltan = 0;
-    j.EjecutarFrase();
+const nucleo::Charla *charla(const QString &frase) {
+    for (const nucleo::Charla &c : mundo().charlas)
+        if (frase == QString::fromUtf8(c.clave))
+            return &c;
+    return nullptr;
 }
 
-QStringList negativas() {
-    QStringList r;
-    for (const char *n : respuestas::negativas)
-        r << QString::fromUtf8(n);
-    return r;
+// The row that answers a sentence on screen n with those flags set: the
+// commands of every screen first, then the screen's; the first whose key
+// matches and whose flag holds.
+const nucleo::Orden *ordenPara(int n, const QString &frase, const QStringList &marcas) {
+    const QString clave = frase.toUpper();
+    for (const std::vector<nucleo::Orden> *ordenes : {&mundo().globales, &mundo().pantallas[size_t(n - 1)].ordenes})
+        for (const nucleo::Orden &o : *ordenes)
+            for (const char *c : o.claves)
+                if (clave == QString::fromUtf8(c) && (!o.si || marcas.contains(QString::fromUtf8(o.si))))
+                    return &o;
+    return nullptr;
+}
+
+// What a row writes for that sentence: its lines, or a conversation's first step.
+QStringList lineasDe(const nucleo::Orden &o, const QString &frase) {
+    if (o.efecto == Efecto::Charla) {
+        const nucleo::Charla *c = charla(frase);
+        return c && !c->pasos.empty() ? texto(c->pasos.front().lineas) : QStringList{"(no conversation)"};
+    }
+    return texto(o.lineas);
+}
+
+// A key as the player would build it: the verb's prefix and the things' own names.
+QString nombrePropio(const QString &mayusculas) {
+    const nucleo::Mundo &m = mundo();
+    QList<const char *> nombres{m.muerto.nombre, m.inicio.objeto};
+    auto deOrdenes = [&](const std::vector<nucleo::Orden> &ordenes) {
+        for (const nucleo::Orden &o : ordenes)
+            nombres << o.dar << o.quitar;
+    };
+    deOrdenes(m.globales);
+    for (const nucleo::Pantalla &p : m.pantallas) {
+        deOrdenes(p.ordenes);
+        for (const nucleo::Cosa &c : p.cosas)
+            nombres << c.nombre;
+    }
+    for (const nucleo::Charla &c : m.charlas)
+        for (const nucleo::Paso &paso : c.pasos)
+            nombres << paso.objeto;
+    for (const char *n : nombres)
+        if (n && mayusculas.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(n);
+    return mayusculas;
+}
+
+QString frasePara(const QString &clave) {
+    for (const nucleo::Charla &c : mundo().charlas)
+        if (clave == QString::fromUtf8(c.clave).toUpper())
+            return QString::fromUtf8(c.clave);
+    const nucleo::Verbo *verbo = nullptr;
+    for (const nucleo::Verbo &v : mundo().verbos)
+        if (clave.startsWith(QString::fromUtf8(v.prefijo).toUpper()) &&
+            (!verbo || std::strlen(v.prefijo) > std::strlen(verbo->prefijo)))
+            verbo = &v;
+    if (!verbo)
+        return clave;
+    const QString resto = clave.mid(qsizetype(std::strlen(verbo->prefijo)));
+    QStringList cosas = verbo->cosas > 1 ? resto.split(QStringLiteral(" CON ")) : QStringList{resto};
+    for (QString &c : cosas)
+        c = nombrePropio(c);
+    return QString::fromUtf8(verbo->prefijo) + cosas.join(QStringLiteral(" con "));
+}
+
+// Caught mid-walk, facing left, far from any door: one step of a walk to the
+// left has just brought the detective to 5000.
+void aMedioPaseo(Programa &p, Juego &j) {
+    nucleo::Partida &partida = j.partida();
+    partida.paseo().colocar(5000 + float(p.app->ajustes().paso()), partida.paseo().top());
+    partida.pulsarEscena(1000, 4050);
+    partida.tic(nucleo::Reloj::Paseo);
+    partida.tic(nucleo::Reloj::FotogramasIzquierda);
 }
 
 }  // namespace
@@ -37,161 +125,245 @@ class GuionDeOrdenes : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each row: where, what is held and known, the sentence; then the number of
-    // answer lines, the inventory, the screen and whether a conversation began.
+    // Each row: where, what is held and known, the sentence; then the
+    // inventory, the screen and whether a conversation began. The answer is
+    // the lines of the row the script has for it.
     void ordenes_data() {
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<QStringList>("tiene");
-        QTest::addColumn<int>("banderas");
+        QTest::addColumn<QStringList>("marcas");
         QTest::addColumn<QString>("frase");
-        QTest::addColumn<int>("lineas");
         QTest::addColumn<QStringList>("objetos");
         QTest::addColumn<int>("llegada");
         QTest::addColumn<bool>("charla");
 
         const QStringList placa{"Placa"};
-        auto fila = [&](int n, const QString &frase, int lineas, QStringList tiene = {}, int banderas = 0,
+        auto fila = [&](int n, const QString &frase, QStringList tiene = {}, QStringList marcas = {},
                         QStringList despues = {}, int llegada = 0, bool charla = false) {
             if (despues.isEmpty())
                 despues = placa + tiene;
             QTest::addRow("%d %s", n, qPrintable(frase))
-                << n << tiene << banderas << frase << lineas << despues << (llegada ? llegada : n) << charla;
+                << n << tiene << marcas << frase << despues << (llegada ? llegada : n) << charla;
         };
         const QStringList sangreYSuper{"Sangre de Jim", "Super Calienta Burras"};
         const QStringList hiper = placa + QStringList{"Sangre de Jim", "Hiper Calienta Burras"};
+        const QStringList papelCogido{"papelCogido"};
 
         // Global commands, each tried on some screen.
-        fila(1, "Mirar Papel", 1, {"Papel"});
-        fila(2, "Mirar Calienta Burras", 1, {"Calienta Burras"});
-        fila(3, "Mirar Papel y sangre", 2, {"Papel y sangre"});
-        fila(9, "Buscar Pruebas en Papel y sangre", 2, {"Papel y sangre"});
-        fila(5, "Mirar Placa", 1);
-        fila(6, "Mirar Pistola", 1, {"Pistola"});
-        fila(7, "Mirar Sangre de Jim", 1, {"Sangre de Jim"});
-        fila(4, "Mirar Sangre", 1);
-        fila(8, "Mirar Super Calienta Burras", 1, {"Super Calienta Burras"});
-        fila(10, "Usar Calienta Burras con Sangre de Jim", 1, {"Calienta Burras", "Sangre de Jim"});
-        fila(11, "Usar Sangre de Jim con Calienta Burras", 1, {"Sangre de Jim", "Calienta Burras"});
-        fila(3, "Usar Super Calienta Burras con Sangre de Jim", 1, sangreYSuper, 0, hiper);
-        fila(11, "Usar Sangre de Jim con Super Calienta Burras", 1, sangreYSuper, 0, hiper);
-        fila(4, "Mirar Hiper Calienta Burras", 1, {"Hiper Calienta Burras"});
+        fila(1, "Mirar Papel", {"Papel"});
+        fila(2, "Mirar Calienta Burras", {"Calienta Burras"});
+        fila(3, "Mirar Papel y sangre", {"Papel y sangre"});
+        fila(9, "Buscar Pruebas en Papel y sangre", {"Papel y sangre"});
+        fila(5, "Mirar Placa");
+        fila(6, "Mirar Pistola", {"Pistola"});
+        fila(7, "Mirar Sangre de Jim", {"Sangre de Jim"});
+        fila(4, "Mirar Sangre");
+        fila(8, "Mirar Super Calienta Burras", {"Super Calienta Burras"});
+        fila(10, "Usar Calienta Burras con Sangre de Jim", {"Calienta Burras", "Sangre de Jim"});
+        fila(11, "Usar Sangre de Jim con Calienta Burras", {"Sangre de Jim", "Calienta Burras"});
+        fila(3, "Usar Super Calienta Burras con Sangre de Jim", sangreYSuper, {}, hiper);
+        fila(11, "Usar Sangre de Jim con Super Calienta Burras", sangreYSuper, {}, hiper);
+        fila(4, "Mirar Hiper Calienta Burras", {"Hiper Calienta Burras"});
 
-        fila(1, "Mirar Letras", 1);
-        fila(1, "Mirar Arbol", 2);
-        fila(1, "Usar Puerta", 3);
-        fila(1, "Golpear Puerta", 1, {}, 0, {}, 3);
+        fila(1, "Mirar Letras");
+        fila(1, "Mirar Arbol");
+        fila(1, "Usar Puerta");
+        fila(1, "Golpear Puerta", {}, {}, {}, 3);
 
-        fila(2, "Mirar Coche", 2);
-        fila(2, "Usar Pistola con Coche", 1, {"Pistola"});
-        fila(2, "Golpear Coche", 1);
-        fila(2, "Coger Coche", 1, {}, 0, {"Placa", "Pistola"});
-        fila(2, "Usar Coche", 1);
-        fila(2, "Buscar Pruebas en Coche", 1);
+        fila(2, "Mirar Coche");
+        fila(2, "Usar Pistola con Coche", {"Pistola"});
+        fila(2, "Golpear Coche");
+        fila(2, "Coger Coche", {}, {}, {"Placa", "Pistola"});
+        fila(2, "Usar Coche");
+        fila(2, "Buscar Pruebas en Coche");
 
-        fila(3, "Mirar Muerto", 2);
-        fila(3, "Mirar Taza", 1);
-        fila(3, "Buscar Pruebas en Taza", 1);
-        fila(3, "Buscar Pruebas en Muerto", 4);
-        fila(3, "Usar Muerto con Papel", 2, {"Papel"}, 0, {"Placa", "Papel", "Sangre de Jim"});
-        fila(3, "Usar Papel con Muerto", 2, {"Papel"}, 0, {"Placa", "Papel", "Sangre de Jim"});
+        fila(3, "Mirar Muerto");
+        fila(3, "Mirar Taza");
+        fila(3, "Buscar Pruebas en Taza");
+        fila(3, "Buscar Pruebas en Muerto");
+        fila(3, "Usar Muerto con Papel", {"Papel"}, {}, {"Placa", "Papel", "Sangre de Jim"});
+        fila(3, "Usar Papel con Muerto", {"Papel"}, {}, {"Placa", "Papel", "Sangre de Jim"});
 
-        fila(4, "Usar Papel con Sangre", 2, {"Papel"}, kPapel, {"Placa", "Papel", "Papel y sangre"});
-        fila(4, "Usar Sangre con Papel", 2, {"Papel"}, 0, {"Placa", "Papel", "Papel y sangre"});
-        fila(4, "Coger Sangre", 1);
-        fila(4, "Buscar Pruebas en Sangre", 2);
-        fila(4, "Hablar con Negro", 2, {}, 0, {}, 0, true);
-        fila(4, "Usar Hiper Calienta Burras con Negro", 1, {"Hiper Calienta Burras"});
-        fila(4, "Mirar Negro", 1);
-        fila(4, "Buscar Pruebas en Negro", 2);
+        fila(4, "Usar Papel con Sangre", {"Papel"}, papelCogido, {"Placa", "Papel", "Papel y sangre"});
+        fila(4, "Usar Sangre con Papel", {"Papel"}, {}, {"Placa", "Papel", "Papel y sangre"});
+        fila(4, "Coger Sangre");
+        fila(4, "Buscar Pruebas en Sangre");
+        fila(4, "Hablar con Negro", {}, {}, {}, 0, true);
+        fila(4, "Usar Hiper Calienta Burras con Negro", {"Hiper Calienta Burras"});
+        fila(4, "Mirar Negro");
+        fila(4, "Buscar Pruebas en Negro");
 
-        fila(5, "Mirar Cartel", 1);
-        fila(5, "Coger Papel", 1, {}, 0, {"Placa", "Papel"});
-        fila(5, "Mirar Ciudad", 2);
-        fila(5, "Usar Camino", 0, {}, 0, {}, 10);
-        fila(5, "Mirar Camino", 1);
+        fila(5, "Mirar Cartel");
+        fila(5, "Coger Papel", {}, {}, {"Placa", "Papel"});
+        fila(5, "Mirar Ciudad");
+        fila(5, "Usar Camino", {}, {}, {}, 10);
+        fila(5, "Mirar Camino");
 
-        fila(6, "Mirar D. Miguel", 2);
-        fila(6, "Hablar con D. Miguel", 1, {}, 0, {}, 0, true);
-        fila(6, "Usar Puerta", 0, {}, 0, {}, 7);
+        fila(6, "Mirar D. Miguel");
+        fila(6, "Hablar con D. Miguel", {}, {}, {}, 0, true);
+        fila(6, "Usar Puerta", {}, {}, {}, 7);
 
-        fila(7, "Mirar Notas 1", 4);
-        fila(7, "Mirar Notas 2", 7);
-        fila(7, "Usar Oficina/Aseo", 0, {}, 0, {}, 8);
-        fila(7, "Usar Oficina", 0, {}, 0, {}, 9);
+        fila(7, "Mirar Notas 1");
+        fila(7, "Mirar Notas 2");
+        fila(7, "Usar Oficina/Aseo", {}, {}, {}, 8);
+        fila(7, "Usar Oficina", {}, {}, {}, 9);
 
-        fila(8, "Usar Calienta Burras con Vater", 1, {"Calienta Burras", "Papel"}, 0,
+        fila(8, "Usar Calienta Burras con Vater", {"Calienta Burras", "Papel"}, {},
              {"Placa", "Papel", "Super Calienta Burras"});
-        fila(8, "Mirar Vater", 2);
-        fila(8, "Usar Vater", 2);
-        fila(8, "Mirar Cajones", 3);
-        fila(8, "Mirar Espejo", 4);
+        fila(8, "Mirar Vater");
+        fila(8, "Usar Vater");
+        fila(8, "Mirar Cajones");
+        fila(8, "Mirar Espejo");
 
-        fila(9, "Usar Papel y sangre con Jefe", 4, {"Papel y sangre"}, 0, {}, 0, true);
-        fila(9, "Hablar con Jefe", 1);
-        fila(9, "Mirar Cuadro", 2);
-        fila(9, "Mirar Jefe", 2);
+        fila(9, "Usar Papel y sangre con Jefe", {"Papel y sangre"}, {}, {}, 0, true);
+        fila(9, "Hablar con Jefe");
+        fila(9, "Mirar Cuadro");
+        fila(9, "Mirar Jefe");
 
-        fila(10, "Mirar Cartel", 1);
-        fila(10, "Usar Puerta", 0, {}, 0, {}, 11);
+        fila(10, "Mirar Cartel");
+        fila(10, "Usar Puerta", {}, {}, {}, 11);
 
-        fila(11, "Mirar Juguetes", 2);
-        fila(11, "Usar Juguetes", 2);
-        fila(11, "Mirar Cornudo", 1);
-        fila(11, "Hablar con Cornudo", 2, {}, 0, {}, 0, true);
-        fila(11, "Hablar con Cornudo", 1, {}, kCornudo);
+        fila(11, "Mirar Juguetes");
+        fila(11, "Usar Juguetes");
+        fila(11, "Mirar Cornudo");
+        fila(11, "Hablar con Cornudo", {}, {}, {}, 0, true);
+        fila(11, "Hablar con Cornudo", {}, {"habladoCornudo"});
     }
 
     void ordenes() {
         QFETCH(int, pantalla);
         QFETCH(QStringList, tiene);
-        QFETCH(int, banderas);
+        QFETCH(QStringList, marcas);
         QFETCH(QString, frase);
         QFETCH(int, llegada);
         QFETCH(bool, charla);
-        Partida p;
+        const nucleo::Orden *orden = ordenPara(pantalla, frase, marcas);
+        QVERIFY(orden);
+        Programa p;
         Juego &j = enPantalla(p, pantalla);
         for (const QString &o : tiene)
-            j.objetos->addItem(o);
-        j.CogerAlgodon = banderas & kPapel ? -1 : 0;
-        j.HabladoJefe = banderas & kJefe ? -1 : 0;
-        j.HabladoCornudo = banderas & kCornudo ? -1 : 0;
-        // Caught mid-walk, facing left, far from any door.
-        j.Image3->setPicture(*j.Prota3);
-        j.Image3->setLeft(5000);
-        j.Timer1->setEnabled(true);
-        j.AndandoAtras->setEnabled(true);
+            j.partida().darObjeto(o);
+        for (const QString &m : marcas)
+            j.partida().estado().marcar(qPrintable(m));
+        aMedioPaseo(p, j);
+        QCOMPARE(j.detective->left(), 5000.0f);
+        QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoIzquierda).cacheKey());
+        QVERIFY(j.relojPaseo->enabled() && j.relojPasosIzquierda->enabled());
+        const bool cornudo = marcas.contains("habladoCornudo");
 
         decir(j, frase);
 
-        QTEST(int(j.resultado->count()), "lineas");
-        if (banderas & kCornudo) {
-            QCOMPARE(j.resultado->items(), QStringList{"Mejor no."});
-            QCOMPARE(j.resultado->foreColor(), QColor(255, 255, 255));
+        QCOMPARE(j.mensajes->items(), lineasDe(*orden, frase));
+        if (cornudo) {
+            QCOMPARE(j.mensajes->items(), QStringList{"Mejor no."});
+            QCOMPARE(j.mensajes->foreColor(), QColor(255, 255, 255));
         } else {
-            for (const QString &l : j.resultado->items())
+            for (const QString &l : j.mensajes->items())
                 QVERIFY(!l.isEmpty() && l != "Mejor no.");
         }
-        QTEST(j.objetos->items(), "objetos");
-        QCOMPARE(int(j.pantalla), llegada);
-        QCOMPARE(j.Image1->picture().cacheKey(), j.Fondo(llegada)->picture().cacheKey());
-        QCOMPARE(j.Sconversacion->visible(), charla);
-        QCOMPARE(j.Mirar->visible(), !charla);
-        QCOMPARE(j.Muerto->visible(), frase == "Golpear Puerta");
-        QCOMPARE(j.CogerAlgodon, int16_t(banderas & kPapel || frase == "Coger Papel" ? -1 : 0));
-        QCOMPARE(j.acciones->caption(), frase);
+        QTEST(j.inventario->items(), "objetos");
+        QCOMPARE(prueba::pantalla(j), llegada);
+        QCOMPARE(j.escena->picture().cacheKey(), j.fondo(llegada).cacheKey());
+        QCOMPARE(j.botonContinuar->visible(), charla);
+        QCOMPARE(verbo(j, "Mirar")->visible(), !charla);
+        QCOMPARE(j.muerto->visible(), frase == "Golpear Puerta");
+        QCOMPARE(marcado(j, "papelCogido"), marcas.contains("papelCogido") || frase == "Coger Papel");
+        QCOMPARE(j.frase->caption(), frase);
         QVERIFY(!p.app->yasta().isVisible());
         if (llegada != pantalla) {
             // Inside, standing at the threshold, the walk over, no way on to the right.
-            QCOMPARE(j.Image3->left(), 600.0f);
-            QCOMPARE(j.Image3->picture().cacheKey(), j.Prota1->picture().cacheKey());
-            QVERIFY(!j.Timer1->enabled() && !j.AndandoAtras->enabled() && !j.TimerAndando->enabled());
-            QVERIFY(!j.Image2->visible());
-            QVERIFY(j.Image4->visible());
+            QCOMPARE(j.detective->left(), 600.0f);
+            QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoDerecha).cacheKey());
+            QVERIFY(!j.relojPaseo->enabled() && !j.relojPasosIzquierda->enabled() && !j.relojPasosDerecha->enabled());
+            QVERIFY(!j.flechaDerecha->visible());
+            QVERIFY(j.flechaIzquierda->visible());
         } else {
-            QCOMPARE(j.Image3->left(), 5000.0f);
-            QVERIFY(j.Timer1->enabled() && j.AndandoAtras->enabled());
-            QCOMPARE(j.Image2->visible(), !charla);
+            QCOMPARE(j.detective->left(), 5000.0f);
+            QVERIFY(j.relojPaseo->enabled() && j.relojPasosIzquierda->enabled());
+            QCOMPARE(j.flechaDerecha->visible(), !charla);
         }
+    }
+
+    // Every key of every row that can answer on its screen (the commands of
+    // every screen on each of them): that row's lines in whole sentences, and
+    // what the row does.
+    void cadaClave_data() {
+        QTest::addColumn<int>("pantalla");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QStringList>("marcas");
+        int filas = 0;
+        for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
+            for (const std::vector<nucleo::Orden> *ordenes :
+                 {&mundo().globales, &mundo().pantallas[size_t(n - 1)].ordenes})
+                for (const nucleo::Orden &o : *ordenes)
+                    for (const char *c : o.claves) {
+                        const QString clave = QString::fromUtf8(c);
+                        const QStringList marcas = o.si ? QStringList{QString::fromUtf8(o.si)} : QStringList{};
+                        if (ordenPara(n, clave, marcas) != &o)
+                            continue;  // an earlier row answers it
+                        QTest::addRow("%d %s%s", n, c, o.si ? qPrintable(" if " + marcas.front()) : "")
+                            << n << clave << marcas;
+                        ++filas;
+                    }
+        QVERIFY(filas > 11 * int(mundo().globales.size()));
+    }
+    void cadaClave() {
+        QFETCH(int, pantalla);
+        QFETCH(QString, clave);
+        QFETCH(QStringList, marcas);
+        const nucleo::Orden *orden = ordenPara(pantalla, clave, marcas);
+        QVERIFY(orden);
+        const QString frase = frasePara(clave);
+        QCOMPARE(frase.toUpper(), clave);
+        Programa p;
+        Juego &j = enPantalla(p, pantalla);
+        for (const QString &m : marcas)
+            j.partida().estado().marcar(qPrintable(m));
+        j.mensajes->setForeColor(QColor(255, 0, 0));
+
+        bool finVisible = false;
+        int lineasAlFin = -1;
+        if (orden->efecto == Efecto::Ganar)
+            dentroDelModal([&] {
+                finVisible = p.app->yasta().isVisible();
+                lineasAlFin = j.mensajes->count();
+                if (finVisible)
+                    clic(p.app->yasta().botonFin);
+            });
+        decir(j, frase);
+        procesar();  // a look for the end window that found none runs now
+        QCOMPARE(j.frase->caption(), frase);
+        if (!j.mensajes->items().isEmpty())
+            QVERIFY(entera(j.mensajes->items()));
+
+        switch (orden->efecto) {
+        case Efecto::Ganar:
+            QVERIFY(finVisible);
+            QCOMPARE(lineasAlFin, 0);
+            QVERIFY(p.terminada);
+            return;
+        case Efecto::Charla:
+            QCOMPARE(j.mensajes->items(), lineasDe(*orden, frase));
+            QVERIFY(j.botonContinuar->visible());
+            return;
+        case Efecto::Entrar:
+            QCOMPARE(j.mensajes->items(), texto(orden->lineas));
+            QCOMPARE(prueba::pantalla(j), orden->pantalla);
+            QCOMPARE(j.escena->picture().cacheKey(), j.fondo(orden->pantalla).cacheKey());
+            QCOMPARE(j.muerto->visible(), orden->conMuerto);
+            return;
+        case Efecto::Blanco: QCOMPARE(j.mensajes->foreColor(), QColor(255, 255, 255)); break;
+        case Efecto::Ninguno: break;
+        }
+        QCOMPARE(j.mensajes->items(), texto(orden->lineas));
+        QCOMPARE(prueba::pantalla(j), pantalla);
+        QVERIFY(!j.botonContinuar->visible());
+        if (orden->marca)
+            QVERIFY(marcado(j, orden->marca));
+        if (orden->dar)
+            QCOMPARE(j.inventario->items().last(), QString::fromUtf8(orden->dar));
+        if (orden->quitar && (!orden->dar || std::strcmp(orden->dar, orden->quitar) != 0))
+            QVERIFY(!j.inventario->items().contains(QString::fromUtf8(orden->quitar)));
     }
 
     // Global commands answer alike on every screen; the Hiper mix works anywhere
@@ -203,39 +375,39 @@ private slots:
     }
     void globalesEnTodaPantalla() {
         QFETCH(int, pantalla);
-        Partida p;
+        Programa p;
         Juego &j = enPantalla(p, pantalla);
         decir(j, "Mirar Placa");
-        const QStringList placa = j.resultado->items();
+        const QStringList placa = j.mensajes->items();
         QCOMPARE(placa.size(), 1);
-        j.objetos->addItem("Super Calienta Burras");
-        j.objetos->addItem("Sangre de Jim");
+        j.partida().darObjeto("Super Calienta Burras");
+        j.partida().darObjeto("Sangre de Jim");
         decir(j, pantalla % 2 ? "Usar Super Calienta Burras con Sangre de Jim"
                               : "Usar Sangre de Jim con Super Calienta Burras");
-        QCOMPARE(j.resultado->count(), 1);
-        QCOMPARE(j.objetos->items(), (QStringList{"Placa", "Sangre de Jim", "Hiper Calienta Burras"}));
+        QCOMPARE(j.mensajes->count(), 1);
+        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Sangre de Jim", "Hiper Calienta Burras"}));
         decir(j, "Mirar Placa");
-        QCOMPARE(j.resultado->items(), placa);
-        QCOMPARE(int(j.pantalla), pantalla);
+        QCOMPARE(j.mensajes->items(), placa);
+        QCOMPARE(prueba::pantalla(j), pantalla);
     }
 
     // The same key means another thing, or nothing, on another screen.
     void mismaClaveOtraPantalla() {
-        Partida p;
+        Programa p;
         Juego &j = enPantalla(p, 5);
         decir(j, "Mirar Cartel");
-        const QStringList senal = j.resultado->items();
-        j.pantalla = 10;
+        const QStringList senal = j.mensajes->items();
+        j.partida().ponerPantalla(10);
         decir(j, "Mirar Cartel");
-        QCOMPARE(j.resultado->count(), 1);
-        QVERIFY(j.resultado->items() != senal);
-        j.pantalla = 1;
+        QCOMPARE(j.mensajes->count(), 1);
+        QVERIFY(j.mensajes->items() != senal);
+        j.partida().ponerPantalla(1);
         decir(j, "Usar Puerta");
-        QCOMPARE(j.resultado->count(), 3);
-        QCOMPARE(int(j.pantalla), 1);
+        QCOMPARE(j.mensajes->count(), 3);
+        QCOMPARE(pantalla(j), 1);
         decir(j, "Golpear Coche");
-        QCOMPARE(j.resultado->count(), 1);
-        QVERIFY(negativas().contains(j.resultado->itemText(0)));
+        QCOMPARE(j.mensajes->count(), 1);
+        QVERIFY(negativas().contains(j.mensajes->itemText(0)));
     }
 
     // Items already held: the answer gives way to "Mejor no." and nothing doubles.
@@ -249,59 +421,61 @@ private slots:
     void darDosVeces() {
         QFETCH(int, pantalla);
         QFETCH(QString, frase);
-        Partida p;
+        Programa p;
         Juego &j = enPantalla(p, pantalla);
         decir(j, frase);
-        QCOMPARE(j.resultado->count(), 1);
-        QVERIFY(j.resultado->itemText(0) != "Mejor no.");
+        QCOMPARE(j.mensajes->count(), 1);
+        QVERIFY(j.mensajes->itemText(0) != "Mejor no.");
         decir(j, frase);
-        QCOMPARE(j.resultado->items(), QStringList{"Mejor no."});
-        QTEST(j.objetos->items(), "objetos");
-        QCOMPARE(j.CogerAlgodon, int16_t(pantalla == 5 ? -1 : 0));
+        QCOMPARE(j.mensajes->items(), QStringList{"Mejor no."});
+        QTEST(j.inventario->items(), "objetos");
+        QCOMPARE(marcado(j, "papelCogido"), pantalla == 5);
     }
 
     // The sample from the ground needs the paper picked up on the road first,
     // unless the blood is named first.
     void papelAntesQueLaSangre() {
-        Partida p;
+        Programa p;
         Juego &j = enPantalla(p, 4);
-        j.objetos->addItem("Papel");
+        j.partida().darObjeto("Papel");
         decir(j, "Usar Papel con Sangre");
-        QCOMPARE(j.resultado->count(), 1);
-        QVERIFY(negativas().contains(j.resultado->itemText(0)));
-        QCOMPARE(j.objetos->items(), (QStringList{"Placa", "Papel"}));
+        QCOMPARE(j.mensajes->count(), 1);
+        QVERIFY(negativas().contains(j.mensajes->itemText(0)));
+        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel"}));
 
-        j.pantalla = 5;
+        j.partida().ponerPantalla(5);
         decir(j, "Coger Papel");
-        QCOMPARE(j.resultado->items(), QStringList{"Mejor no."});
-        QCOMPARE(j.CogerAlgodon, int16_t(-1));
-        j.pantalla = 4;
+        QCOMPARE(j.mensajes->items(), QStringList{"Mejor no."});
+        QVERIFY(marcado(j, "papelCogido"));
+        j.partida().ponerPantalla(4);
         decir(j, "Usar Papel con Sangre");
-        QCOMPARE(j.resultado->count(), 2);
-        QCOMPARE(j.objetos->items(), (QStringList{"Placa", "Papel", "Papel y sangre"}));
+        QCOMPARE(j.mensajes->count(), 2);
+        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel", "Papel y sangre"}));
     }
 
     // The suspect only gets the scent after the boss has heard the evidence:
     // then the list empties and the end window opens over the game; "Fin" ends it.
     void jefeAntesQueGanar() {
-        Partida p;
+        Programa p;
         Juego &j = enPantalla(p, 4);
-        j.objetos->addItem("Hiper Calienta Burras");
+        j.partida().darObjeto("Hiper Calienta Burras");
         decir(j, "Usar Hiper Calienta Burras con Negro");
-        QCOMPARE(j.resultado->count(), 1);
+        QCOMPARE(j.mensajes->count(), 1);
         QVERIFY(!p.app->yasta().isVisible());
         QVERIFY(!p.terminada);
 
-        j.HabladoJefe = -1;
+        j.partida().estado().marcar("habladoJefe");
         bool finVisible = false, juegoVisible = false;
         int lineas = -1;
         dentroDelModal([&] {
             finVisible = p.app->yasta().isVisible();
             juegoVisible = j.isVisible();
-            lineas = j.resultado->count();
-            clic(p.app->yasta().Command1);
+            lineas = j.mensajes->count();
+            if (finVisible)
+                clic(p.app->yasta().botonFin);
         });
         decir(j, "Usar Hiper Calienta Burras con Negro");
+        procesar();
         QVERIFY(finVisible);
         QVERIFY(juegoVisible);
         QCOMPARE(lineas, 0);
@@ -312,22 +486,24 @@ private slots:
     // The shopkeeper talks once; afterwards a short white refusal, and the shop
     // keeps its missing right arrow.
     void cornudoUnaVez() {
-        Partida p;
+        const nucleo::Charla *c = charla("Hablar con Cornudo");
+        QVERIFY(c);
+        Programa p;
         Juego &j = enPantalla(p, 11);
-        j.Image2->hide();
+        j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
         decir(j, "Hablar con Cornudo");
-        for (int i = 0; i < 9; ++i)
-            j.Sconversacion_Click();
-        QCOMPARE(j.HabladoCornudo, int16_t(-1));
-        QVERIFY(!j.Sconversacion->visible());
-        j.resultado->setForeColor(QColor(255, 0, 0));
+        for (size_t paso = 0; paso < c->pasos.size(); ++paso)
+            j.partida().continuar();
+        QVERIFY(marcado(j, "habladoCornudo"));
+        QVERIFY(!j.botonContinuar->visible());
+        j.mensajes->setForeColor(QColor(255, 0, 0));
         decir(j, "Hablar con Cornudo");
-        QCOMPARE(j.resultado->items(), QStringList{"Mejor no."});
-        QCOMPARE(j.resultado->foreColor(), QColor(255, 255, 255));
-        QVERIFY(!j.Sconversacion->visible());
-        QVERIFY(j.Mirar->visible());
-        QVERIFY(!j.Image2->visible());
-        QCOMPARE(j.objetos->items(), (QStringList{"Placa", "Calienta Burras"}));
+        QCOMPARE(j.mensajes->items(), QStringList{"Mejor no."});
+        QCOMPARE(j.mensajes->foreColor(), QColor(255, 255, 255));
+        QVERIFY(!j.botonContinuar->visible());
+        QVERIFY(verbo(j, "Mirar")->visible());
+        QVERIFY(!j.flechaDerecha->visible());
+        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Calienta Burras"}));
     }
 
     // Only showing the evidence starts the boss's talk: not talking, and not the
@@ -339,13 +515,13 @@ private slots:
     }
     void soloLaPruebaHablaConElJefe() {
         QFETCH(QString, frase);
-        Partida p;
+        Programa p;
         Juego &j = enPantalla(p, 9);
-        j.objetos->addItem("Papel y sangre");
+        j.partida().darObjeto("Papel y sangre");
         decir(j, frase);
-        QCOMPARE(j.resultado->count(), 1);
-        QVERIFY(!j.Sconversacion->visible());
-        QCOMPARE(j.HabladoJefe, int16_t(0));
+        QCOMPARE(j.mensajes->count(), 1);
+        QVERIFY(!j.botonContinuar->visible());
+        QVERIFY(!marcado(j, "habladoJefe"));
     }
 };
 

@@ -1,13 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter as a player meets it: word-match answers for sentences no
 // command knows, refusals and tall tales drawn at random, conditions on the
 // script's rows, and answers that fit the message list.
-#include "interface/mandos.h"
+#include "mandos.h"
 
-#include "conversation/charlas.h"
-#include "interpreter/respuestas.h"
+#include "content/contenido.h"
+#include "core/interprete.h"
 
 #include <QScrollBar>
 #include <QStyle>
+#include <cstring>
 #include <random>
 
 using namespace prueba;
@@ -38,15 +40,18 @@ uint32_t semillaPara(int fila, int n) {
             return s;
 }
 
+const nucleo::Mundo &mundo() { return contenido::mundo(); }
+
 // On the bar's doorstep, the tree chosen with a verb.
-void alArbol(Juego &j, tk::Imagen *verbo) {
-    clic(verbo);
+void alArbol(Juego &j, const QString &verbo) {
+    clic(prueba::verbo(j, verbo));
     clicEnEscena(j, 1905, 1200);
 }
 
-const guion::Orden *orden(int pantalla, const char *clave, guion::Si si) {
-    for (const guion::Orden &o : guion::porPantalla[size_t(pantalla)])
-        if (o.condicion == si && QString::fromUtf8(o.claves.front()) == QLatin1String(clave))
+// The row of screen n whose first key is `clave` and that hangs on flag `si`.
+const nucleo::Orden *orden(int pantalla, const char *clave, const char *si) {
+    for (const nucleo::Orden &o : mundo().pantallas[size_t(pantalla - 1)].ordenes)
+        if (o.si && std::strcmp(o.si, si) == 0 && QString::fromUtf8(o.claves.front()) == QLatin1String(clave))
             return &o;
     return nullptr;
 }
@@ -78,7 +83,7 @@ private slots:
     void contienePalabras() {
         QFETCH(QString, patron);
         QFETCH(QString, frase);
-        QTEST(Juego::ContienePalabras(patron, frase), "contiene");
+        QTEST(nucleo::Interprete::contienePalabras(patron, frase), "contiene");
     }
 
     // Sentences no command knows get the answer of the first pattern they
@@ -90,19 +95,19 @@ private slots:
         QTest::addColumn<int>("comodin");
         QTest::newRow("talk") << "Hablar" << QStringList{"1905 1200"} << "Hablar con Arbol" << 0;
         QTest::newRow("pistol") << "Usar" << QStringList{"Pistola", "1905 1200"} << "Usar Pistola con Arbol" << 2;
-        QTest::newRow("belch") << "Erutar" << QStringList{"1905 1200"} << "Eructar en la Cara de Arbol" << 3;
-        QTest::newRow("search") << "BuscarPruebas" << QStringList{"6270 1005"} << "Buscar Pruebas en Letras" << 4;
+        QTest::newRow("belch") << "Eructar" << QStringList{"1905 1200"} << "Eructar en la Cara de Arbol" << 3;
+        QTest::newRow("search") << "Buscar pruebas" << QStringList{"6270 1005"} << "Buscar Pruebas en Letras" << 4;
         QTest::newRow("look") << "Mirar" << QStringList{"6360 2685"} << "Mirar Puerta" << 5;
     }
     void comodines() {
         QFETCH(QString, verbo);
         QFETCH(QStringList, pasos);
         QFETCH(int, comodin);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 1);
-        j.AnadirObjeto("Pistola");
-        clic(control(j, qPrintable(verbo)));
+        j.partida().darObjeto("Pistola");
+        clic(prueba::verbo(j, verbo));
         for (const QString &paso : pasos) {
             const QStringList xy = paso.split(' ');
             if (xy.size() == 2)
@@ -110,8 +115,8 @@ private slots:
             else
                 clicEnObjeto(j, paso);
         }
-        QTEST(j.acciones->caption(), "frase");
-        QCOMPARE(j.resultado->items(), texto(respuestas::comodines[size_t(comodin)].lineas));
+        QTEST(j.frase->caption(), "frase");
+        QCOMPARE(j.mensajes->items(), texto(mundo().comodines[size_t(comodin)].lineas));
         QCOMPARE(verbosEncendidos(j), QStringList{});
     }
 
@@ -125,17 +130,17 @@ private slots:
         QFETCH(int, fila);
         const uint32_t semilla = semillaPara(fila, 5);
         Sorteo sorteo(semilla);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 1);
-        j.azar.fijar(semilla);
-        alArbol(j, j.Coger);
-        QCOMPARE(j.acciones->caption(), QString("Coger Arbol"));
+        j.partida().azar().fijar(semilla);
+        alArbol(j, "Coger");
+        QCOMPARE(j.frase->caption(), QString("Coger Arbol"));
         QCOMPARE(sorteo.fila(5), fila);
-        QCOMPARE(j.resultado->items(), QStringList{QString::fromUtf8(respuestas::negativas[size_t(fila)])});
-        alArbol(j, j.Detener);
-        QCOMPARE(j.acciones->caption(), QString("Golpear Arbol"));
-        QCOMPARE(j.resultado->items(), QStringList{QString::fromUtf8(respuestas::negativas[size_t(sorteo.fila(5))])});
+        QCOMPARE(j.mensajes->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(fila)])});
+        alArbol(j, "Golpear");
+        QCOMPARE(j.frase->caption(), QString("Golpear Arbol"));
+        QCOMPARE(j.mensajes->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(sorteo.fila(5))])});
     }
 
     void mentiras_data() {
@@ -147,41 +152,42 @@ private slots:
         QFETCH(int, fila);
         const uint32_t semilla = semillaPara(fila, 3);
         Sorteo sorteo(semilla);
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 1);
-        j.azar.fijar(semilla);
-        alArbol(j, j.Mentir);
-        QCOMPARE(j.acciones->caption(), QString("Mentir a Arbol"));
+        j.partida().azar().fijar(semilla);
+        alArbol(j, "Mentir");
+        QCOMPARE(j.frase->caption(), QString("Mentir a Arbol"));
         QCOMPARE(sorteo.fila(3), fila);
-        QCOMPARE(j.resultado->items(), texto(respuestas::mentiras[size_t(fila)]));
-        alArbol(j, j.Mentir);
-        QCOMPARE(j.resultado->items(), texto(respuestas::mentiras[size_t(sorteo.fila(3))]));
+        QCOMPARE(j.mensajes->items(), texto(mundo().mentiras[size_t(fila)]));
+        alArbol(j, "Mentir");
+        QCOMPARE(j.mensajes->items(), texto(mundo().mentiras[size_t(sorteo.fila(3))]));
     }
 
     // A row with a condition answers only while its flag holds; otherwise
     // the sentence goes on down to a refusal.
     void condicion() {
-        const guion::Orden *o = orden(4, "USAR PAPEL CON SANGRE", guion::Si::CogerAlgodon);
+        const nucleo::Orden *o = orden(4, "USAR PAPEL CON SANGRE", "papelCogido");
         QVERIFY(o);
-        for (const int16_t papelCogido : {int16_t(0), int16_t(-1)}) {
-            Partida p;
+        for (const bool papelCogido : {false, true}) {
+            Programa p;
             Juego &j = p.jugar();
             aLaPantalla(j, 4);
-            j.AnadirObjeto("Papel");
-            j.CogerAlgodon = papelCogido;
-            j.azar.fijar(7);
-            clic(j.Usar);
+            j.partida().darObjeto("Papel");
+            if (papelCogido)
+                j.partida().estado().marcar("papelCogido");
+            j.partida().azar().fijar(7);
+            clic(verbo(j, "Usar"));
             clicEnObjeto(j, "Papel");
             clicEnEscena(j, 3765, 2355);
-            QCOMPARE(j.acciones->caption(), QString("Usar Papel con Sangre"));
+            QCOMPARE(j.frase->caption(), QString("Usar Papel con Sangre"));
             if (papelCogido) {
-                QCOMPARE(j.resultado->items(), texto(o->lineas));
-                QCOMPARE(j.objetos->items().last(), QString("Papel y sangre"));
+                QCOMPARE(j.mensajes->items(), texto(o->lineas));
+                QCOMPARE(j.inventario->items().last(), QString("Papel y sangre"));
             } else {
-                QCOMPARE(j.resultado->items(),
-                         QStringList{QString::fromUtf8(respuestas::negativas[size_t(Sorteo(7).fila(5))])});
-                QCOMPARE(j.objetos->items(), (QStringList{"Placa", "Papel"}));
+                QCOMPARE(j.mensajes->items(),
+                         QStringList{QString::fromUtf8(mundo().negativas[size_t(Sorteo(7).fila(5))])});
+                QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel"}));
             }
         }
     }
@@ -189,34 +195,34 @@ private slots:
     // Every line the game can write fits the message list's width in its
     // font, also with the scroll bar that long answers bring.
     void lineasCaben() {
-        QStringList lineas{"Mejor no."};
+        const nucleo::Mundo &m = mundo();
+        QStringList lineas{"Mejor no.", QString::fromUtf8(m.inicio.mensaje)};
         auto anadir = [&](const std::vector<const char *> &v) { lineas << texto(v); };
-        for (const guion::Orden &o : guion::globales)
+        for (const nucleo::Orden &o : m.globales)
             anadir(o.lineas);
-        for (const auto &pantalla : guion::porPantalla)
-            for (const guion::Orden &o : pantalla)
+        for (const nucleo::Pantalla &pantalla : m.pantallas)
+            for (const nucleo::Orden &o : pantalla.ordenes)
                 anadir(o.lineas);
-        for (const respuestas::Comodin &c : respuestas::comodines)
+        for (const nucleo::Comodin &c : m.comodines)
             anadir(c.lineas);
-        for (const auto &m : respuestas::mentiras)
-            anadir(m);
-        for (const char *n : respuestas::negativas)
-            lineas << QString::fromUtf8(n);
-        for (const charlas::Guion *g : {&charlas::negro, &charlas::miguel, &charlas::jefe, &charlas::cornudo})
-            for (const charlas::Paso &paso : g->pasos)
+        for (const auto &mentira : m.mentiras)
+            anadir(mentira);
+        anadir(m.negativas);
+        for (const nucleo::Charla &c : m.charlas)
+            for (const nucleo::Paso &paso : c.pasos)
                 anadir(paso.lineas);
         QVERIFY(lineas.size() > 150);
 
-        Partida p;
+        Programa p;
         Juego &j = p.jugar();
-        j.resultado->clear();
+        j.mensajes->clear();
         for (int i = 0; i < 8; ++i)
-            j.resultado->addItem("línea");
+            j.mensajes->addItem("línea");
         procesar();
-        QVERIFY(j.resultado->verticalScrollBar()->isVisible());
-        const int margen = j.resultado->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, j.resultado) + 1;
-        const int ancho = j.resultado->viewport()->width() - 2 * margen;
-        const QFontMetrics fm(j.resultado->font());
+        QVERIFY(j.mensajes->verticalScrollBar()->isVisible());
+        const int margen = j.mensajes->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, j.mensajes) + 1;
+        const int ancho = j.mensajes->viewport()->width() - 2 * margen;
+        const QFontMetrics fm(j.mensajes->font());
         QStringList anchas;
         for (const QString &l : lineas)
             if (fm.horizontalAdvance(l) > ancho)

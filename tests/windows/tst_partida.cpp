@@ -1,72 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game played as a player plays it: from the main menu, by clicks on
 // verbs, things, arrows, the inventory and the continue button, to "Fin".
+// Things are clicked where the screen's own boxes put them, and each
+// conversation says what its table holds.
 #include "apoyo/apoyo.h"
+
+#include <QListWidgetItem>
+#include <algorithm>
 
 using namespace prueba;
 
 namespace {
 
-struct Cosa {
-    float x1, x2, y1, y2;
-};
-
-// Things of the scene the plot needs, as the scene's boxes lie (twips inside
-// the picture); boxes that run past the picture's right edge are cut to it.
-constexpr float kAnchoEscena = 9075;
-constexpr Cosa kCoche{1665, 3540, 1665, 2835};
-constexpr Cosa kPapel{3210, 3270, 1740, 1860};
-constexpr Cosa kPuertaBar{5895, 6840, 1815, 3558};
-constexpr Cosa kSangre{3630, 3900, 2235, 2490};
-constexpr Cosa kNegro{5865, 6525, 615, 2370};
-constexpr Cosa kPuertaComisaria{8070, 9435, 540, 2970};
-constexpr Cosa kOficina{4785, 6330, 495, 2325};
-constexpr Cosa kJefe{2460, 2955, 1560, 3405};
-constexpr Cosa kCamino{5310, 7395, 1530, 2475};
-constexpr Cosa kPuertaTienda{8085, 9255, 1485, 3120};
-constexpr Cosa kCornudo{6465, 7035, 1365, 2985};
-constexpr Cosa kAseo{8220, 9150, 525, 3285};
-constexpr Cosa kVater{6105, 7155, 2145, 2475};
+QStringList texto(const std::vector<const char *> &lineas) {
+    QStringList r;
+    for (const char *l : lineas)
+        r << QString::fromUtf8(l);
+    return r;
+}
 
 class Jugador {
 public:
-    Jugador(Partida &p, Juego &j) : p_(p), j_(j) {}
+    Jugador(Programa &p, Juego &j) : p_(p), j_(j) {}
 
-    void verbo(tk::Imagen *boton) { clic(boton); }
+    void verbo(const QString &nombre) { clic(prueba::verbo(j_, nombre)); }
 
-    void cosa(const Cosa &c) {
-        clicEnEscena(j_, (c.x1 + std::min(c.x2, kAnchoEscena)) / 2, (c.y1 + c.y2) / 2);
+    // The thing of that name on the screen on show, clicked at the centre of
+    // its box; a box that runs past the picture's right edge is cut to it.
+    void cosa(const QString &nombre) {
+        const nucleo::Pantalla *p = j_.partida().mundo().pantalla(pantalla(j_));
+        QVERIFY(p);
+        const nucleo::Cosa *hallada = nullptr;
+        for (const nucleo::Cosa &c : p->cosas)
+            if (nombre == QString::fromUtf8(c.nombre))
+                hallada = &c;
+        QVERIFY2(hallada, qPrintable(nombre));
+        const nucleo::Caja &c = hallada->caja;
+        clicEnEscena(j_, (c.x1 + std::min(c.x2, j_.escena->width())) / 2, (c.y1 + c.y2) / 2);
     }
 
     void objeto(const QString &nombre) {
-        QListWidgetItem *item = j_.objetos->findItems(nombre, Qt::MatchFixedString).value(0);
+        QListWidgetItem *item = j_.inventario->findItems(nombre, Qt::MatchFixedString).value(0);
         QVERIFY2(item, qPrintable(nombre));
-        j_.objetos->scrollToItem(item);
-        const QRect fila = j_.objetos->visualItemRect(item);
-        clic(&j_, j_.objetos->viewport()->mapTo(&j_, fila.center()));
+        j_.inventario->scrollToItem(item);
+        const QRect fila = j_.inventario->visualItemRect(item);
+        clic(&j_, j_.inventario->viewport()->mapTo(&j_, fila.center()));
     }
 
     // An arrow, then time goes by until the next screen shows.
     void flecha(tk::Imagen *boton, int destino) {
         clic(boton);
-        for (int tic = 0; tic < 400 && j_.pantalla != destino; ++tic)
+        for (int tic = 0; tic < 400 && pantalla(j_) != destino; ++tic)
             p_.reloj.avanzar(tk::Temporizador::kPeriodoRapido);
-        QCOMPARE(int(j_.pantalla), destino);
+        QCOMPARE(pantalla(j_), destino);
     }
-    void derecha(int destino) { flecha(j_.Image2, destino); }
-    void izquierda(int destino) { flecha(j_.Image4, destino); }
+    void derecha(int destino) { flecha(j_.flechaDerecha, destino); }
+    void izquierda(int destino) { flecha(j_.flechaIzquierda, destino); }
 
-    // The continue button until the talk is over; the lines each step showed.
-    QList<int> charla() {
-        QList<int> lineas{int(j_.resultado->count())};
-        while (j_.Sconversacion->visible() && lineas.size() < 20) {
-            clic(j_.Sconversacion);
-            lineas << int(j_.resultado->count());
+    // The continue button until the talk is over; what each step showed.
+    QList<QStringList> charla() {
+        QList<QStringList> dicho{j_.mensajes->items()};
+        while (j_.botonContinuar->visible() && dicho.size() < 20) {
+            clic(j_.botonContinuar);
+            dicho << j_.mensajes->items();
         }
-        return lineas;
+        return dicho;
+    }
+
+    // What the conversation the sentence on show starts says, step by step,
+    // and the empty list at its end.
+    QList<QStringList> guion() const {
+        QList<QStringList> r;
+        for (const nucleo::Charla &c : j_.partida().mundo().charlas)
+            if (j_.frase->caption() == QString::fromUtf8(c.clave))
+                for (const nucleo::Paso &paso : c.pasos)
+                    r << texto(paso.lineas);
+        r << QStringList{};
+        return r;
     }
 
 private:
-    Partida &p_;
+    Programa &p_;
     Juego &j_;
 };
 
@@ -77,105 +91,110 @@ class PartidaEntera : public QObject {
 
 private slots:
     void delBarHastaElFin() {
-        Partida p;
+        Programa p;
         p.menu().show();
-        clic(p.menu().Command1);
+        clic(p.menu().botonJugar);
         Juego &j = p.juego();
         QVERIFY(QTest::qWaitForWindowExposed(&j));
         procesar();
         Jugador yo(p, j);
-        auto objetos = [&] { return j.objetos->items(); };
+        auto objetos = [&] { return j.inventario->items(); };
 
         // The pistol from the car, the paper on the road.
         yo.izquierda(2);
-        yo.verbo(j.Coger);
-        yo.cosa(kCoche);
-        QCOMPARE(j.acciones->caption(), QString("Coger Coche"));
+        yo.verbo("Coger");
+        yo.cosa("Coche");
+        QCOMPARE(j.frase->caption(), QString("Coger Coche"));
         QCOMPARE(objetos(), (QStringList{"Placa", "Pistola"}));
         yo.derecha(1);
         yo.derecha(4);
         yo.derecha(5);
-        yo.verbo(j.Coger);
-        yo.cosa(kPapel);
+        yo.verbo("Coger");
+        yo.cosa("Papel");
         QCOMPARE(objetos(), (QStringList{"Placa", "Pistola", "Papel"}));
 
         // Into the bar by force, and a sample of Jim's blood.
         yo.izquierda(4);
         yo.izquierda(1);
-        yo.verbo(j.Detener);
-        yo.cosa(kPuertaBar);
-        QCOMPARE(int(j.pantalla), 3);
-        QVERIFY(j.Muerto->visible());
-        QCOMPARE(j.resultado->count(), 1);
-        yo.verbo(j.Usar);
+        yo.verbo("Golpear");
+        yo.cosa("Puerta");
+        QCOMPARE(pantalla(j), 3);
+        QVERIFY(j.muerto->visible());
+        QCOMPARE(j.mensajes->count(), 1);
+        yo.verbo("Usar");
         yo.objeto("Papel");
-        QCOMPARE(j.acciones->caption(), QString("Usar Papel con "));
-        clic(j.Muerto);
-        QCOMPARE(j.acciones->caption(), QString("Usar Papel con Muerto"));
+        QCOMPARE(j.frase->caption(), QString("Usar Papel con "));
+        clic(j.muerto);
+        QCOMPARE(j.frase->caption(), QString("Usar Papel con Muerto"));
         QCOMPARE(objetos().last(), QString("Sangre de Jim"));
 
         // The blood on the ground by the suspect.
         yo.izquierda(1);
-        QVERIFY(!j.Muerto->visible());
+        QVERIFY(!j.muerto->visible());
         yo.derecha(4);
-        yo.verbo(j.Usar);
+        yo.verbo("Usar");
         yo.objeto("Papel");
-        yo.cosa(kSangre);
-        QCOMPARE(j.acciones->caption(), QString("Usar Papel con Sangre"));
+        yo.cosa("Sangre");
+        QCOMPARE(j.frase->caption(), QString("Usar Papel con Sangre"));
         QCOMPARE(objetos().last(), QString("Papel y sangre"));
 
         // The boss sees the evidence.
         yo.derecha(5);
         yo.derecha(6);
-        yo.verbo(j.Usar);
-        yo.cosa(kPuertaComisaria);
-        QCOMPARE(int(j.pantalla), 7);
-        yo.verbo(j.Usar);
-        yo.cosa(kOficina);
-        QCOMPARE(int(j.pantalla), 9);
-        yo.verbo(j.Usar);
+        yo.verbo("Usar");
+        yo.cosa("Puerta");
+        QCOMPARE(pantalla(j), 7);
+        yo.verbo("Usar");
+        yo.cosa("Oficina");
+        QCOMPARE(pantalla(j), 9);
+        yo.verbo("Usar");
         yo.objeto("Papel y sangre");
-        yo.cosa(kJefe);
-        QCOMPARE(j.acciones->caption(), QString("Usar Papel y sangre con Jefe"));
-        QVERIFY(!j.Mirar->visible());
-        QCOMPARE(yo.charla(), (QList<int>{4, 2, 1, 3, 1, 4, 1, 2, 1, 0}));
-        QCOMPARE(j.HabladoJefe, int16_t(-1));
-        QVERIFY(j.Mirar->visible() && j.Image4->visible());
+        yo.cosa("Jefe");
+        QCOMPARE(j.frase->caption(), QString("Usar Papel y sangre con Jefe"));
+        QVERIFY(!verbo(j, "Mirar")->visible());
+        const QList<QStringList> jefe = yo.guion();
+        QVERIFY(jefe.size() > 1);
+        QCOMPARE(yo.charla(), jefe);
+        QVERIFY(marcado(j, "habladoJefe"));
+        QVERIFY(verbo(j, "Mirar")->visible() && j.flechaIzquierda->visible());
 
         // The shop, and the scent.
         yo.izquierda(7);
         yo.izquierda(6);
         yo.izquierda(5);
-        yo.verbo(j.Usar);
-        yo.cosa(kCamino);
-        QCOMPARE(int(j.pantalla), 10);
-        yo.verbo(j.Usar);
-        yo.cosa(kPuertaTienda);
-        QCOMPARE(int(j.pantalla), 11);
-        yo.verbo(j.Hablar);
-        yo.cosa(kCornudo);
-        QCOMPARE(yo.charla(), (QList<int>{2, 1, 1, 2, 2, 2, 1, 3, 1, 0}));
-        QCOMPARE(j.HabladoCornudo, int16_t(-1));
+        yo.verbo("Usar");
+        yo.cosa("Camino");
+        QCOMPARE(pantalla(j), 10);
+        yo.verbo("Usar");
+        yo.cosa("Puerta");
+        QCOMPARE(pantalla(j), 11);
+        yo.verbo("Hablar");
+        yo.cosa("Cornudo");
+        QCOMPARE(j.frase->caption(), QString("Hablar con Cornudo"));
+        const QList<QStringList> cornudo = yo.guion();
+        QVERIFY(cornudo.size() > 1);
+        QCOMPARE(yo.charla(), cornudo);
+        QVERIFY(marcado(j, "habladoCornudo"));
         QCOMPARE(objetos().last(), QString("Calienta Burras"));
-        QVERIFY(!j.Image2->visible());
+        QVERIFY(!j.flechaDerecha->visible());
 
         // Stronger in the toilet, stronger still with Jim's blood.
         yo.izquierda(10);
         yo.izquierda(5);
         yo.derecha(6);
-        yo.verbo(j.Usar);
-        yo.cosa(kPuertaComisaria);
-        yo.verbo(j.Usar);
-        yo.cosa(kAseo);
-        QCOMPARE(int(j.pantalla), 8);
-        yo.verbo(j.Usar);
+        yo.verbo("Usar");
+        yo.cosa("Puerta");
+        yo.verbo("Usar");
+        yo.cosa("Oficina/Aseo");
+        QCOMPARE(pantalla(j), 8);
+        yo.verbo("Usar");
         yo.objeto("Calienta Burras");
-        yo.cosa(kVater);
+        yo.cosa("Vater");
         QCOMPARE(objetos().last(), QString("Super Calienta Burras"));
-        yo.verbo(j.Usar);
+        yo.verbo("Usar");
         yo.objeto("Super Calienta Burras");
         yo.objeto("Sangre de Jim");
-        QCOMPARE(j.acciones->caption(), QString("Usar Super Calienta Burras con Sangre de Jim"));
+        QCOMPARE(j.frase->caption(), QString("Usar Super Calienta Burras con Sangre de Jim"));
         QCOMPARE(objetos(), (QStringList{"Placa", "Pistola", "Papel", "Sangre de Jim", "Papel y sangre",
                                          "Hiper Calienta Burras"}));
 
@@ -184,17 +203,19 @@ private slots:
         yo.izquierda(6);
         yo.izquierda(5);
         yo.izquierda(4);
-        yo.verbo(j.Usar);
+        yo.verbo("Usar");
         yo.objeto("Hiper Calienta Burras");
         bool finVisible = false, juegoDetras = false;
         int lineas = -1;
         dentroDelModal([&] {
             finVisible = p.app->yasta().isVisible();
             juegoDetras = j.isVisible();
-            lineas = j.resultado->count();
-            clic(p.app->yasta().Command1);
+            lineas = j.mensajes->count();
+            if (finVisible)
+                clic(p.app->yasta().botonFin);
         });
-        yo.cosa(kNegro);
+        yo.cosa("Negro");
+        procesar();  // a look for the end window that found none runs now
         QVERIFY(finVisible);
         QVERIFY(juegoDetras);
         QCOMPARE(lineas, 0);
