@@ -204,13 +204,12 @@ private slots:
         QCOMPARE(j.detective->left(), 3340.f);
     }
 
-    // A click on the corpse walks towards 6020 and leaves an arrow walk
-    // running: both move the sprite, and the first animation frame switches
-    // the other direction's timer off.
+    // A click on the corpse stops a running arrow walk, as a click in the
+    // scene does, loading panel included; then he walks to the bar's bound.
     void muertoConFlechaEnMarcha_data() {
         QTest::addColumn<bool>("visible");
         QTest::newRow("visible") << true;
-        QTest::newRow("hidden: the loading panel stays") << false;
+        QTest::newRow("hidden: the loading panel goes") << false;
     }
     void muertoConFlechaEnMarcha() {
         QFETCH(bool, visible);
@@ -225,21 +224,18 @@ private slots:
         clic(j.muerto);
         QCOMPARE(destino(j), 6020);
         QVERIFY(j.relojPaseo->enabled());
-        QVERIFY(j.relojFlechaIzquierda->enabled());
-        QVERIFY(!j.relojPasosIzquierda->enabled());
+        QVERIFY(!j.relojFlechaIzquierda->enabled());
+        QVERIFY(!j.relojFlechaDerecha->enabled());
+        QVERIFY(!j.cargando->visible());
+        tics(p);
+        QCOMPARE(j.detective->left(), 3080.f);
+        tics(p, 20);
+        QCOMPARE(j.detective->left(), 3500.f);
+        QVERIFY(!j.relojPaseo->enabled());
         QVERIFY(!j.relojPasosDerecha->enabled());
-        QCOMPARE(j.cargando->visible(), !visible);
-        j.relojFlechaIzquierda->fire();
-        QCOMPARE(j.detective->left(), 2980.f);
-        j.relojPaseo->fire();
-        QCOMPARE(j.detective->left(), 3030.f);
-        QVERIFY(j.relojPasosIzquierda->enabled());
-        QVERIFY(j.relojPasosDerecha->enabled());
-        j.relojPasosDerecha->fire();
         QVERIFY(!j.relojPasosIzquierda->enabled());
         QCOMPARE(fotograma(j), "Prota1");
         QCOMPARE(pantalla(j), 3);
-        QCOMPARE(j.cargando->visible(), !visible);
     }
 
     // In the bar the corpse's 6020 lies past the bound: he stops at 3500.
