@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Release check of the Debian package: builds it in Release, checks what it
-# installs and what it depends on, installs it with apt, starts the installed
+# installs and what it depends on, runs lintian on it, installs it with apt, starts the installed
 # game under Xvfb, presses Jugar, takes a screenshot of the game window and
 # removes the package again. Needs root (or sudo) and installs its tools.
 #
@@ -11,13 +11,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build/deb}")
 id=org.telmurcio.DetectiveTelmurcio
 titulo="Detective Telmurcio"
+juego_bin=/usr/games/telmurcio
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 falla() { echo "FAIL: $*" >&2; exit 1; }
 paso() { echo "== $*"; }
 
-"$root/tools/prepare.sh" dpkg-dev devscripts desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
+"$root/tools/prepare.sh" dpkg-dev devscripts desktop-file-utils appstream lintian xvfb xdotool x11-utils imagemagick
 
 if dpkg-query -W -f='${Status}' telmurcio 2>/dev/null | grep -q "install ok installed"; then
     falla "telmurcio is already installed; remove it first (this check installs and removes it)"
@@ -29,6 +30,9 @@ cmake --build "$build" -j"$(nproc)" --target telmurcio
 (cd "$build" && rm -f ./*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/telmurcio_*.deb)
 echo "$deb"
+
+paso "lintian"
+lintian --fail-on error,warning --display-info --pedantic "$deb"
 
 paso "dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -49,10 +53,11 @@ done
 tmp=$(mktemp -d)
 dpkg-deb -x "$deb" "$tmp/raiz"
 while read -r lib; do
-    ruta=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ {print $NF; exit}')
+    # awk reads to the end: leaving early would kill ldconfig with SIGPIPE.
+    ruta=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ && r == "" {r = $NF} END {print r}')
     [ -n "$ruta" ] || falla "cannot find $lib"
     necesarios+=("$(realpath "$ruta")")
-done < <(readelf -d "$tmp/raiz/usr/bin/telmurcio" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done < <(readelf -d "$tmp/raiz$juego_bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 for f in "${necesarios[@]}"; do
     # With merged /usr a library may be registered under /lib instead.
     paquete=$( (dpkg -S "$f" || dpkg -S "${f#/usr}") 2>/dev/null | head -1 | cut -d: -f1) || true
@@ -80,10 +85,12 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o Dpkg::Use-Pty=0 "
 instalado=1
 
 paso "installed files"
-for f in /usr/bin/telmurcio \
+for f in $juego_bin \
          /usr/share/applications/$id.desktop \
          /usr/share/metainfo/$id.metainfo.xml \
-         /usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$id.png; do
+         /usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$id.png \
+         /usr/share/doc/telmurcio/{copyright,changelog.gz} \
+         /usr/share/man/man6/telmurcio.6.gz /usr/share/man/es/man6/telmurcio.6.gz; do
     [ -f "$f" ] || falla "$f is missing"
 done
 for s in 32 64 128 256; do
@@ -94,9 +101,9 @@ desktop-file-validate /usr/share/applications/$id.desktop
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 # Control-flow protection is left out: Debian 12's C start files do not carry
 # its mark, so no binary built there has it.
-hardening-check --nocfprotection /usr/bin/telmurcio
+hardening-check --nocfprotection $juego_bin
 
-paso "starting /usr/bin/telmurcio under Xvfb"
+paso "starting $juego_bin under Xvfb"
 n=90
 while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
 Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
@@ -105,7 +112,7 @@ export DISPLAY=:$n
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 export XDG_RUNTIME_DIR="$tmp/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-/usr/bin/telmurcio >"$tmp/juego.log" 2>&1 &
+$juego_bin >"$tmp/juego.log" 2>&1 &
 juego=$!
 
 # ventana W H: the id of the visible window of that size named like the game
