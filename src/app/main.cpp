@@ -7,6 +7,8 @@
 
 int main(int argc, char *argv[]) {
     QApplication a(argc, argv);
+    // Wayland compositors match the window to its menu entry (name, icon) by this id.
+    QGuiApplication::setDesktopFileName("org.telmurcio.DetectiveTelmurcio");
     prepararPrograma();
     Aplicacion app;
     app.primero().show();
