@@ -14,7 +14,7 @@ public:
     void cargar();
     bool cargada() const { return cargada_; }
     void setVisible(bool visible) override;
-    // Centre on the screen the window will appear on.
+    // Centre on the screen the window will appear on, never past its top-left corner.
     void centrar();
 
 protected:
