@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the game does it, up to the main menu's first paint; prints the
 // wall-clock moment of that paint (ns since the epoch), then quits.
 #include "app/aplicacion.h"

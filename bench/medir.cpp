@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the real game windows, driven as a player drives them: play,
 // reaction, walking tick, CPU at rest and walking, memory after the whole plot.
 #include "app/aplicacion.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Release check of the Debian package: builds it in Release, checks what it
 # installs and what it depends on, runs lintian on it, installs it with apt,
 # starts the installed game on X11 (Xvfb) and on Wayland (headless weston),

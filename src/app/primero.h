@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: play, story, quit, walking speed and the detective's visibility.
 #include "../assets/construir.h"

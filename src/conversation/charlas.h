@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four conversations, as data: numbered steps, one speaker each.
 #include <vector>

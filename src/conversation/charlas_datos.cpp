@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: CC-BY-SA-4.0
 // The four conversations, step by step.
 #include "charlas.h"
 

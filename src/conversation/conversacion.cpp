@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversation player: the verbs, arrows and menu give way to the continue
 // button, and each click shows the next step of the script that the sentence names.
 #include "../game/juego.h"

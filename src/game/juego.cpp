@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "juego.h"
 
 #include "../app/aplicacion.h"

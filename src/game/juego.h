@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: the scene, the verbs, the lists, the timers and the whole
 // state of one game. Its handlers live with the subsystem that owns them:

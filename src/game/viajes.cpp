@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow buttons: a walk to the screen's edge, one step per tick, and the
 // passage to the neighbouring screen of the travel graph.
 #include "viajes.h"

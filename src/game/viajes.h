@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen travel with the arrow buttons.
 #include "../toolkit/temporizador.h"

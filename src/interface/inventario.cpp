@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inventory: items given and taken by the commands, and naming an item in
 // the sentence by clicking it.
 #include "../game/juego.h"

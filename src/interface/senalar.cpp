@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing at things in the scene: the things of every screen, the pointer
 // label beside the pointer, and naming a thing in the sentence by clicking it.
 #include "cosas.h"

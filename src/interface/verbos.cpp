@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb bar: eight verbs, each with its two looks, its prefix and how many
 // things its sentence needs.
 #include "../game/juego.h"

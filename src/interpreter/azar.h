@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random draws of the refusals and the tall tales.
 #include <cstdint>

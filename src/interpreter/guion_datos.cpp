@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: CC-BY-SA-4.0
 // The command script: every sentence the game understands, screen by screen.
 #include "guion.h"
 

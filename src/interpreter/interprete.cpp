@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command dispatch: the script's global commands, then the current screen's,
 // then the word-match answers, then a refusal. Exactly one answer per sentence.
 #include "../game/juego.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running one row of the command script, and entering a place.
 #include "../app/aplicacion.h"
 #include "../app/yasta.h"

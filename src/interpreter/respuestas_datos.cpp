@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: CC-BY-SA-4.0
 // Word-match answers, tall tales and refusals.
 #include "respuestas.h"
 

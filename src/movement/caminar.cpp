@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click-to-walk: one step of Timer1 towards Destino, clamped to the screen's
 // bounds, and the two animation timers that alternate the walking frames.
 #include "caminar.h"

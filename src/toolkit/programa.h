@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows that load once, modal showing, message boxes and ending the program.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's tests share: a fresh run of the program with a manual clock,
 // clicks and moves routed like a player's, and a hand that dismisses message boxes.

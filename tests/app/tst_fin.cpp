@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end window: its texts and picture, and both ways out.
 #include "apoyo/apoyo.h"
 #include "app/textos.h"

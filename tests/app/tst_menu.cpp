@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: walking speed, story, visibility, play and the ways out.
 #include "apoyo/apoyo.h"
 

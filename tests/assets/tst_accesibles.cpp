@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader announces every control a player works with by a Spanish name.
 #include "apoyo/apoyo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture of the catalogue is embedded, at its size, opaque or transparent as it should be.
 #include "apoyo/apoyo.h"
 #include "assets/dibujos.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four conversations: step by step with the continue button, the speaker's
 // colour, the controls that give way and come back, and what each one leaves.
 #include "apoyo/apoyo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tens of thousands of random player events with a fixed seed; after each one
 // the promises of the game must still hold. TELMURCIO_EVENTOS sets how many.
 #include "apoyo/apoyo.h"

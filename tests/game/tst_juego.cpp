@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as play opens it: its first screen, its controls and their order.
 #include "apoyo/apoyo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game played as a player plays it: from the main menu, by clicks on
 // verbs, things, arrows, the inventory and the continue button, to "Fin".
 #include "apoyo/apoyo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow buttons: walking to the edge, every passage of the travel graph,
 // arrows that lead nowhere and the loading panel of the unseen detective.
 #include "movement/paseo.h"

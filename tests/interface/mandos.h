@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command tests share: a screen put on show, items clicked in the
 // inventory, and the verb bar's looks.

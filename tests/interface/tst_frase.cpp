@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a sentence: the verb bar, the inventory and the shapes of a Usar.
 #include "mandos.h"
 

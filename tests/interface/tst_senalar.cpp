@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing at the scene: the name beside the pointer, every thing of every
 // screen within reach, the boxes' edges, and clicks that name things or only walk.
 #include "mandos.h"

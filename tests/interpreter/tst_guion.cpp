@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command script as the player meets it: every key on its screen with its
 // answer and effect, the rows that hang on a flag, and the winning command.
 #include "apoyo/apoyo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpreter as a player meets it: word-match answers for sentences no
 // command knows, refusals and tall tales drawn at random, conditions on the
 // script's rows, and answers that fit the message list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the walking and travel tests share: a game started with a chosen step
 // and visibility, ticks of the fast timers, and the detective's frame by name.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click-to-walk: steps towards the clicked X, the screens' bounds, turning
 // round, the walking frames, the menu's step and the corpse.
 #include "movement/paseo.h"

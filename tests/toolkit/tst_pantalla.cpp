@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows land on screens of several sizes: centred, but never past
 // the screen's top-left corner. Each screen is a run of this same program on
 // an offscreen platform configured with just that screen.

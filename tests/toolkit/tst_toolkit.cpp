@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control operations every window relies on.
 #include "apoyo/apoyo.h"
 #include "toolkit/controles.h"
