@@ -116,6 +116,12 @@ void viajes::parar(Juego &j, tk::Temporizador &flecha) {
     j.Cargando->setVisible(false);
 }
 
+int viajes::salida(int pantalla, bool adelante) {
+    if (pantalla < 1 || pantalla > 11)
+        return 0;
+    return adelante ? grafo[pantalla].adelante.destino : grafo[pantalla].atras.destino;
+}
+
 void Juego::Image2_Click() { empezar(*this, adelante, atras); }
 void Juego::Image4_Click() { empezar(*this, atras, adelante); }
 void Juego::TimerBotonDelante_Timer() { paso(*this, adelante); }

@@ -11,4 +11,7 @@ namespace viajes {
 // stood in for the walk goes with it.
 void parar(Juego &j, tk::Temporizador &flecha);
 
+// The screen the forward (or backward) arrow of screen n leads to; 0 when none.
+int salida(int pantalla, bool adelante);
+
 }  // namespace viajes

@@ -112,6 +112,8 @@ void Juego::CaminarHacia(float x) {
 void Juego::CaminarAlMuerto() {
     TimerAndando->setEnabled(false);
     AndandoAtras->setEnabled(false);
+    viajes::parar(*this, *TimerBotonDelante);
+    viajes::parar(*this, *TimerBotonDetras);
     Timer1->setEnabled(true);
     Destino = 6020;
 }

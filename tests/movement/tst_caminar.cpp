@@ -196,13 +196,12 @@ private slots:
         QCOMPARE(j.Image3->left(), 3340.f);
     }
 
-    // A click on the corpse walks towards 6020 and leaves an arrow walk
-    // running: both move the sprite, and the first animation frame switches
-    // the other direction's timer off.
+    // A click on the corpse stops a running arrow walk, as a click in the
+    // scene does, loading panel included; then he walks to the bar's bound.
     void muertoConFlechaEnMarcha_data() {
         QTest::addColumn<bool>("visible");
         QTest::newRow("visible") << true;
-        QTest::newRow("hidden: the loading panel stays") << false;
+        QTest::newRow("hidden: the loading panel goes") << false;
     }
     void muertoConFlechaEnMarcha() {
         QFETCH(bool, visible);
@@ -217,21 +216,18 @@ private slots:
         clic(j.Muerto);
         QCOMPARE(j.Destino, int16_t(6020));
         QVERIFY(j.Timer1->enabled());
-        QVERIFY(j.TimerBotonDetras->enabled());
-        QVERIFY(!j.AndandoAtras->enabled());
+        QVERIFY(!j.TimerBotonDetras->enabled());
+        QVERIFY(!j.TimerBotonDelante->enabled());
+        QVERIFY(!j.Cargando->visible());
+        tics(p);
+        QCOMPARE(j.Image3->left(), 3080.f);
+        tics(p, 20);
+        QCOMPARE(j.Image3->left(), 3500.f);
+        QVERIFY(!j.Timer1->enabled());
         QVERIFY(!j.TimerAndando->enabled());
-        QCOMPARE(j.Cargando->visible(), !visible);
-        j.TimerBotonDetras->fire();
-        QCOMPARE(j.Image3->left(), 2980.f);
-        j.Timer1->fire();
-        QCOMPARE(j.Image3->left(), 3030.f);
-        QVERIFY(j.AndandoAtras->enabled());
-        QVERIFY(j.TimerAndando->enabled());
-        j.TimerAndando->fire();
         QVERIFY(!j.AndandoAtras->enabled());
         QCOMPARE(fotograma(j), "Prota1");
         QCOMPARE(j.pantalla, int16_t(3));
-        QCOMPARE(j.Cargando->visible(), !visible);
     }
 
     // In the bar the corpse's 6020 lies past the bound: he stops at 3500.
