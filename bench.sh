@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds in Release and prints the game's speed and memory
 # figures beside a minimal Qt program's, each the median of several runs.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds the game with its tests under the sanitizers and runs them.
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders one review sheet of all pictures: every background with its hotspots
 # outlined and named, the detective at Left 600, 3080 and 8500 (frames 1, 2, 3),
 # the corpse over the bar, and every small picture at 1x and 3x.

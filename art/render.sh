@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every picture of the game from art/svg/ into src/assets/pictures/ (GIF).
 # Needs rsvg-convert (librsvg2-bin), ImageMagick 6 and the Liberation fonts;
 # installs them with apt-get when missing.

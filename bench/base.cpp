@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for this toolkit: one 697 x 500 window with a stretched picture, two
 // list boxes and a label, that quits as soon as it has been painted. Prints the
 // wall-clock moment of its first paint (ns since the epoch) and its peak memory.

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Release check of the Debian package: builds it in Release, checks what it
-# installs and what it depends on, installs it with apt, starts the installed
-# game under Xvfb, presses Jugar, takes a screenshot of the game window and
-# removes the package again. Needs root (or sudo) and installs its tools.
+# installs and what it depends on, runs lintian on it, installs it with apt,
+# starts the installed game on X11 (Xvfb) and on Wayland (headless weston),
+# presses Jugar, checks that the game window opens, takes a screenshot of it
+# and removes the package again, with whatever apt installed along with it.
+# Needs root (or sudo) and installs its tools.
 #
 #   packaging/check-package.sh [build-dir]     (default: build/deb)
 set -euo pipefail
@@ -11,13 +14,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build/deb}")
 id=org.telmurcio.DetectiveTelmurcio
 titulo="Detective Telmurcio"
+juego_bin=/usr/games/telmurcio
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
 falla() { echo "FAIL: $*" >&2; exit 1; }
 paso() { echo "== $*"; }
 
-"$root/tools/prepare.sh" dpkg-dev devscripts desktop-file-utils appstream xvfb xdotool x11-utils imagemagick
+"$root/tools/prepare.sh" dpkg-dev devscripts desktop-file-utils appstream lintian xvfb xdotool x11-utils \
+    imagemagick weston dbus-daemon at-spi2-core python3-pyatspi
 
 if dpkg-query -W -f='${Status}' telmurcio 2>/dev/null | grep -q "install ok installed"; then
     falla "telmurcio is already installed; remove it first (this check installs and removes it)"
@@ -30,15 +35,39 @@ cmake --build "$build" -j"$(nproc)" --target telmurcio
 deb=$(ls "$build"/telmurcio_*.deb)
 echo "$deb"
 
+paso "lintian"
+lintian --fail-on error,warning --display-info --pedantic "$deb"
+
 paso "dependencies"
 depends=$(dpkg-deb -f "$deb" Depends)
+recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Depends: $depends"
-declare -A dependencias=()
+echo "Recommends: $recommends"
+declare -A dependencias=() recomendados=()
 IFS=',' read -ra partes <<<"$depends"
 for d in "${partes[@]}"; do
     d=${d# }
     dependencias[${d%% *}]=1
 done
+IFS=',' read -ra partes <<<"$recommends"
+for d in "${partes[@]}"; do
+    d=${d# }
+    recomendados[${d%% *}]=1
+done
+# paquete FILE: the installed package that ships FILE
+paquete() {
+    # With merged /usr a library may be registered under /lib instead.
+    ( (dpkg -S "$1" || dpkg -S "${1#/usr}") 2>/dev/null | sed -n '1s/:.*//p') || true
+}
+# The Wayland platform plugin comes with a recommended package.
+wayland=/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so
+if [ -e "$wayland" ]; then
+    p=$(paquete "$wayland")
+    [ -n "${recomendados[$p]:-}" ] || falla "$wayland comes from $p, which is not in Recommends"
+    echo "  $wayland <- $p (recommended)"
+else
+    [ -n "${recomendados[qt6-wayland]:-}" ] || falla "qt6-wayland is not in Recommends"
+fi
 # Every library the binary links to, the platform plugin it loads and the fonts
 # it draws with must come from a package it depends on.
 necesarios=(/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so)
@@ -49,41 +78,61 @@ done
 tmp=$(mktemp -d)
 dpkg-deb -x "$deb" "$tmp/raiz"
 while read -r lib; do
-    ruta=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ {print $NF; exit}')
+    # awk reads to the end: leaving early would kill ldconfig with SIGPIPE.
+    ruta=$(ldconfig -p | awk -v l="$lib" '$1 == l && /x86-64/ && r == "" {r = $NF} END {print r}')
     [ -n "$ruta" ] || falla "cannot find $lib"
     necesarios+=("$(realpath "$ruta")")
-done < <(readelf -d "$tmp/raiz/usr/bin/telmurcio" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+done < <(readelf -d "$tmp/raiz$juego_bin" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 for f in "${necesarios[@]}"; do
-    # With merged /usr a library may be registered under /lib instead.
-    paquete=$( (dpkg -S "$f" || dpkg -S "${f#/usr}") 2>/dev/null | head -1 | cut -d: -f1) || true
-    [ -n "$paquete" ] || falla "no package ships $f"
-    [ -n "${dependencias[$paquete]:-}" ] || falla "$f comes from $paquete, which is not in Depends"
-    echo "  $f <- $paquete"
+    p=$(paquete "$f")
+    [ -n "$p" ] || falla "no package ships $f"
+    [ -n "${dependencias[$p]:-}" ] || falla "$f comes from $p, which is not in Depends"
+    echo "  $f <- $p"
 done
 
 paso "installing with apt"
+# What apt is about to install (the package and any of its dependencies or
+# recommendations that are missing) is removed again at the end.
+mapfile -t traidos < <(apt-get install -s -o Dpkg::Use-Pty=0 "$deb" | awk '/^Inst / {print $2}')
+echo "apt installs: ${traidos[*]}"
 instalado=0
-mostrado=""
 xvfb=""
+weston=""
+bus=""
 juego=""
+parar_juego() {
+    if [ -n "$juego" ]; then
+        kill "$juego" 2>/dev/null || true
+        wait "$juego" 2>/dev/null || true
+        juego=""
+    fi
+}
 limpiar() {
-    [ -z "$juego" ] || kill "$juego" 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+    parar_juego
+    local pid
+    for pid in "$weston" "$xvfb" "$bus"; do
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+    done
+    [ -z "$weston" ] || wait "$weston" 2>/dev/null || true
+    [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
     if [ "$instalado" = 1 ]; then
-        echo "== removing the package"
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq telmurcio >/dev/null
+        echo "== removing ${traidos[*]}"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq "${traidos[@]}" >/dev/null
     fi
     rm -rf "$tmp"
 }
 trap limpiar EXIT
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o Dpkg::Use-Pty=0 "$deb"
 instalado=1
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o Dpkg::Use-Pty=0 "$deb"
+[ -e "$wayland" ] || falla "apt did not install the recommended qt6-wayland (APT::Install-Recommends off?)"
 
 paso "installed files"
-for f in /usr/bin/telmurcio \
+for f in $juego_bin \
          /usr/share/applications/$id.desktop \
          /usr/share/metainfo/$id.metainfo.xml \
-         /usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$id.png; do
+         /usr/share/icons/hicolor/{32x32,64x64,128x128,256x256}/apps/$id.png \
+         /usr/share/doc/telmurcio/{copyright,changelog.gz} \
+         /usr/share/man/man6/telmurcio.6.gz /usr/share/man/es/man6/telmurcio.6.gz; do
     [ -f "$f" ] || falla "$f is missing"
 done
 for s in 32 64 128 256; do
@@ -94,18 +143,25 @@ desktop-file-validate /usr/share/applications/$id.desktop
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 # Control-flow protection is left out: Debian 12's C start files do not carry
 # its mark, so no binary built there has it.
-hardening-check --nocfprotection /usr/bin/telmurcio
+hardening-check --nocfprotection $juego_bin
 
-paso "starting /usr/bin/telmurcio under Xvfb"
+# Both runs press Jugar; the accessibility tree (AT-SPI, on a session bus of
+# our own) then shows whether the game window opened with its controls.
+export XDG_RUNTIME_DIR="$tmp/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+bus=$(dbus-daemon --session --address="unix:path=$tmp/bus" --fork --print-pid 2>"$tmp/bus.log")
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/bus"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+accesible() { /usr/bin/python3 "$root/packaging/pulsar-jugar.py" "$@" telmurcio; }
+
+paso "starting $juego_bin on X11 (Xvfb)"
 n=90
 while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
 Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
 xvfb=$!
 export DISPLAY=:$n
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export XDG_RUNTIME_DIR="$tmp/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-/usr/bin/telmurcio >"$tmp/juego.log" 2>&1 &
+QT_QPA_PLATFORM=xcb $juego_bin >"$tmp/juego.log" 2>&1 &
 juego=$!
 
 # ventana W H: the id of the visible window of that size named like the game
@@ -133,11 +189,36 @@ read -r x y < <(geometria "$menu")
 xdotool mousemove $((x + 56)) $((y + 32)) click 1   # Jugar
 mostrado=$(ventana 697 500)
 echo "game: window $mostrado"
+accesible --sin-pulsar || falla "the accessibility tree does not show the game window"
 read -r x y < <(geometria "$mostrado")
 sleep 0.5
 captura="$build/package-screenshot.png"
 import -window root -crop "697x500+$x+$y" +repage "$captura"
 echo "screenshot: $captura"
 kill -0 "$juego" 2>/dev/null || falla "the game ended by itself"
+parar_juego
+unset DISPLAY
+
+paso "starting $juego_bin on Wayland (headless weston)"
+# The headless compositor takes no input from outside, so Jugar is pressed
+# through the accessibility tree. --debug lets weston-screenshooter work.
+socket=telmurcio-check-$$
+weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --socket="$socket" \
+    --idle-time=0 --no-config --debug >"$tmp/weston.log" 2>&1 &
+weston=$!
+export WAYLAND_DISPLAY=$socket
+for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$tmp/weston.log" >&2; falla "weston did not start"; }
+QT_QPA_PLATFORM=wayland $juego_bin >"$tmp/juego.log" 2>&1 &
+juego=$!
+accesible || { cat "$tmp/juego.log" >&2; falla "Jugar did not open the game window on Wayland"; }
+kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself"; }
+sleep 0.5
+mkdir "$tmp/wayland"
+(cd "$tmp/wayland" && weston-screenshooter)
+captura="$build/package-screenshot-wayland.png"
+mv "$tmp/wayland"/*.png "$captura"
+echo "screenshot of the compositor's output: $captura"
+parar_juego
 
 paso "package check passed"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the desktop icons into packaging/icons/: 32 x 32 is the game's own
 # window icon, the larger sizes come from its SVG source. Commit the PNGs.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick; installs them when missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the given Debian packages with apt-get, those that are missing
 # (with sudo when not root).
 set -euo pipefail

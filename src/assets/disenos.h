@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window layouts: every control of the three windows, as constant tables.
 #include <QRgb>

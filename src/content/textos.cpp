@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: CC-BY-SA-4.0
 // Long texts of the menu and the end window.
 #include "textos.h"
 

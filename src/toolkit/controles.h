@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls addressed the classic way: positions in twips, pictures shared
 // between controls, and plain callbacks for the events the game handles.

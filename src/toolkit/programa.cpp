@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "programa.h"
 
 #include <QApplication>
@@ -48,8 +49,13 @@ void Ventana::setVisible(bool visible) {
 
 void Ventana::centrar() {
     QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s)
-        move(s->availableGeometry().center() - rect().center());
+    if (!s)
+        return;
+    // Bigger than the screen: from its top-left corner, so the title bar and
+    // the left edge stay in reach. move() places the frame where there is one.
+    const QRect zona = s->availableGeometry();
+    const QPoint p = zona.center() - rect().center();
+    move(qMax(p.x(), zona.left()), qMax(p.y(), zona.top()));
 }
 
 void Ventana::alCerrar() { terminar(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows that load once, modal showing, message boxes and ending the program.
 #include <QString>
@@ -14,7 +15,7 @@ public:
     void cargar();
     bool cargada() const { return cargada_; }
     void setVisible(bool visible) override;
-    // Centre on the screen the window will appear on.
+    // Centre on the screen the window will appear on, never past its top-left corner.
     void centrar();
 
 protected:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Interval timers with an on/off switch. Switching on a timer that is already
 // on leaves its period running. Tests drive them with a manual clock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three windows of one run. Each is made the first time it is needed and
 // lives until the program ends.

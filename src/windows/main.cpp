@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "../assets/dibujos.h"
 #include "aplicacion.h"
 #include "arranque.h"
@@ -7,6 +8,8 @@
 
 int main(int argc, char *argv[]) {
     QApplication a(argc, argv);
+    // Wayland compositors match the window to its menu entry (name, icon) by this id.
+    QGuiApplication::setDesktopFileName("org.telmurcio.DetectiveTelmurcio");
     prepararPrograma();
     Aplicacion app;
     app.primero().show();
