@@ -16,35 +16,15 @@ FONT=$(fc-match -f '%{file}' 'Liberation Sans:bold')
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# Hotspots in art pixels: screen name x0 x1 y0 y1
-cat > "$tmp/hotspots" <<'HOT'
-1 Arbol 84 196 42 121
-1 Puerta 433 503 121 238
-1 Letras 390 532 46 89
-2 Coche 122 260 111 190
-3 Taza 267 289 72 90
-4 Sangre 267 287 150 167
-4 Negro 431 480 41 159
-5 Cartel 534 666 41 69
-5 Camino 390 544 102 166
-5 Papel 236 240 116 124
-5 Ciudad 12 118 36 99
-6 Puerta 593 666 36 199
-6 D.Miguel 494 530 87 191
-7 Notas1 42 97 34 101
-7 Notas2 130 214 43 94
-7 Oficina 352 465 33 156
-7 Oficina/Aseo 604 666 35 220
-8 Vater 449 526 144 166
-8 Cajones 34 162 118 154
-8 Espejo 246 295 36 80
-9 Cuadro 366 460 11 114
-9 Jefe 181 217 104 228
-10 Cartel 578 666 8 82
-10 Puerta 594 666 99 209
-11 Juguetes 56 256 48 87
-11 Cornudo 475 517 91 200
-HOT
+# The screens as the game has them (twips), from the content tables.
+"$here/../tools/prepare.sh" >/dev/null
+cmake -S "$here/.." -B "$here/../build/art" >/dev/null
+cmake --build "$here/../build/art" --target telmurcio_volcar_mundo >/dev/null
+"$here/../build/art/telmurcio_volcar_mundo" >"$tmp/mundo"
+# Scene twips to art pixels: 15 twips a pixel, the 667 x 278 art squeezed into 605 x 277.
+awk '$1 == "cosa" { n = $2; x0 = $3; x1 = $4; y0 = $5; y1 = $6; $1 = $2 = $3 = $4 = $5 = $6 = ""
+    sub(/^ +/, ""); printf "%d %d %d %d %d %s\n", n, x0 / 15 * 667 / 605 + 0.5, x1 / 15 * 667 / 605 + 0.5,
+    y0 / 15 * 278 / 277 + 0.5, y1 / 15 * 278 / 277 + 0.5, $0 }' "$tmp/mundo" >"$tmp/hotspots"
 
 # The sprite is not stretched with the scene: 60 px on screen are 66 art px.
 "$IM" "$pics/prota1.gif" -resize '66x130!' "$tmp/p1.png"
@@ -57,12 +37,12 @@ artx() { echo "$1" | awk '{ printf "%d", ($1 - 120) / 15 * 667 / 605 + 0.5 }'; }
 x600=$(artx 600); x3080=$(artx 3080); x8500=$(artx 8500)
 
 n=0
-for s in uno dos tres cuatro cinco seis siete ocho nueve diez once; do
+for s in $(awk '$1 == "pantalla" { print $3 }' "$tmp/mundo"); do
     n=$((n + 1))
-    case $n in 3) right=3500 ;; 8|9) right=7500 ;; 11) right=5500 ;; *) right=8500 ;; esac
+    right=$(awk -v n="$n" '$1 == "pantalla" && $2 == n { print $5 }' "$tmp/mundo")
     xr=$(( $(artx $right) + 66 ))
     draw=""
-    while read -r scr name x0 x1 y0 y1; do
+    while read -r scr x0 x1 y0 y1 name; do
         [ "$scr" = "$n" ] || continue
         draw="$draw -stroke yellow -strokewidth 1 -fill none -draw 'rectangle $x0,$y0 $x1,$y1'"
         draw="$draw -stroke none -fill yellow -undercolor '#000000b0' -pointsize 10 -annotate +$((x0 + 2))+$((y0 + 10)) '$name'"
