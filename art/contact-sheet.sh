@@ -22,8 +22,10 @@ cmake -S "$here/.." -B "$here/../build/art" >/dev/null
 cmake --build "$here/../build/art" --target telmurcio_volcar_mundo >/dev/null
 "$here/../build/art/telmurcio_volcar_mundo" >"$tmp/mundo"
 # Scene twips to art pixels: 15 twips a pixel, the 667 x 278 art squeezed into 605 x 277.
-awk '$1 == "cosa" { n = $2; x0 = $3; x1 = $4; y0 = $5; y1 = $6; $1 = $2 = $3 = $4 = $5 = $6 = ""
-    sub(/^ +/, ""); printf "%d %d %d %d %d %s\n", n, x0 / 15 * 667 / 605 + 0.5, x1 / 15 * 667 / 605 + 0.5,
+# Boxes that reach past the picture end at its last column.
+awk 'function art(x) { x = int(x / 15 * 667 / 605 + 0.5); return x > 666 ? 666 : x }
+    $1 == "cosa" { n = $2; x0 = $3; x1 = $4; y0 = $5; y1 = $6; $1 = $2 = $3 = $4 = $5 = $6 = ""
+    sub(/^ +/, ""); printf "%d %d %d %d %d %s\n", n, art(x0), art(x1),
     y0 / 15 * 278 / 277 + 0.5, y1 / 15 * 278 / 277 + 0.5, $0 }' "$tmp/mundo" >"$tmp/hotspots"
 
 # The sprite is not stretched with the scene: 60 px on screen are 66 art px.

@@ -4,11 +4,7 @@
 // command script, so the story gets played to its end, again and again.
 // TELMURCIO_EVENTOS sets how many events each seed plays.
 #include "apoyo/apoyo.h"
-#include "conversation/charlas.h"
-#include "game/viajes.h"
-#include "interface/cosas.h"
-#include "interpreter/guion.h"
-#include "movement/caminar.h"
+#include "content/contenido.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -16,8 +12,10 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 
 using namespace prueba;
+using nucleo::Mando;
 
 namespace {
 
@@ -35,55 +33,40 @@ int eventosPedidos() {
     return ok && n > 0 ? n : 0;
 }
 
-// The verb buttons and the prefix each writes.
-struct Verbo {
-    tk::Imagen *Juego::*boton;
-    const char *prefijo;
-};
-const Verbo kVerbos[] = {
-    {&Juego::Mirar, "Mirar "},
-    {&Juego::Hablar, "Hablar con "},
-    {&Juego::Usar, "Usar "},
-    {&Juego::Coger, "Coger "},
-    {&Juego::BuscarPruebas, "Buscar Pruebas en "},
-    {&Juego::Detener, "Golpear "},
-    {&Juego::Mentir, "Mentir a "},
-    {&Juego::Erutar, "Eructar en la Cara de "},
-};
+const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
-bool cumple(const Juego &j, guion::Si si) {
-    switch (si) {
-    case guion::Si::Siempre: return true;
-    case guion::Si::CogerAlgodon: return j.CogerAlgodon != 0;
-    case guion::Si::HabladoJefe: return j.HabladoJefe != 0;
-    case guion::Si::HabladoCornudo: return j.HabladoCornudo != 0;
-    }
-    return false;
+// A row of the script changes the game when it does more than write its lines.
+bool cambiaElJuego(const nucleo::Orden &o) {
+    return o.efecto != nucleo::Efecto::Ninguno || o.marca || o.quitar || o.dar;
 }
 
-// A key of the script as clicks: its verb and the names of its things.
+// A key of the script as clicks: the row of its verb and the names of its things.
 struct Jugada {
-    const Verbo *verbo = nullptr;
+    int verbo = -1;
     QStringList nombres;  // upper case, as in the key
 };
 
 Jugada partir(const QString &clave) {
     Jugada r;
-    for (const Verbo &v : kVerbos) {
-        const QString pre = QString::fromUtf8(v.prefijo).toUpper();
-        if (!clave.startsWith(pre))
+    const std::vector<nucleo::Verbo> &verbos = mundo().verbos;
+    qsizetype largo = 0;
+    for (size_t i = 0; i < verbos.size(); ++i) {
+        const QString pre = QString::fromUtf8(verbos[i].prefijo).toUpper();
+        if (!clave.startsWith(pre) || pre.size() <= largo)
             continue;
-        r.verbo = &v;
+        largo = pre.size();
+        r.verbo = int(i);
         const QString resto = clave.mid(pre.size());
         const qsizetype con = resto.indexOf(QLatin1String(" CON "));
-        if (v.boton == &Juego::Usar && con > 0)
+        if (verbos[i].cosas > 1 && con > 0)
             r.nombres = {resto.left(con), resto.mid(con + 5)};
         else
             r.nombres = {resto};
-        return r;
     }
     return r;
 }
+
+QString mayusculas(const char *nombre) { return QString::fromUtf8(nombre).toUpper(); }
 
 class Azaroso {
 public:
