@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the game does it, up to the main menu's first paint; prints the
 // wall-clock moment of that paint (ns since the epoch), then quits.
+#include "windows/arranque.h"
 #include "assets/dibujos.h"
 #include "medida.h"
 #include "windows/aplicacion.h"
-#include "windows/arranque.h"
 #include "windows/primero.h"
 
 #include <cstdio>

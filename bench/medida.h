@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmark programs share: clocks, memory and the first paint of a window.
+#include <sys/resource.h>
 #include <QApplication>
 #include <QWidget>
 #include <ctime>
-#include <sys/resource.h>
 
 namespace medida {
 

@@ -10,6 +10,7 @@
 #include "windows/primero.h"
 #include "windows/yasta.h"
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,7 +20,6 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
-#include <sys/resource.h>
 #include <vector>
 
 using namespace medida;
@@ -107,29 +107,41 @@ void orden(Juego &j, const char *texto) {
 void jugarLaTrama(Juego &j) {
     auto der = [&] { cruzar(j, Lado::Derecha); };
     auto izq = [&] { cruzar(j, Lado::Izquierda); };
-    izq();                                      // 2
+    izq();  // 2
     orden(j, "Coger Coche");
-    der(); der(); der();                        // 1, 4, 5
+    der();
+    der();
+    der();  // 1, 4, 5
     orden(j, "Coger Papel");
-    izq(); izq();                               // 4, 1
-    orden(j, "Golpear Puerta");                 // 3
+    izq();
+    izq();                       // 4, 1
+    orden(j, "Golpear Puerta");  // 3
     orden(j, "Usar Papel con Muerto");
-    izq(); der();                               // 1, 4
+    izq();
+    der();  // 1, 4
     orden(j, "Usar Papel con Sangre");
-    der(); der();                               // 5, 6
-    orden(j, "Usar Puerta");                    // 7
-    orden(j, "Usar Oficina");                   // 9
+    der();
+    der();                     // 5, 6
+    orden(j, "Usar Puerta");   // 7
+    orden(j, "Usar Oficina");  // 9
     orden(j, "Usar Papel y sangre con Jefe");
-    izq(); izq(); izq();                        // 7, 6, 5
-    orden(j, "Usar Camino");                    // 10
-    orden(j, "Usar Puerta");                    // 11
+    izq();
+    izq();
+    izq();                    // 7, 6, 5
+    orden(j, "Usar Camino");  // 10
+    orden(j, "Usar Puerta");  // 11
     orden(j, "Hablar con Cornudo");
-    izq(); izq(); der();                        // 10, 5, 6
-    orden(j, "Usar Puerta");                    // 7
-    orden(j, "Usar Oficina/Aseo");              // 8
+    izq();
+    izq();
+    der();                          // 10, 5, 6
+    orden(j, "Usar Puerta");        // 7
+    orden(j, "Usar Oficina/Aseo");  // 8
     orden(j, "Usar Calienta Burras con Vater");
     orden(j, "Usar Super Calienta Burras con Sangre de Jim");
-    izq(); izq(); izq(); izq();                 // 7, 6, 5, 4
+    izq();
+    izq();
+    izq();
+    izq();  // 7, 6, 5, 4
 }
 
 int partida() {
@@ -186,9 +198,9 @@ int partida() {
 
     std::printf("cpu_reposo_pct %.3f\n", cpuDurante(10));
     std::printf("cpu_andando_pct %.3f\n", cpuDurante(10, [&] {
-        if (!j.relojPaseo->enabled())
-            j.partida().pulsarEscena(j.detective->left() < 4000 ? 8400 : 700, 1000);
-    }));
+                    if (!j.relojPaseo->enabled())
+                        j.partida().pulsarEscena(j.detective->left() < 4000 ? 8400 : 700, 1000);
+                }));
     // Into the bar, as its door leads (the walk ends there): no way forward,
     // so the right arrow ticks with nothing to move.
     j.partida().paseo().entrar(3);

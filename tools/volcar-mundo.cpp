@@ -10,8 +10,7 @@ int main() {
     const nucleo::Mundo &m = contenido::mundo();
     for (size_t i = 0; i < m.pantallas.size(); ++i) {
         const nucleo::Pantalla &p = m.pantallas[i];
-        std::printf("pantalla %zu %s %g %g\n", i + 1, p.fondo, double(p.limites.izquierda),
-                    double(p.limites.derecha));
+        std::printf("pantalla %zu %s %g %g\n", i + 1, p.fondo, double(p.limites.izquierda), double(p.limites.derecha));
         for (const nucleo::Cosa &c : p.cosas)
             std::printf("cosa %zu %g %g %g %g %s\n", i + 1, double(c.caja.x1), double(c.caja.x2), double(c.caja.y1),
                         double(c.caja.y2), c.nombre);

@@ -127,9 +127,7 @@ Controles construir(const Ventana &d, tk::Ventana *w) {
             hecho = e;
             break;
         }
-        case Tipo::Linea:
-            hecho = new tk::Linea(w, c.left, c.top, c.width, c.height);
-            break;
+        case Tipo::Linea: hecho = new tk::Linea(w, c.left, c.top, c.width, c.height); break;
         case Tipo::Imagen:
         case Tipo::ImagenEstirada: {
             auto *i = new tk::Imagen(w, c.tipo == Tipo::ImagenEstirada);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a window's controls from its layout table.
-#include "disenos.h"
 #include "../toolkit/controles.h"
 #include "../toolkit/programa.h"
+#include "disenos.h"
 
 #include <QHash>
 

@@ -11,6 +11,8 @@
 
 namespace dibujos {
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 const std::vector<Dibujo> catalogo = {
     // Backgrounds of screens 1 to 11.
     {"uno", 667, 278, false},
@@ -59,6 +61,7 @@ const std::vector<Dibujo> catalogo = {
     {"velocidad", 161, 27, false},
     {"icono", 32, 32, false},
 };
+// clang-format on
 
 namespace {
 
@@ -72,7 +75,7 @@ struct Almacen {
     QSet<QString> pendientes;
 };
 Almacen *g_almacen = nullptr;  // while a Precarga lives
-QSet<QString> g_cargados;       // loaded straight from the resources
+QSet<QString> g_cargados;      // loaded straight from the resources
 
 }  // namespace
 

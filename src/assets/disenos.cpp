@@ -23,6 +23,8 @@ QRgb colorDeSistema(int indice) {
     }
 }
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 using enum Tipo;
 
 // Main menu.
@@ -126,4 +128,5 @@ const Ventana juego = {
     },
 };
 
+// clang-format on
 }  // namespace disenos

@@ -7,8 +7,8 @@
 namespace disenos {
 
 enum class Tipo {
-    Boton,           // push button with a caption
-    BotonDibujo,     // push button showing a picture
+    Boton,        // push button with a caption
+    BotonDibujo,  // push button showing a picture
     Lista,
     Etiqueta,
     Linea,           // left, top, width, height hold x1, y1, x2, y2
@@ -40,7 +40,7 @@ struct Control {
     Fuente fuente = {};
     Color texto = porDefecto;
     Color fondo = porDefecto;
-    const char *dibujo = nullptr;  // picture file, see dibujos.h
+    const char *dibujo = nullptr;     // picture file, see dibujos.h
     const char *accesible = nullptr;  // name a screen reader announces
 };
 

@@ -6,6 +6,8 @@ namespace contenido {
 
 using enum nucleo::Habla;
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 // Conversations, found by their sentence; after the last step the controls come back.
 const std::vector<nucleo::Charla> charlas = {
     // The suspect on the outskirts.
@@ -150,4 +152,5 @@ const std::vector<nucleo::Charla> charlas = {
     },
 };
 
+// clang-format on
 }  // namespace contenido

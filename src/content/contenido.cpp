@@ -5,6 +5,8 @@
 
 namespace contenido {
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 const nucleo::Mundo &mundo() {
     static const nucleo::Mundo m{
         .pantallas = pantallas,
@@ -24,4 +26,5 @@ const nucleo::Mundo &mundo() {
     return m;
 }
 
+// clang-format on
 }  // namespace contenido

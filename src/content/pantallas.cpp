@@ -10,6 +10,8 @@ using nucleo::Mando;
 using nucleo::mostrar;
 using nucleo::ocultar;
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 // Commands understood on every screen, tried before the screen's own.
 const std::vector<nucleo::Orden> globales = {
     {.claves = {"MIRAR PAPEL"}, .lineas = {"Son unos trocitos de papel de lo más normalitos."}},
@@ -301,4 +303,5 @@ const std::vector<nucleo::Pantalla> pantallas = {
     },
 };
 
+// clang-format on
 }  // namespace contenido

@@ -4,6 +4,8 @@
 
 namespace contenido {
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 // Word patterns, tried in order; a word keeps the blank that ends it.
 const std::vector<nucleo::Comodin> comodines = {
     {.patron = "HABLAR CON",
@@ -41,4 +43,5 @@ const std::vector<const char *> negativas = {
     "Esas ideas no conducen a ningún sitio.",
 };
 
+// clang-format on
 }  // namespace contenido

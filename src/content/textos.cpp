@@ -4,6 +4,8 @@
 
 namespace textos {
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 const char *const historia =
     "El dueño de un bar de carretera ha llamado a la policía para avisar de que hay un muerto "
     "dentro de su bar. No vio ni el asesinato ni al asesino, porque en ese momento estaba "
@@ -21,4 +23,5 @@ const char *const epilogo =
 const char *const credito = "Programación: Estudio Telmurcio";
 const char *const propiedad = "(C) 2026 Estudio Telmurcio";
 
+// clang-format on
 }  // namespace textos

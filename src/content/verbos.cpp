@@ -4,6 +4,8 @@
 
 namespace contenido {
 
+// Tables keep the hand layout that reads like a table.
+// clang-format off
 // The eight verbs: word, how the sentence starts, things it names, button, plain and highlighted picture.
 const std::vector<nucleo::Verbo> verbos = {
     {"Mirar", "Mirar ", 1, "verboMirar", "mirar3", "mirar2"},
@@ -16,4 +18,5 @@ const std::vector<nucleo::Verbo> verbos = {
     {"Eructar", "Eructar en la Cara de ", 1, "verboEructar", "eructar3", "eructar2"},
 };
 
+// clang-format on
 }  // namespace contenido

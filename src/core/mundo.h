@@ -86,10 +86,10 @@ struct Pantalla {
 // A verb of the verb bar.
 struct Verbo {
     const char *nombre;
-    const char *prefijo;  // how its sentence starts
-    int cosas;            // things its sentence names
-    const char *boton;    // its button in the game window's layout
-    const char *apagado;  // plain picture
+    const char *prefijo;    // how its sentence starts
+    int cosas;              // things its sentence names
+    const char *boton;      // its button in the game window's layout
+    const char *apagado;    // plain picture
     const char *encendido;  // highlighted picture
 };
 
@@ -106,8 +106,8 @@ struct Paso {
 struct Charla {
     const char *clave;  // the sentence, as the player builds it
     std::vector<Paso> pasos;
-    const char *marca = nullptr;       // story flag set at the end
-    bool sinFlechaDerecha = false;     // the right arrow stays hidden afterwards
+    const char *marca = nullptr;    // story flag set at the end
+    bool sinFlechaDerecha = false;  // the right arrow stays hidden afterwards
 };
 
 // An answer for sentences that hold certain words.
@@ -138,9 +138,9 @@ struct Mundo {
     std::vector<Orden> globales;      // tried before the screen's own
     std::vector<Verbo> verbos;
     std::vector<Charla> charlas;
-    std::vector<Comodin> comodines;                      // tried in order
-    std::vector<std::vector<const char *>> mentiras;     // the tall tales
-    std::vector<const char *> negativas;                 // refusals
+    std::vector<Comodin> comodines;                   // tried in order
+    std::vector<std::vector<const char *>> mentiras;  // the tall tales
+    std::vector<const char *> negativas;              // refusals
     Cuerpo muerto;
     Inicio inicio;
     float bordeDerecho, bordeIzquierdo;  // an arrow walk leaves the screen here

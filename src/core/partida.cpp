@@ -155,8 +155,7 @@ void Partida::ejecutar(const Respuesta &r) {
         vista_.fin();
         return;
     case Efecto::Blanco:
-    case Efecto::Ninguno:
-        break;
+    case Efecto::Ninguno: break;
     }
     borrarMensajes();
     if (o->efecto == Efecto::Blanco)

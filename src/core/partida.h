@@ -24,8 +24,8 @@ public:
     void empezar();
 
     // --- What the player does ---
-    void elegirVerbo(int i);       // i: row of the verb table
-    void elegirObjeto(int fila);   // the inventory's selected row, -1 when none
+    void elegirVerbo(int i);               // i: row of the verb table
+    void elegirObjeto(int fila);           // the inventory's selected row, -1 when none
     void moverEnEscena(float x, float y);  // scene twips
     void pulsarEscena(float x, float y);
     void moverEnMuerto();

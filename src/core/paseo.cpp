@@ -16,10 +16,19 @@ struct Paseo::Sentido {
     float Mundo::*borde;
 };
 
-const Paseo::Sentido Paseo::kDerecha = {+1, Reloj::FotogramasDerecha, Fotograma::ParadoDerecha, &Limites::derecha,
-                                        Reloj::FlechaDerecha, &Pantalla::adelante, &Mundo::bordeDerecho};
-const Paseo::Sentido Paseo::kIzquierda = {-1, Reloj::FotogramasIzquierda, Fotograma::ParadoIzquierda,
-                                          &Limites::izquierda, Reloj::FlechaIzquierda, &Pantalla::atras,
+const Paseo::Sentido Paseo::kDerecha = {+1,
+                                        Reloj::FotogramasDerecha,
+                                        Fotograma::ParadoDerecha,
+                                        &Limites::derecha,
+                                        Reloj::FlechaDerecha,
+                                        &Pantalla::adelante,
+                                        &Mundo::bordeDerecho};
+const Paseo::Sentido Paseo::kIzquierda = {-1,
+                                          Reloj::FotogramasIzquierda,
+                                          Fotograma::ParadoIzquierda,
+                                          &Limites::izquierda,
+                                          Reloj::FlechaIzquierda,
+                                          &Pantalla::atras,
                                           &Mundo::bordeIzquierdo};
 
 const Paseo::Sentido &Paseo::sentido(Lado lado) { return lado == Lado::Derecha ? kDerecha : kIzquierda; }

@@ -50,8 +50,8 @@ void Imagen::paintEvent(QPaintEvent *) {
 void Imagen::mousePressEvent(QMouseEvent *e) {
     pulsado_ = true;
     if (onMouseDown)
-        onMouseDown(botonDe(e->button()), shiftDe(e->modifiers()),
-                    float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
+        onMouseDown(botonDe(e->button()), shiftDe(e->modifiers()), float(e->position().x()) * kTwipsPorPixel,
+                    float(e->position().y()) * kTwipsPorPixel);
 }
 
 void Imagen::mouseReleaseEvent(QMouseEvent *e) {
@@ -64,8 +64,8 @@ void Imagen::mouseReleaseEvent(QMouseEvent *e) {
 
 void Imagen::mouseMoveEvent(QMouseEvent *e) {
     if (onMouseMove)
-        onMouseMove(botonDe(e->buttons()), shiftDe(e->modifiers()),
-                    float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
+        onMouseMove(botonDe(e->buttons()), shiftDe(e->modifiers()), float(e->position().x()) * kTwipsPorPixel,
+                    float(e->position().y()) * kTwipsPorPixel);
 }
 
 Etiqueta::Etiqueta(QWidget *padre) : Control<QLabel>(padre) {

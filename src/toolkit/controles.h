@@ -29,10 +29,19 @@ public:
     float top() const { return top_; }
     float width() const { return ancho_; }
     float height() const { return alto_; }
-    void setLeft(float v) { left_ = v; recolocar(); }
-    void setTop(float v) { top_ = v; recolocar(); }
+    void setLeft(float v) {
+        left_ = v;
+        recolocar();
+    }
+    void setTop(float v) {
+        top_ = v;
+        recolocar();
+    }
     void colocar(float l, float t, float w, float h) {
-        left_ = l; top_ = t; ancho_ = w; alto_ = h;
+        left_ = l;
+        top_ = t;
+        ancho_ = w;
+        alto_ = h;
         W::resize(aPixeles(w), aPixeles(h));
         recolocar();
     }
@@ -41,7 +50,8 @@ public:
 
 protected:
     void fijarTamano(float w, float h) {
-        ancho_ = w; alto_ = h;
+        ancho_ = w;
+        alto_ = h;
         W::resize(aPixeles(w), aPixeles(h));
     }
 

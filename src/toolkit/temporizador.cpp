@@ -15,8 +15,7 @@ std::vector<Temporizador *> &todos() {
 }
 }  // namespace
 
-Temporizador::Temporizador(int periodoMs, std::function<void()> tick)
-    : periodo_(periodoMs), tick_(std::move(tick)) {
+Temporizador::Temporizador(int periodoMs, std::function<void()> tick) : periodo_(periodoMs), tick_(std::move(tick)) {
     qt_.setTimerType(Qt::PreciseTimer);
     qt_.setInterval(periodoReal());
     QObject::connect(&qt_, &QTimer::timeout, [this] { fire(); });

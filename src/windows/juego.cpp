@@ -98,8 +98,8 @@ Juego::Juego(Aplicacion &app)
     // Every picture the game may show is loaded with the window.
     for (const nucleo::Pantalla &p : mundo.pantallas)
         dibujo(p.fondo);
-    for (Fotograma f : {Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha, Fotograma::ParadoIzquierda,
-                        Fotograma::ZancadaIzquierda})
+    for (Fotograma f :
+         {Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda})
         fotograma(f);
 
     escena->onMouseMove = [this](int, int, float x, float y) { partida_.moverEnEscena(x, y); };

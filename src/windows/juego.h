@@ -23,21 +23,21 @@ public:
     const nucleo::Partida &partida() const { return partida_; }
 
     // --- Controls, by what they are ---
-    tk::Imagen *escena;           // the painted scene
-    tk::Imagen *detective;        // his sprite over the scene
-    tk::Imagen *muerto;           // the corpse on the bar's floor
-    tk::Imagen *cargando;         // stands in for a walk the player cannot see
+    tk::Imagen *escena;     // the painted scene
+    tk::Imagen *detective;  // his sprite over the scene
+    tk::Imagen *muerto;     // the corpse on the bar's floor
+    tk::Imagen *cargando;   // stands in for a walk the player cannot see
     tk::Imagen *flechaDerecha, *flechaIzquierda;
-    tk::Imagen *botonContinuar;   // a conversation's next step
+    tk::Imagen *botonContinuar;  // a conversation's next step
     tk::Imagen *botonMenu;
     std::vector<tk::Imagen *> verbos;  // in the verb table's order
-    tk::Etiqueta *frase;          // the sentence being built
-    tk::Etiqueta *nombreCosa;     // names the thing under the pointer
-    tk::Etiqueta *lecturaLeft;    // hidden read-out of the detective's Left
-    tk::Lista *mensajes;          // the answers
+    tk::Etiqueta *frase;               // the sentence being built
+    tk::Etiqueta *nombreCosa;          // names the thing under the pointer
+    tk::Etiqueta *lecturaLeft;         // hidden read-out of the detective's Left
+    tk::Lista *mensajes;               // the answers
     tk::Lista *inventario;
-    std::unique_ptr<tk::Temporizador> relojFlechaIzquierda, relojFlechaDerecha, relojPasosIzquierda,
-        relojPasosDerecha, relojPaseo;
+    std::unique_ptr<tk::Temporizador> relojFlechaIzquierda, relojFlechaDerecha, relojPasosIzquierda, relojPasosDerecha,
+        relojPaseo;
     tk::Temporizador &reloj(nucleo::Reloj r) const;
 
     // The pictures it shows, shared with the controls that show them.

@@ -45,9 +45,7 @@ void Primero::jugar() {
     j.activateWindow();
 }
 
-void Primero::contarHistoria() {
-    tk::mensaje(this, QString::fromUtf8(textos::historia), QStringLiteral("Histoia"));
-}
+void Primero::contarHistoria() { tk::mensaje(this, QString::fromUtf8(textos::historia), QStringLiteral("Histoia")); }
 
 void Primero::salir() { tk::terminar(); }
 

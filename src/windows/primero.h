@@ -12,9 +12,9 @@ public:
     explicit Primero(Aplicacion &app);
 
     tk::Boton *botonJugar, *botonHistoria, *botonSalir;
-    tk::Boton *botonMas, *botonMenos;          // the walking speed
-    tk::Boton *botonOcultar, *botonMostrar;    // the detective's visibility
-    tk::Lista *listaVelocidad;                 // shows the walking step
+    tk::Boton *botonMas, *botonMenos;        // the walking speed
+    tk::Boton *botonOcultar, *botonMostrar;  // the detective's visibility
+    tk::Lista *listaVelocidad;               // shows the walking step
     tk::Etiqueta *titulo, *propiedad, *credito, *rotuloVisible;
     tk::Imagen *dibujoVelocidad;
 

@@ -36,9 +36,7 @@ Juego &Programa::jugar() {
 
 QPoint pixeles(float x, float y) { return {tk::aPixeles(x), tk::aPixeles(y)}; }
 
-void clic(QWidget *ventana, QPoint p, Qt::MouseButton b) {
-    QTest::mouseClick(ventana->windowHandle(), b, {}, p);
-}
+void clic(QWidget *ventana, QPoint p, Qt::MouseButton b) { QTest::mouseClick(ventana->windowHandle(), b, {}, p); }
 
 void mover(QWidget *ventana, QPoint p) { QTest::mouseMove(ventana->windowHandle(), p); }
 
@@ -66,7 +64,8 @@ void decir(Juego &j, const QString &frase) {
     int elegido = -1;
     for (size_t i = 0; i < verbos.size(); ++i) {
         const QString prefijo = QString::fromUtf8(verbos[i].prefijo);
-        if (frase.startsWith(prefijo) && (elegido < 0 || prefijo.size() > qsizetype(qstrlen(verbos[size_t(elegido)].prefijo))))
+        if (frase.startsWith(prefijo) &&
+            (elegido < 0 || prefijo.size() > qsizetype(qstrlen(verbos[size_t(elegido)].prefijo))))
             elegido = int(i);
     }
     if (elegido < 0)

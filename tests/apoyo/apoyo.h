@@ -76,10 +76,10 @@ void prepararAplicacion();
 }  // namespace prueba
 
 // Test main with the game's fonts in place.
-#define TELMURCIO_TEST_MAIN(Clase)                                   \
-    int main(int argc, char **argv) {                               \
-        QApplication app(argc, argv);                                \
-        prueba::prepararAplicacion();                                \
-        Clase t;                                                     \
-        return QTest::qExec(&t, argc, argv);                         \
+#define TELMURCIO_TEST_MAIN(Clase)           \
+    int main(int argc, char **argv) {        \
+        QApplication app(argc, argv);        \
+        prueba::prepararAplicacion();        \
+        Clase t;                             \
+        return QTest::qExec(&t, argc, argv); \
     }

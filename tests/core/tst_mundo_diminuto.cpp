@@ -316,8 +316,8 @@ private slots:
         QTest::newRow("verb alone") << QStringList{} << "Tocar " << QStringList{} << 1;
         QTest::newRow("two things") << QStringList{"Caja", "Linterna"} << "Tocar Caja con Linterna"
                                     << QStringList{"Hay un gato dentro.", "Duerme."} << 1;
-        QTest::newRow("one thing, closing") << QStringList{"Trampilla"} << "Tocar Trampilla"
-                                            << QStringList{"Subo por la trampilla."} << 2;
+        QTest::newRow("one thing, closing")
+            << QStringList{"Trampilla"} << "Tocar Trampilla" << QStringList{"Subo por la trampilla."} << 2;
         QTest::newRow("past the verb's things") << QStringList{"Caja", "Linterna", "Gato"} << "Tocar Caja con Linterna"
                                                 << QStringList{"Hay un gato dentro.", "Duerme."} << 1;
     }

@@ -49,14 +49,13 @@ private slots:
     void pasos_data() {
         QTest::addColumn<int>("charla");
         QTest::addColumn<QList<QStringList>>("clics");
-        QTest::newRow("three steps, an item, a mark")
-            << 0
-            << QList<QStringList>{
-                   {"borrar", "ceder", "borrar", "blanco", "escribir d1|d2"},
-                   {"borrar", "rojo", "escribir o1", "dar Llave"},
-                   {"borrar", "blanco", "escribir d3|d4|d5|d6"},
-                   {"borrar", "blanco", "devolver", "marcar habladoJefe"},
-               };
+        QTest::newRow("three steps, an item, a mark") << 0
+                                                      << QList<QStringList>{
+                                                             {"borrar", "ceder", "borrar", "blanco", "escribir d1|d2"},
+                                                             {"borrar", "rojo", "escribir o1", "dar Llave"},
+                                                             {"borrar", "blanco", "escribir d3|d4|d5|d6"},
+                                                             {"borrar", "blanco", "devolver", "marcar habladoJefe"},
+                                                         };
         QTest::newRow("the right arrow kept hidden")
             << 1
             << QList<QStringList>{

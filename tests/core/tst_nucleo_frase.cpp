@@ -40,11 +40,11 @@ private slots:
         QTest::newRow("first of two takes con") << "Usar" << QStringList{"Papel"} << "Usar Papel con " << 1;
         QTest::newRow("two things") << "Usar" << QStringList{"Papel", "Arbol"} << "Usar Papel con Arbol" << 0;
         QTest::newRow("closing first thing") << "Usar" << QStringList{"Puerta!"} << "Usar Puerta" << 0;
-        QTest::newRow("closing second thing") << "Usar" << QStringList{"Arbol", "Puerta!"} << "Usar Arbol con Puerta"
-                                              << 0;
+        QTest::newRow("closing second thing")
+            << "Usar" << QStringList{"Arbol", "Puerta!"} << "Usar Arbol con Puerta" << 0;
         QTest::newRow("another two-thing verb") << "Dar" << QStringList{"Papel", "Jefe"} << "Dar Papel con Jefe" << 0;
-        QTest::newRow("a third thing is not taken") << "Usar" << QStringList{"Papel", "Arbol", "Coche"}
-                                                    << "Usar Papel con Arbol" << 0;
+        QTest::newRow("a third thing is not taken")
+            << "Usar" << QStringList{"Papel", "Arbol", "Coche"} << "Usar Papel con Arbol" << 0;
         QTest::newRow("after closing nothing more") << "Usar" << QStringList{"Puerta!", "Arbol"} << "Usar Puerta" << 0;
         QTest::newRow("empty name fills a place") << "Usar" << QStringList{""} << "Usar  con " << 1;
         QTest::newRow("empty names complete") << "Usar" << QStringList{"", ""} << "Usar  con " << 0;

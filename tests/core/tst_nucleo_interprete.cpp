@@ -68,20 +68,34 @@ private slots:
         QTest::addColumn<QString>("patron");
         QTest::addColumn<QString>("frase");
         QTest::addColumn<bool>("contiene");
-        QTest::newRow("talk") << "HABLAR CON" << "Hablar con Arbol" << true;
-        QTest::newRow("lie: the letter A") << "MENTIR A" << "Mentir a Jefe" << true;
-        QTest::newRow("a trailing blank is looked for") << "BUSCAR PRUEBAS EN " << "Buscar Pruebas en Letras" << true;
-        QTest::newRow("look, any case") << "mirar" << "mIrAr Coche" << true;
-        QTest::newRow("last word needs no blank") << "HABLAR CON" << "Hablar con" << true;
-        QTest::newRow("last word inside another") << "HABLAR CON" << "Hablar conmigo" << true;
-        QTest::newRow("its blank past the end") << "BUSCAR PRUEBAS EN " << "Buscar Pruebas en" << false;
-        QTest::newRow("a word keeps its blank") << "HABLAR CON" << "HablarCon Jefe" << false;
-        QTest::newRow("words in any order") << "HABLAR CON" << "Usar Coche con Hablar Tres" << true;
-        QTest::newRow("word inside a word") << "MIRAR" << "Usar Admirarte" << true;
-        QTest::newRow("a word missing") << "MENTIR A" << "Mentir Coche" << false;
-        QTest::newRow("no such words") << "HABLAR CON" << "Coger Arbol" << false;
-        QTest::newRow("empty sentence") << "MIRAR" << "" << false;
-        QTest::newRow("empty pattern") << "" << "Mirar" << true;
+        QTest::newRow("talk") << "HABLAR CON"
+                              << "Hablar con Arbol" << true;
+        QTest::newRow("lie: the letter A") << "MENTIR A"
+                                           << "Mentir a Jefe" << true;
+        QTest::newRow("a trailing blank is looked for") << "BUSCAR PRUEBAS EN "
+                                                        << "Buscar Pruebas en Letras" << true;
+        QTest::newRow("look, any case") << "mirar"
+                                        << "mIrAr Coche" << true;
+        QTest::newRow("last word needs no blank") << "HABLAR CON"
+                                                  << "Hablar con" << true;
+        QTest::newRow("last word inside another") << "HABLAR CON"
+                                                  << "Hablar conmigo" << true;
+        QTest::newRow("its blank past the end") << "BUSCAR PRUEBAS EN "
+                                                << "Buscar Pruebas en" << false;
+        QTest::newRow("a word keeps its blank") << "HABLAR CON"
+                                                << "HablarCon Jefe" << false;
+        QTest::newRow("words in any order") << "HABLAR CON"
+                                            << "Usar Coche con Hablar Tres" << true;
+        QTest::newRow("word inside a word") << "MIRAR"
+                                            << "Usar Admirarte" << true;
+        QTest::newRow("a word missing") << "MENTIR A"
+                                        << "Mentir Coche" << false;
+        QTest::newRow("no such words") << "HABLAR CON"
+                                       << "Coger Arbol" << false;
+        QTest::newRow("empty sentence") << "MIRAR"
+                                        << "" << false;
+        QTest::newRow("empty pattern") << ""
+                                       << "Mirar" << true;
     }
     void contienePalabras() {
         QFETCH(QString, patron);
@@ -97,21 +111,30 @@ private slots:
         QTest::addColumn<QStringList>("lineas");
         QTest::addColumn<bool>("deOrden");
         const QStringList nada;
-        QTest::newRow("every screen's before this one's") << 1 << nada << "Mirar Placa" << QStringList{"placa global", "segunda"} << true;
+        QTest::newRow("every screen's before this one's")
+            << 1 << nada << "Mirar Placa" << QStringList{"placa global", "segunda"} << true;
         QTest::newRow("any case") << 2 << nada << "mirar PLACA" << QStringList{"placa global", "segunda"} << true;
         QTest::newRow("this screen's") << 2 << nada << "Mirar Arbol" << QStringList{"arbol"} << true;
         QTest::newRow("another screen's is not") << 1 << nada << "Mirar Arbol" << QStringList{"mirar"} << false;
-        QTest::newRow("no screen: every screen's only") << 0 << nada << "Mirar Placa" << QStringList{"placa global", "segunda"} << true;
-        QTest::newRow("flag set: its row") << 1 << QStringList{"papelCogido"} << "Usar Papel con Sangre" << QStringList{"con papel"} << true;
-        QTest::newRow("flag missing: the next row") << 1 << nada << "Usar Papel con Sangre" << QStringList{"sin papel"} << true;
-        QTest::newRow("another flag does not count") << 1 << QStringList{"visto"} << "Usar Papel con Sangre" << QStringList{"sin papel"} << true;
-        QTest::newRow("flag on every screen's") << 2 << QStringList{"visto"} << "Mirar Sangre" << QStringList{"sangre vista"} << true;
+        QTest::newRow("no screen: every screen's only")
+            << 0 << nada << "Mirar Placa" << QStringList{"placa global", "segunda"} << true;
+        QTest::newRow("flag set: its row")
+            << 1 << QStringList{"papelCogido"} << "Usar Papel con Sangre" << QStringList{"con papel"} << true;
+        QTest::newRow("flag missing: the next row")
+            << 1 << nada << "Usar Papel con Sangre" << QStringList{"sin papel"} << true;
+        QTest::newRow("another flag does not count")
+            << 1 << QStringList{"visto"} << "Usar Papel con Sangre" << QStringList{"sin papel"} << true;
+        QTest::newRow("flag on every screen's")
+            << 2 << QStringList{"visto"} << "Mirar Sangre" << QStringList{"sangre vista"} << true;
         QTest::newRow("flag missing: a word match") << 2 << nada << "Mirar Sangre" << QStringList{"mirar"} << false;
         QTest::newRow("first spelling") << 1 << nada << "Usar Llave con Puerta" << QStringList{"abierta"} << true;
         QTest::newRow("second spelling") << 1 << nada << "Usar Puerta con Llave" << QStringList{"abierta"} << true;
-        QTest::newRow("words: the first pattern held") << 1 << nada << "Hablar con Admirarte" << QStringList{"hablar"} << false;
-        QTest::newRow("words: a later pattern") << 1 << nada << "Buscar Pruebas en Admirarte" << QStringList{"buscar"} << false;
-        QTest::newRow("words: the trailing blank missing") << 1 << nada << "Mirar Buscar Pruebas en" << QStringList{"mirar"} << false;
+        QTest::newRow("words: the first pattern held")
+            << 1 << nada << "Hablar con Admirarte" << QStringList{"hablar"} << false;
+        QTest::newRow("words: a later pattern")
+            << 1 << nada << "Buscar Pruebas en Admirarte" << QStringList{"buscar"} << false;
+        QTest::newRow("words: the trailing blank missing")
+            << 1 << nada << "Mirar Buscar Pruebas en" << QStringList{"mirar"} << false;
     }
     void responder() {
         QFETCH(int, pantalla);

@@ -31,7 +31,7 @@ int medir(int argc, char **argv) {
         const QRect g = v.geometry();
         std::printf("%s %d %d %d %d %d %d\n", nombre, v.x(), v.y(), g.x(), g.y(), g.width(), g.height());
     };
-    Partida p;
+    Programa p;
     p.menu().show();
     anotar("menu", p.menu());
     anotar("juego", p.jugar());

@@ -34,7 +34,8 @@ private slots:
         QTest::newRow("right, 40 past the target") << 50 << true << 3080.f << 3990.f << 19 << 4030.f << "Prota1";
         QTest::newRow("left, 20 past the target") << 50 << true << 3080.f << 1500.f << 32 << 1480.f << "Prota3";
         QTest::newRow("X equal to Left: one step right") << 50 << true << 3090.f << 3090.f << 1 << 3140.f << "Prota1";
-        QTest::newRow("step 150, target 100 away: 50 past") << 150 << true << 3905.f << 4005.f << 1 << 4055.f << "Prota1";
+        QTest::newRow("step 150, target 100 away: 50 past")
+            << 150 << true << 3905.f << 4005.f << 1 << 4055.f << "Prota1";
         QTest::newRow("step 5") << 5 << true << 3080.f << 3120.f << 8 << 3120.f << "Prota1";
         QTest::newRow("hidden sprite walks the same") << 50 << false << 3080.f << 1500.f << 32 << 1480.f << "Prota3";
     }

@@ -73,10 +73,10 @@ private slots:
         QTest::addColumn<QString>("marca");        // the flag it leaves
         QTest::newRow("suspect") << 4 << "Hablar con Negro" << QStringList{} << QStringList{} << true << "";
         QTest::newRow("guard") << 6 << "Hablar con D. Miguel" << QStringList{} << QStringList{} << true << "";
-        QTest::newRow("boss") << 9 << "Usar Papel y sangre con Jefe" << QStringList{"Papel y sangre"}
-                              << QStringList{} << true << "habladoJefe";
-        QTest::newRow("shopkeeper") << 11 << "Hablar con Cornudo" << QStringList{}
-                                    << QStringList{"Calienta Burras"} << false << "habladoCornudo";
+        QTest::newRow("boss") << 9 << "Usar Papel y sangre con Jefe" << QStringList{"Papel y sangre"} << QStringList{}
+                              << true << "habladoJefe";
+        QTest::newRow("shopkeeper") << 11 << "Hablar con Cornudo" << QStringList{} << QStringList{"Calienta Burras"}
+                                    << false << "habladoCornudo";
     }
 
     // Each step shows exactly its lines, in whole sentences, all in view and in

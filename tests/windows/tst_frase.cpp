@@ -42,14 +42,22 @@ private slots:
         QTest::addColumn<QString>("verbo");
         QTest::addColumn<QString>("prefijo");
         QTest::addColumn<int>("faltan");
-        QTest::newRow("Mirar") << "Mirar" << "Mirar " << 1;
-        QTest::newRow("Hablar") << "Hablar" << "Hablar con " << 1;
-        QTest::newRow("Usar") << "Usar" << "Usar " << 2;
-        QTest::newRow("Coger") << "Coger" << "Coger " << 1;
-        QTest::newRow("Buscar pruebas") << "Buscar pruebas" << "Buscar Pruebas en " << 1;
-        QTest::newRow("Golpear") << "Golpear" << "Golpear " << 1;
-        QTest::newRow("Mentir") << "Mentir" << "Mentir a " << 1;
-        QTest::newRow("Eructar") << "Eructar" << "Eructar en la Cara de " << 1;
+        QTest::newRow("Mirar") << "Mirar"
+                               << "Mirar " << 1;
+        QTest::newRow("Hablar") << "Hablar"
+                                << "Hablar con " << 1;
+        QTest::newRow("Usar") << "Usar"
+                              << "Usar " << 2;
+        QTest::newRow("Coger") << "Coger"
+                               << "Coger " << 1;
+        QTest::newRow("Buscar pruebas") << "Buscar pruebas"
+                                        << "Buscar Pruebas en " << 1;
+        QTest::newRow("Golpear") << "Golpear"
+                                 << "Golpear " << 1;
+        QTest::newRow("Mentir") << "Mentir"
+                                << "Mentir a " << 1;
+        QTest::newRow("Eructar") << "Eructar"
+                                 << "Eructar en la Cara de " << 1;
     }
     // A verb lights its button alone, writes its prefix and clears the
     // messages; choosing it again gives the same state.
@@ -171,10 +179,10 @@ private slots:
                                          << "Usar Papel con Arbol" << 0 << nada;
         QTest::newRow("item, then item") << 1 << QStringList{"objeto Placa", "objeto Pistola"}
                                          << "Usar Placa con Pistola" << 0 << nada;
-        QTest::newRow("item, then corpse") << 3 << QStringList{"objeto Papel", "muerto"} << "Usar Papel con Muerto" << 0
-                                           << nada;
-        QTest::newRow("corpse, then item") << 3 << QStringList{"muerto", "objeto Placa"} << "Usar Muerto con Placa" << 0
-                                           << nada;
+        QTest::newRow("item, then corpse")
+            << 3 << QStringList{"objeto Papel", "muerto"} << "Usar Papel con Muerto" << 0 << nada;
+        QTest::newRow("corpse, then item")
+            << 3 << QStringList{"muerto", "objeto Placa"} << "Usar Muerto con Placa" << 0 << nada;
     }
     void formasDeUsar() {
         QFETCH(int, pantalla);

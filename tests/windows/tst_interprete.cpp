@@ -66,19 +66,32 @@ private slots:
         QTest::addColumn<QString>("patron");
         QTest::addColumn<QString>("frase");
         QTest::addColumn<bool>("contiene");
-        QTest::newRow("talk") << "HABLAR CON" << "Hablar con Arbol" << true;
-        QTest::newRow("lie: the letter A") << "MENTIR A" << "Mentir a Jefe" << true;
-        QTest::newRow("pistol") << "USAR PISTOLA CON" << "Usar Pistola con Coche" << true;
-        QTest::newRow("search") << "BUSCAR PRUEBAS EN " << "Buscar Pruebas en Letras" << true;
-        QTest::newRow("belch") << "ERUCTAR EN LA CARA DE " << "Eructar en la Cara de Arbol" << true;
-        QTest::newRow("look, any case") << "MIRAR" << "mIrAr Coche" << true;
-        QTest::newRow("a word at the very end") << "HABLAR CON" << "Hablar con" << true;
-        QTest::newRow("its blank past the end") << "BUSCAR PRUEBAS EN " << "Buscar Pruebas en" << false;
-        QTest::newRow("pistol second") << "USAR PISTOLA CON" << "Usar Placa con Pistola" << false;
-        QTest::newRow("words in any order") << "HABLAR CON" << "Usar Coche con Hablar Tres" << true;
-        QTest::newRow("a word missing") << "MENTIR A" << "Mentir Coche" << false;
-        QTest::newRow("no such words") << "HABLAR CON" << "Coger Arbol" << false;
-        QTest::newRow("empty sentence") << "MIRAR" << "" << false;
+        QTest::newRow("talk") << "HABLAR CON"
+                              << "Hablar con Arbol" << true;
+        QTest::newRow("lie: the letter A") << "MENTIR A"
+                                           << "Mentir a Jefe" << true;
+        QTest::newRow("pistol") << "USAR PISTOLA CON"
+                                << "Usar Pistola con Coche" << true;
+        QTest::newRow("search") << "BUSCAR PRUEBAS EN "
+                                << "Buscar Pruebas en Letras" << true;
+        QTest::newRow("belch") << "ERUCTAR EN LA CARA DE "
+                               << "Eructar en la Cara de Arbol" << true;
+        QTest::newRow("look, any case") << "MIRAR"
+                                        << "mIrAr Coche" << true;
+        QTest::newRow("a word at the very end") << "HABLAR CON"
+                                                << "Hablar con" << true;
+        QTest::newRow("its blank past the end") << "BUSCAR PRUEBAS EN "
+                                                << "Buscar Pruebas en" << false;
+        QTest::newRow("pistol second") << "USAR PISTOLA CON"
+                                       << "Usar Placa con Pistola" << false;
+        QTest::newRow("words in any order") << "HABLAR CON"
+                                            << "Usar Coche con Hablar Tres" << true;
+        QTest::newRow("a word missing") << "MENTIR A"
+                                        << "Mentir Coche" << false;
+        QTest::newRow("no such words") << "HABLAR CON"
+                                       << "Coger Arbol" << false;
+        QTest::newRow("empty sentence") << "MIRAR"
+                                        << "" << false;
     }
     void contienePalabras() {
         QFETCH(QString, patron);

@@ -97,23 +97,51 @@ private slots:
         QTest::addColumn<bool>("adelante");
         QTest::addColumn<int>("hacia");
         QTest::addColumn<float>("llegada");
-        QTest::addColumn<QString>("derecha");  // the right arrow
+        QTest::addColumn<QString>("derecha");    // the right arrow
         QTest::addColumn<QString>("izquierda");  // the left arrow
         QTest::addColumn<QString>("muerto");
-        QTest::newRow("1 > 4") << 1 << true << 4 << 800.f << "." << "." << ".";
-        QTest::newRow("2 > 1") << 2 << true << 1 << 4000.f << "." << "+" << ".";
-        QTest::newRow("4 > 5") << 4 << true << 5 << 600.f << "." << "+" << ".";
-        QTest::newRow("5 > 6") << 5 << true << 6 << 600.f << "-" << "." << ".";
-        QTest::newRow("1 < 2") << 1 << false << 2 << 8000.f << "." << "-" << ".";
-        QTest::newRow("3 < 1") << 3 << false << 1 << 4000.f << "+" << "." << "-";
-        QTest::newRow("4 < 1") << 4 << false << 1 << 4000.f << "." << "." << ".";
-        QTest::newRow("5 < 4") << 5 << false << 4 << 8000.f << "." << "." << ".";
-        QTest::newRow("6 < 5") << 6 << false << 5 << 8000.f << "+" << "." << ".";
-        QTest::newRow("7 < 6") << 7 << false << 6 << 8000.f << "." << "." << ".";
-        QTest::newRow("8 < 7") << 8 << false << 7 << 8000.f << "." << "." << ".";
-        QTest::newRow("9 < 7") << 9 << false << 7 << 6000.f << "." << "." << ".";
-        QTest::newRow("10 < 5") << 10 << false << 5 << 8000.f << "+" << "." << ".";
-        QTest::newRow("11 < 10") << 11 << false << 10 << 8000.f << "." << "." << ".";
+        QTest::newRow("1 > 4") << 1 << true << 4 << 800.f << "."
+                               << "."
+                               << ".";
+        QTest::newRow("2 > 1") << 2 << true << 1 << 4000.f << "."
+                               << "+"
+                               << ".";
+        QTest::newRow("4 > 5") << 4 << true << 5 << 600.f << "."
+                               << "+"
+                               << ".";
+        QTest::newRow("5 > 6") << 5 << true << 6 << 600.f << "-"
+                               << "."
+                               << ".";
+        QTest::newRow("1 < 2") << 1 << false << 2 << 8000.f << "."
+                               << "-"
+                               << ".";
+        QTest::newRow("3 < 1") << 3 << false << 1 << 4000.f << "+"
+                               << "."
+                               << "-";
+        QTest::newRow("4 < 1") << 4 << false << 1 << 4000.f << "."
+                               << "."
+                               << ".";
+        QTest::newRow("5 < 4") << 5 << false << 4 << 8000.f << "."
+                               << "."
+                               << ".";
+        QTest::newRow("6 < 5") << 6 << false << 5 << 8000.f << "+"
+                               << "."
+                               << ".";
+        QTest::newRow("7 < 6") << 7 << false << 6 << 8000.f << "."
+                               << "."
+                               << ".";
+        QTest::newRow("8 < 7") << 8 << false << 7 << 8000.f << "."
+                               << "."
+                               << ".";
+        QTest::newRow("9 < 7") << 9 << false << 7 << 6000.f << "."
+                               << "."
+                               << ".";
+        QTest::newRow("10 < 5") << 10 << false << 5 << 8000.f << "+"
+                                << "."
+                                << ".";
+        QTest::newRow("11 < 10") << 11 << false << 10 << 8000.f << "."
+                                 << "."
+                                 << ".";
     }
     void llegadas() {
         QFETCH(int, desde);
