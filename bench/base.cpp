@@ -15,6 +15,7 @@ using namespace medida;
 
 namespace {
 
+// The floor: a bare Qt window of the game's size with one picture.
 class Ventana : public QWidget {
 protected:
     void paintEvent(QPaintEvent *) override {

@@ -9,6 +9,7 @@
 
 namespace disenos {
 
+// The controls of one built window, found by their layout names.
 class Controles {
 public:
     QWidget *control(const char *nombre) const;

@@ -79,6 +79,7 @@ QSet<QString> g_cargados;      // loaded straight from the resources
 
 }  // namespace
 
+// The workers and what they have decoded so far.
 struct Precarga::Datos {
     Almacen almacen;
     std::vector<std::jthread> hilos;

@@ -7,6 +7,7 @@
 
 namespace dibujos {
 
+// One picture of the catalogue.
 struct Dibujo {
     const char *archivo;  // under :/pictures/, without ".gif"
     int ancho, alto;      // pixels

@@ -25,12 +25,14 @@ constexpr Color sistema(int i) { return {i, 0}; }
 constexpr Color rgb(int r, int g, int b) { return {-1, qRgb(r, g, b)}; }
 constexpr Color porDefecto{-2, 0};
 
+// A control's font, by the classic face's name and size.
 struct Fuente {
     const char *familia = nullptr;  // nullptr: the default user-interface font
     float puntos = 0;
     bool negrita = false, cursiva = false, subrayada = false;
 };
 
+// One control of a window: its kind, place, look and contents.
 struct Control {
     const char *nombre;
     Tipo tipo;
@@ -44,11 +46,13 @@ struct Control {
     const char *accesible = nullptr;  // name a screen reader announces
 };
 
+// One timer of a window.
 struct Temporizador {
     const char *nombre;
     int periodo;  // ms; all start switched off
 };
 
+// A whole window: its frame, its controls, its tab order and its timers.
 struct Ventana {
     const char *nombre;
     const char *caption;

@@ -4,6 +4,7 @@
 
 namespace nucleo {
 
+// The walking step, kept within its range.
 class Ajustes {
 public:
     static constexpr int kMinimo = 5, kMaximo = 150, kSalto = 5, kInicial = 50;

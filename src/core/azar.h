@@ -7,6 +7,7 @@
 
 namespace nucleo {
 
+// Draws for the answers, reseeded from the clock unless a test fixes the seed.
 class Azar {
 public:
     // Re-seeds from the time of day before each draw; after fijar() the seed

@@ -21,6 +21,7 @@ public:
     virtual void marcar(const char *marca) = 0;
 };
 
+// Plays one conversation at a time, step by step.
 class Conversacion {
 public:
     explicit Conversacion(SalidaCharla &salida) : salida_(salida) {}

@@ -25,6 +25,7 @@ private:
     QStringList nombres_;
 };
 
+// Where the game stands: the screen, the items and the story flags.
 struct Estado {
     int pantalla = 0;  // screen on show, 1-based
     Inventario objetos;

@@ -10,6 +10,7 @@
 
 namespace nucleo {
 
+// The sentence under construction, and its text.
 class Frase {
 public:
     // A new sentence with that verb and no things yet.

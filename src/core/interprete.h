@@ -12,6 +12,7 @@
 
 namespace nucleo {
 
+// What a sentence gets: the lines to write and what happens.
 struct Respuesta {
     // A row of the command script, or nullptr for a word-match answer or a refusal.
     const Orden *orden = nullptr;
@@ -21,6 +22,7 @@ struct Respuesta {
     std::vector<const char *> lineas;
 };
 
+// Finds the answer to a finished sentence.
 class Interprete {
 public:
     Interprete(const Mundo &mundo, Azar &azar) : mundo_(mundo), azar_(azar) {}

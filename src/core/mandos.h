@@ -10,6 +10,7 @@ namespace nucleo {
 
 constexpr int kMandos = int(Mando::Detective) + 1;
 
+// What the window shows and which timers run, as the rules last set them.
 class Mandos {
 public:
     explicit Mandos(Vista &vista) : vista_(vista) {}

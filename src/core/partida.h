@@ -16,6 +16,7 @@
 
 namespace nucleo {
 
+// One game; every player action and timer tick comes in here.
 class Partida : private SalidaCharla {
 public:
     Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista);

@@ -46,6 +46,7 @@ struct Animacion {
     Reloj otra;
     Fotograma parado, andando;
 };
+// The frames facing right, then facing left.
 const Animacion kAndando = {Reloj::FotogramasIzquierda, Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha};
 const Animacion kAtras = {Reloj::FotogramasDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda};
 

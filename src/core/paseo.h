@@ -12,6 +12,7 @@ namespace nucleo {
 
 enum class Lado { Izquierda, Derecha };
 
+// The detective's walks: to a clicked point and by the arrows.
 class Paseo {
 public:
     Paseo(const Mundo &mundo, Estado &estado, const Ajustes &ajustes, Mandos &mandos)

@@ -7,6 +7,7 @@
 
 namespace nucleo {
 
+// What lies under a point of the scene.
 struct Hallazgo {
     QString nombre;       // empty over bare ground
     bool cierra = false;  // a thing that completes the sentence was hit

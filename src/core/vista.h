@@ -31,6 +31,7 @@ struct Muestra {
     bool visible = false;
 };
 
+// What the rules ask of the game window.
 class Vista {
 public:
     virtual ~Vista() = default;

@@ -91,6 +91,7 @@ private:
     QSize tamanoEscalado_;
 };
 
+// A label with a caption.
 class Etiqueta : public Control<QLabel> {
 public:
     explicit Etiqueta(QWidget *padre);
@@ -98,6 +99,7 @@ public:
     void setCaption(const QString &s) { setText(s); }
 };
 
+// A push button with a caption or a picture.
 class Boton : public Control<QPushButton> {
 public:
     explicit Boton(QWidget *padre);

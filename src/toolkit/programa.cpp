@@ -15,6 +15,7 @@ bool g_terminado = false;
 std::function<void()> g_alTerminar = [] { QCoreApplication::exit(0); };
 std::vector<QEventLoop *> g_bucles;
 
+// Ends a modal loop when its window is hidden.
 class FinDeModal : public QObject {
 public:
     FinDeModal(QWidget *w, QEventLoop *bucle) : bucle_(bucle) { w->installEventFilter(this); }

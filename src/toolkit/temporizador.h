@@ -8,6 +8,7 @@
 
 namespace tk {
 
+// An interval timer with an on/off switch.
 class Temporizador {
 public:
     // Periods of 1 ms (as fast as the system goes) run at a fixed 16 ms.

@@ -10,6 +10,7 @@ class Primero;
 class Juego;
 class YasTa;
 
+// Owns the three windows and the walking step for one run.
 class Aplicacion {
 public:
     Aplicacion();

@@ -14,6 +14,7 @@
 
 class Aplicacion;
 
+// The game window.
 class Juego : public tk::Ventana {
 public:
     explicit Juego(Aplicacion &app);

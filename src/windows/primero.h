@@ -7,6 +7,7 @@
 
 class Aplicacion;
 
+// The main menu window.
 class Primero : public tk::Ventana {
 public:
     explicit Primero(Aplicacion &app);

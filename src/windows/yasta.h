@@ -4,6 +4,7 @@
 #include "../assets/construir.h"
 #include "../toolkit/programa.h"
 
+// The end-of-game window.
 class YasTa : public tk::Ventana {
 public:
     YasTa();

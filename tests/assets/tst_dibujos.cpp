@@ -3,6 +3,7 @@
 #include "apoyo/apoyo.h"
 #include "assets/dibujos.h"
 
+// The picture catalogue against the embedded pictures.
 class Dibujos : public QObject {
     Q_OBJECT
 

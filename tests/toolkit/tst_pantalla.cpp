@@ -42,6 +42,7 @@ int medir(int argc, char **argv) {
 
 }  // namespace
 
+// Where the windows open on screens of several sizes.
 class Pantallas : public QObject {
     Q_OBJECT
 

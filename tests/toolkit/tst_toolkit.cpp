@@ -7,6 +7,7 @@
 
 using namespace prueba;
 
+// The toolkit's controls, timers and lists.
 class Herramientas : public QObject {
     Q_OBJECT
 

@@ -6,6 +6,7 @@
 
 using namespace prueba;
 
+// The names a screen reader hears.
 class Accesibles : public QObject {
     Q_OBJECT
 

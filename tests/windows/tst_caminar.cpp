@@ -19,6 +19,7 @@ bool zancadaDerecha(const Juego &j) { return j.partida().paseo().zancadaDerecha(
 
 }  // namespace
 
+// Click-to-walk and the walking frames.
 class Caminar : public QObject {
     Q_OBJECT
 

@@ -60,6 +60,7 @@ QList<QWidget *> controlesDeJuego(Juego &j) {
 
 }  // namespace
 
+// The four conversations, step by step.
 class Conversaciones : public QObject {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 
 using namespace prueba;
 
+// The end-of-game window.
 class VentanaFinal : public QObject {
     Q_OBJECT
 

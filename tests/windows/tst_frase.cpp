@@ -34,6 +34,7 @@ int faltan(const Juego &j) { return j.partida().frase().faltan(); }
 
 }  // namespace
 
+// Building sentences with the verbs, the scene and the inventory.
 class Frase : public QObject {
     Q_OBJECT
 

@@ -121,6 +121,7 @@ void aMedioPaseo(Programa &p, Juego &j) {
 
 }  // namespace
 
+// Every command of the script on its screen.
 class GuionDeOrdenes : public QObject {
     Q_OBJECT
 

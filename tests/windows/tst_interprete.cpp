@@ -58,6 +58,7 @@ const nucleo::Orden *orden(int pantalla, const char *clave, const char *si) {
 
 }  // namespace
 
+// How sentences are answered: commands, word matches, refusals.
 class Interprete : public QObject {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 using namespace prueba;
 using nucleo::Fotograma;
 
+// The game window as play opens it.
 class VentanaDeJuego : public QObject {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 
 using namespace prueba;
 
+// The main menu.
 class MenuPrincipal : public QObject {
     Q_OBJECT
 

@@ -19,6 +19,7 @@ QStringList texto(const std::vector<const char *> &lineas) {
     return r;
 }
 
+// Plays like a player: verbs, things, items and arrows by clicks.
 class Jugador {
 public:
     Jugador(Programa &p, Juego &j) : p_(p), j_(j) {}
@@ -86,6 +87,7 @@ private:
 
 }  // namespace
 
+// The whole case, from the menu to the end.
 class PartidaEntera : public QObject {
     Q_OBJECT
 

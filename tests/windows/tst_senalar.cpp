@@ -40,6 +40,7 @@ nucleo::Cosa cuerpo(const Juego &j) {
 
 }  // namespace
 
+// Pointing at things in the scene.
 class Senalar : public QObject {
     Q_OBJECT
 

@@ -20,6 +20,7 @@ bool muestraFondo(Juego &j, int n) { return j.escena->picture().cacheKey() == j.
 
 }  // namespace
 
+// The arrows and every passage between screens.
 class Viajes : public QObject {
     Q_OBJECT
 
