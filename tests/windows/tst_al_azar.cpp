@@ -77,7 +77,7 @@ public:
         vigia_.start();
     }
 
-    void jugarCon(Partida &p) {
+    void jugarCon(Programa &p) {
         p_ = &p;
         j_ = &p.juego();
     }
@@ -96,56 +96,53 @@ public:
             const bool derecho = n(6) == 0;
             clic(&j, p, derecho ? Qt::RightButton : Qt::LeftButton);
             return QStringLiteral("%1 click at (%2,%3) of the window")
-                .arg(derecho ? "right" : "left").arg(p.x()).arg(p.y());
+                .arg(derecho ? "right" : "left")
+                .arg(p.x())
+                .arg(p.y());
         }
         case 2: {
-            const QPoint p = j.Image1->geometry().topLeft() + puntoEn(j.Image1);
+            const QPoint p = j.escena->geometry().topLeft() + puntoEn(j.escena);
             clic(&j, p);
             return QStringLiteral("click at (%1,%2) in the scene").arg(p.x()).arg(p.y());
         }
-        case 3:
-            return cosa();
+        case 3: return cosa();
         case 4: {
             const QPoint p = puntoEn(&j);
             mover(&j, p);
             return QStringLiteral("move to (%1,%2)").arg(p.x()).arg(p.y());
         }
-        case 5:
-            return verbo();
-        case 6:
-            return objeto();
+        case 5: return verbo();
+        case 6: return objeto();
         case 7: {
             const bool adelante = n(2), esperar = n(2);
-            clic(adelante ? j.Image2 : j.Image4);
+            clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
             QString que = adelante ? QStringLiteral("right arrow") : QStringLiteral("left arrow");
             if (!esperar)
                 return que;
             // A patient player: time goes by till the walk is over.
-            const tk::Temporizador &t = adelante ? *j.TimerBotonDelante : *j.TimerBotonDetras;
-            const int antes = j.pantalla;
+            const tk::Temporizador &t = adelante ? *j.relojFlechaDerecha : *j.relojFlechaIzquierda;
+            const int antes = pantalla(j);
             int tics = 0;
-            for (; tics < 2000 && t.enabled() && j.pantalla == antes; ++tics)
+            for (; tics < 2000 && t.enabled() && pantalla(j) == antes; ++tics)
                 p_->reloj.avanzar(tk::Temporizador::kPeriodoRapido);
             return que + QStringLiteral(", then %1 ticks").arg(tics);
         }
         case 8: {
             const bool seguir = n(4);
-            clic(seguir ? j.Sconversacion : j.ElMenu);
+            clic(seguir ? j.botonContinuar : j.botonMenu);
             return seguir ? QStringLiteral("continue button") : QStringLiteral("menu button (%1)").arg(enElMenu_);
         }
         case 9: {
             const bool enObjetos = n(2), abajo = n(2);
-            tk::Lista *l = enObjetos ? j.objetos : j.resultado;
+            tk::Lista *l = enObjetos ? j.inventario : j.mensajes;
             l->setFocus();
             QTest::keyClick(l, abajo ? Qt::Key_Down : Qt::Key_Up);
             return QStringLiteral("%1 in the %2 list").arg(abajo ? "Down" : "Up", enObjetos ? "item" : "answer");
         }
-        case 10:
-            return verbo() + ", " + objeto() + ", " + cosa();
+        case 10: return verbo() + ", " + objeto() + ", " + cosa();
         case 11:
         case 12:
-        case 13:
-            return historia();
+        case 13: return historia();
         default: {
             const int ms = 1 + n(400);
             p_->reloj.avanzar(ms);
@@ -158,13 +155,13 @@ public:
 
 private:
     QString verbo() {
-        const Verbo &v = kVerbos[n(8)];
-        clic(j_->*v.boton);
-        return QStringLiteral("verb %1").arg(QString::fromUtf8(v.prefijo).trimmed());
+        const int i = n(int(j_->verbos.size()));
+        clic(j_->verbos[size_t(i)]);
+        return QStringLiteral("verb %1").arg(QString::fromUtf8(mundo().verbos[size_t(i)].nombre));
     }
 
     QString objeto() {
-        tk::Lista *l = j_->objetos;
+        tk::Lista *l = j_->inventario;
         if (l->count() == 0)
             return QStringLiteral("no item");
         QListWidgetItem *item = l->item(n(l->count()));
@@ -173,23 +170,26 @@ private:
     }
 
     void clicEnObjeto(QListWidgetItem *item) {
-        j_->objetos->scrollToItem(item);
-        clic(j_, j_->objetos->viewport()->mapTo(j_, j_->objetos->visualItemRect(item).center()));
+        j_->inventario->scrollToItem(item);
+        clic(j_, j_->inventario->viewport()->mapTo(j_, j_->inventario->visualItemRect(item).center()));
     }
 
-    std::vector<const senalar::Cosa *> cosasAqui() {
-        std::vector<const senalar::Cosa *> aqui;
-        for (const senalar::Cosa &c : senalar::cosas)
-            if (c.pantalla == j_->pantalla)
-                aqui.push_back(&c);
-        return aqui;
+    const std::vector<nucleo::Cosa> &cosasAqui() {
+        static const std::vector<nucleo::Cosa> ninguna;
+        const nucleo::Pantalla *aqui = mundo().pantalla(pantalla(*j_));
+        return aqui ? aqui->cosas : ninguna;
     }
+
+    // The part of a box the scene picture shows: some reach past its right edge.
+    float bordeDerecho(const nucleo::Caja &k) const { return std::min(k.x2, j_->escena->width()); }
 
     // A thing of this screen, at its centre, where the story moves on.
     QString cosa() {
-        const auto aqui = cosasAqui();
-        const senalar::Cosa &c = *aqui[size_t(n(int(aqui.size())))];
-        clicEnEscena(*j_, (c.x1 + std::min(c.x2, 9075.0f)) / 2, (c.y1 + c.y2) / 2);
+        const auto &aqui = cosasAqui();
+        if (aqui.empty())
+            return QStringLiteral("no thing here");
+        const nucleo::Cosa &c = aqui[size_t(n(int(aqui.size())))];
+        clicEnEscena(*j_, (c.caja.x1 + bordeDerecho(c.caja)) / 2, (c.caja.y1 + c.caja.y2) / 2);
         return QStringLiteral("thing %1").arg(QString::fromUtf8(c.nombre));
     }
 
@@ -209,26 +209,26 @@ private:
     bool nombrar(const QString &nombre) {
         Juego &j = *j_;
         std::vector<std::function<bool()>> formas;
-        for (int i = 0; i < j.objetos->count(); ++i)
-            if (j.objetos->itemText(i).toUpper() == nombre)
+        for (int i = 0; i < j.inventario->count(); ++i)
+            if (j.inventario->itemText(i).toUpper() == nombre)
                 formas.push_back([this, i] {
-                    clicEnObjeto(j_->objetos->item(i));
+                    clicEnObjeto(j_->inventario->item(i));
                     return true;
                 });
-        if (nombre == QLatin1String("MUERTO") && j.Muerto->visible())
+        if (nombre == mayusculas(mundo().muerto.nombre) && j.muerto->visible())
             formas.push_back([this] {
-                tk::Imagen *m = j_->Muerto;
+                tk::Imagen *m = j_->muerto;
                 const auto p = puntoLibre(m, m->left(), m->left() + m->width(), m->top(), m->top() + m->height());
                 if (p)
                     clic(j_, *p);
                 return p.has_value();
             });
-        for (const senalar::Cosa *c : cosasAqui())
-            if (QString::fromUtf8(c->nombre).toUpper() == nombre)
-                formas.push_back([this, c] {
-                    const float x0 = j_->Image1->left(), y0 = j_->Image1->top();
-                    const auto p = puntoLibre(j_->Image1, x0 + c->x1, x0 + std::min(c->x2, 9075.0f), y0 + c->y1,
-                                              y0 + c->y2);
+        for (const nucleo::Cosa &c : cosasAqui())
+            if (mayusculas(c.nombre) == nombre)
+                formas.push_back([this, &c] {
+                    const float x0 = j_->escena->left(), y0 = j_->escena->top();
+                    const auto p = puntoLibre(j_->escena, x0 + c.caja.x1, x0 + bordeDerecho(c.caja), y0 + c.caja.y1,
+                                              y0 + c.caja.y2);
                     if (p)
                         clic(j_, *p);
                     return p.has_value();
@@ -237,13 +237,13 @@ private:
     }
 
     bool alAlcance(const QString &nombre) {
-        if (nombre == QLatin1String("MUERTO") && j_->Muerto->visible())
+        if (nombre == mayusculas(mundo().muerto.nombre) && j_->muerto->visible())
             return true;
-        for (const QString &o : j_->objetos->items())
+        for (const QString &o : j_->inventario->items())
             if (o.toUpper() == nombre)
                 return true;
-        for (const senalar::Cosa *c : cosasAqui())
-            if (QString::fromUtf8(c->nombre).toUpper() == nombre)
+        for (const nucleo::Cosa &c : cosasAqui())
+            if (mayusculas(c.nombre) == nombre)
                 return true;
         return false;
     }
@@ -252,39 +252,39 @@ private:
     // clicks; a conversation under way is followed to its end instead.
     QString historia() {
         Juego &j = *j_;
-        if (j.Sconversacion->visible()) {
+        if (j.botonContinuar->visible()) {
             int k = 0;
-            for (; k < 40 && j.Sconversacion->visible() && !p_->terminada; ++k)
-                clic(j.Sconversacion);
+            for (; k < 40 && j.botonContinuar->visible() && !p_->terminada; ++k)
+                clic(j.botonContinuar);
             return QStringLiteral("story: %1 continue clicks").arg(k);
         }
         std::vector<std::pair<QString, Jugada>> filas;
         std::vector<int> pesos;
-        auto mirar = [&](const std::vector<guion::Orden> &ordenes) {
-            for (const guion::Orden &o : ordenes) {
-                if (!cumple(j, o.condicion))
+        auto mirar = [&](const std::vector<nucleo::Orden> &ordenes) {
+            for (const nucleo::Orden &o : ordenes) {
+                if (!j.partida().estado().marcado(o.si))
                     continue;
                 for (const char *c : o.claves) {
                     const QString clave = QString::fromUtf8(c);
                     Jugada jug = partir(clave);
-                    if (!jug.verbo || !std::all_of(jug.nombres.begin(), jug.nombres.end(),
-                                                   [&](const QString &x) { return alAlcance(x); }))
+                    if (jug.verbo < 0 || !std::all_of(jug.nombres.begin(), jug.nombres.end(),
+                                                      [&](const QString &x) { return alAlcance(x); }))
                         continue;
                     filas.emplace_back(clave, jug);
                     // Rows that change the game come up more often than remarks.
-                    pesos.push_back(o.efecto == guion::Efecto::Ninguno ? 1 : 4);
+                    pesos.push_back(cambiaElJuego(o) ? 4 : 1);
                 }
             }
         };
-        mirar(guion::globales);
-        if (j.pantalla >= 1 && j.pantalla <= 11)
-            mirar(guion::porPantalla[size_t(j.pantalla)]);
+        mirar(mundo().globales);
+        if (const nucleo::Pantalla *aqui = mundo().pantalla(pantalla(j)))
+            mirar(aqui->ordenes);
         if (filas.empty())
             return QStringLiteral("story: nothing to do here");
         std::discrete_distribution<size_t> d(pesos.begin(), pesos.end());
         const auto &[clave, jug] = filas[d(rng_)];
         ++jugadas;
-        clic(j.*jug.verbo->boton);
+        clic(j.verbos[size_t(jug.verbo)]);
         for (const QString &nombre : jug.nombres)
             if (p_->terminada || !nombrar(nombre)) {
                 ++fallidas;
@@ -301,7 +301,7 @@ private:
             return;  // message boxes: the CierraCajas of the test
         if (m == &p_->app->yasta()) {
             ++ganadas;
-            clic(p_->app->yasta().Command1);
+            clic(p_->app->yasta().botonFin);
             return;
         }
         Primero &menu = p_->menu();
@@ -312,10 +312,22 @@ private:
         QStringList hecho;
         for (int k = n(6); k > 0 && menu.isVisible(); --k) {
             switch (n(5)) {
-            case 0: clic(menu.Command4); hecho << "+"; break;
-            case 1: clic(menu.Command5); hecho << "-"; break;
-            case 2: clic(menu.ProtaOff); hecho << "Off"; break;
-            case 3: clic(menu.ProtaOn); hecho << "On"; break;
+            case 0:
+                clic(menu.botonMas);
+                hecho << "+";
+                break;
+            case 1:
+                clic(menu.botonMenos);
+                hecho << "-";
+                break;
+            case 2:
+                clic(menu.botonOcultar);
+                hecho << "hide";
+                break;
+            case 3:
+                clic(menu.botonMostrar);
+                hecho << "show";
+                break;
             default: {
                 const int ms = 1 + n(200);
                 p_->reloj.avanzar(ms);
@@ -324,11 +336,11 @@ private:
             }
             }
         }
-        clic(menu.Command1);
+        clic(menu.botonJugar);
         enElMenu_ = hecho.isEmpty() ? QStringLiteral("straight back") : hecho.join(", ") + ", back";
     }
 
-    Partida *p_ = nullptr;
+    Programa *p_ = nullptr;
     Juego *j_ = nullptr;
     std::mt19937 rng_;
     QTimer vigia_;
@@ -343,50 +355,107 @@ struct Comprobacion {
 };
 
 bool esControlDeConversacion(const QString &frase) {
-    for (const charlas::Guion *g : {&charlas::negro, &charlas::miguel, &charlas::jefe, &charlas::cornudo})
-        if (frase == QString::fromUtf8(g->clave))
+    for (const nucleo::Charla &c : mundo().charlas)
+        if (frase == QString::fromUtf8(c.clave))
             return true;
     return false;
 }
 
+// The screens the script brings the corpse onto: entered with it, or reached
+// by an arrow that shows it.
+const std::set<int> &pantallasDelMuerto() {
+    static const std::set<int> r = [] {
+        std::set<int> s;
+        auto mirar = [&](const std::vector<nucleo::Orden> &ordenes) {
+            for (const nucleo::Orden &o : ordenes)
+                if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
+                    s.insert(o.pantalla);
+        };
+        mirar(mundo().globales);
+        for (const nucleo::Pantalla &p : mundo().pantallas) {
+            mirar(p.ordenes);
+            for (const nucleo::Salida *sal : {&p.adelante, &p.atras})
+                for (const nucleo::Cambio &c : sal->cambios)
+                    if (c.mando == Mando::Muerto && c.visible)
+                        s.insert(sal->destino);
+        }
+        return s;
+    }();
+    return r;
+}
+
 // An arrow walk may stay on only where its screen has no exit that way: it moves nothing.
 QString caminando(Juego &j) {
-    if (j.Timer1->enabled())
-        return QStringLiteral("click walk on, Left %1, Destino %2").arg(j.Image3->left()).arg(j.Destino);
-    if (j.TimerAndando->enabled() || j.AndandoAtras->enabled())
+    const nucleo::Pantalla &aqui = *mundo().pantalla(pantalla(j));
+    const float left = j.partida().paseo().left();
+    if (j.relojPaseo->enabled())
+        return QStringLiteral("click walk on, Left %1, destination %2").arg(left).arg(j.partida().paseo().destino());
+    if (j.relojPasosDerecha->enabled() || j.relojPasosIzquierda->enabled())
         return QStringLiteral("walking frames still changing");
-    if (j.TimerBotonDelante->enabled() && viajes::salida(j.pantalla, true))
-        return QStringLiteral("right arrow walk on, Left %1").arg(j.Image3->left());
-    if (j.TimerBotonDetras->enabled() && viajes::salida(j.pantalla, false))
-        return QStringLiteral("left arrow walk on, Left %1").arg(j.Image3->left());
+    if (j.relojFlechaDerecha->enabled() && aqui.adelante.destino != 0)
+        return QStringLiteral("right arrow walk on, Left %1").arg(left);
+    if (j.relojFlechaIzquierda->enabled() && aqui.atras.destino != 0)
+        return QStringLiteral("left arrow walk on, Left %1").arg(left);
+    return {};
+}
+
+// What the window shows against what the rules hold.
+QString desacuerdo(Juego &j) {
+    const nucleo::Partida &p = j.partida();
+    if (j.inventario->items() != p.estado().objetos.nombres())
+        return QStringLiteral("items shown: %1; held: %2")
+            .arg(j.inventario->items().join(", "), p.estado().objetos.nombres().join(", "));
+    if (j.frase->caption() != p.frase().texto())
+        return QStringLiteral("sentence shown \"%1\", built \"%2\"").arg(j.frase->caption(), p.frase().texto());
+    if (j.detective->left() != p.paseo().left())
+        return QStringLiteral("detective shown at Left %1, walking at %2")
+            .arg(j.detective->left())
+            .arg(p.paseo().left());
+    for (int i = 0; i < nucleo::kMandos; ++i) {
+        const Mando m = Mando(i);
+        if (j.control(m)->visible() != p.mandos().visible(m))
+            return QStringLiteral("%1 %2 though the rules %3 it")
+                .arg(j.control(m)->objectName(), j.control(m)->visible() ? "shown" : "hidden",
+                     p.mandos().visible(m) ? "show" : "hide");
+    }
+    for (int i = 0; i < nucleo::kRelojes; ++i) {
+        const nucleo::Reloj r = nucleo::Reloj(i);
+        if (j.reloj(r).enabled() != p.mandos().encendido(r))
+            return QStringLiteral("timer %1 %2 though the rules have it %3")
+                .arg(i)
+                .arg(j.reloj(r).enabled() ? "on" : "off", p.mandos().encendido(r) ? "on" : "off");
+    }
     return {};
 }
 
 const std::vector<Comprobacion> kComprobaciones = {
     {"screen in range", false,
-     [](Juego &j) { return j.pantalla < 1 || j.pantalla > 11 ? QStringLiteral("screen %1").arg(j.pantalla) : QString(); }},
+     [](Juego &j) { return mundo().pantalla(pantalla(j)) ? QString() : QStringLiteral("screen %1").arg(pantalla(j)); }},
+    {"the window shows what the rules hold", false, desacuerdo},
     {"detective inside the walking bounds", false,
      [](Juego &j) {
-         const caminar::Limites &lim = caminar::limites[j.pantalla];
-         return j.Image3->left() < lim.izquierda || j.Image3->left() > lim.derecha
-                    ? QStringLiteral("Left %1 on screen %2").arg(j.Image3->left()).arg(j.pantalla)
+         const nucleo::Limites &lim = mundo().pantalla(pantalla(j))->limites;
+         const float left = j.partida().paseo().left();
+         return left < lim.izquierda || left > lim.derecha
+                    ? QStringLiteral("Left %1 on screen %2").arg(left).arg(pantalla(j))
                     : QString();
      }},
     {"background matches the screen", false,
      [](Juego &j) {
-         return j.Image1->picture().cacheKey() != j.Fondo(j.pantalla)->picture().cacheKey()
-                    ? QStringLiteral("screen %1 shows another picture").arg(j.pantalla)
+         return j.escena->picture().cacheKey() != j.fondo(pantalla(j)).cacheKey()
+                    ? QStringLiteral("screen %1 shows another picture").arg(pantalla(j))
                     : QString();
      }},
-    {"corpse only in the bar", false,
+    {"corpse only where the story brings it", false,
      [](Juego &j) {
-         return j.Muerto->visible() && j.pantalla != 3 ? QStringLiteral("corpse on screen %1").arg(j.pantalla)
-                                                       : QString();
+         return j.muerto->visible() && !pantallasDelMuerto().count(pantalla(j))
+                    ? QStringLiteral("corpse on screen %1").arg(pantalla(j))
+                    : QString();
      }},
     {"no item held twice", false,
      [](Juego &j) {
          QStringList vistos;
-         for (const QString &o : j.objetos->items()) {
+         for (const QString &o : j.inventario->items()) {
              if (vistos.contains(o, Qt::CaseInsensitive))
                  return QStringLiteral("%1 held twice").arg(o);
              vistos << o;
@@ -395,58 +464,69 @@ const std::vector<Comprobacion> kComprobaciones = {
      }},
     {"badge never lost", false,
      [](Juego &j) {
-         return j.objetos->items().contains(QStringLiteral("Placa"))
+         return j.inventario->items().contains(QString::fromUtf8(mundo().inicio.objeto))
                     ? QString()
-                    : QStringLiteral("items: %1").arg(j.objetos->items().join(", "));
+                    : QStringLiteral("items: %1").arg(j.inventario->items().join(", "));
      }},
     {"things still to name", false,
-     [](Juego &j) { return j.Faltan < -1 || j.Faltan > 2 ? QStringLiteral("Faltan %1").arg(j.Faltan) : QString(); }},
+     [](Juego &j) {
+         const int f = j.partida().frase().faltan();
+         return f < 0 || f > 2 ? QStringLiteral("%1 missing").arg(f) : QString();
+     }},
     {"sentence starts with a verb", false,
      [](Juego &j) {
-         const QString f = j.acciones->caption();
+         const QString f = j.frase->caption();
          if (f.isEmpty())
              return QString();
-         for (const Verbo &v : kVerbos)
+         for (const nucleo::Verbo &v : mundo().verbos)
              if (f.startsWith(QString::fromUtf8(v.prefijo)))
                  return QString();
          return QStringLiteral("\"%1\"").arg(f);
      }},
     {"one arrow walk at a time", false,
      [](Juego &j) {
-         return j.TimerBotonDelante->enabled() && j.TimerBotonDetras->enabled() ? QStringLiteral("both on")
-                                                                                 : QString();
+         return j.relojFlechaDerecha->enabled() && j.relojFlechaIzquierda->enabled() ? QStringLiteral("both on")
+                                                                                     : QString();
      }},
     {"loading panel only during an arrow walk", false,
      [](Juego &j) {
-         return j.Cargando->visible() && !j.TimerBotonDelante->enabled() && !j.TimerBotonDetras->enabled()
+         return j.cargando->visible() && !j.relojFlechaDerecha->enabled() && !j.relojFlechaIzquierda->enabled()
                     ? QStringLiteral("panel left on screen")
                     : QString();
      }},
     {"controls give way only to a conversation", false,
      [](Juego &j) {
-         const bool charla = j.Sconversacion->visible();
-         for (tk::Imagen *w : {j.Mirar, j.Hablar, j.Usar, j.Coger, j.BuscarPruebas, j.Detener, j.Mentir, j.Erutar,
-                               j.ElMenu})
+         const bool charla = j.botonContinuar->visible();
+         std::vector<tk::Imagen *> mandos = j.verbos;
+         mandos.push_back(j.botonMenu);
+         for (tk::Imagen *w : mandos)
              if (w->isHidden() != charla)
                  return QStringLiteral("%1 %2 a conversation")
                      .arg(w->objectName(), charla ? "shown during" : "hidden outside");
-         if (charla && (j.Image2->visible() || j.Image4->visible()))
+         if (charla && (j.flechaDerecha->visible() || j.flechaIzquierda->visible()))
              return QStringLiteral("an arrow shown during a conversation");
          return QString();
      }},
     {"a conversation runs with its own sentence", false,
      [](Juego &j) {
-         return j.Sconversacion->visible() && !esControlDeConversacion(j.acciones->caption())
-                    ? QStringLiteral("sentence \"%1\"").arg(j.acciones->caption())
-                    : QString();
+         const nucleo::Conversacion &c = j.partida().conversacion();
+         if (c.enCurso() != j.botonContinuar->visible())
+             return QStringLiteral("conversation %1 but the continue button %2")
+                 .arg(c.enCurso() ? "under way" : "over", j.botonContinuar->visible() ? "shown" : "hidden");
+         if (j.botonContinuar->visible() && !esControlDeConversacion(j.frase->caption()))
+             return QStringLiteral("sentence \"%1\"").arg(j.frase->caption());
+         if (c.enCurso() && j.frase->caption() != QString::fromUtf8(c.charla()->clave))
+             return QStringLiteral("sentence \"%1\" in the conversation of \"%2\"")
+                 .arg(j.frase->caption(), QString::fromUtf8(c.charla()->clave));
+         return QString();
      }},
     {"conversation state reset outside one", false,
      [](Juego &j) {
-         if (j.Sconversacion->visible())
+         if (j.botonContinuar->visible())
              return QString();
-         if (j.Linea != 1)
-             return QStringLiteral("Linea %1").arg(j.Linea);
-         if (j.resultado->foreColor() != QColor(255, 255, 255))
+         if (j.partida().conversacion().paso() != 1)
+             return QStringLiteral("step %1").arg(j.partida().conversacion().paso());
+         if (j.mensajes->foreColor() != QColor(255, 255, 255))
              return QStringLiteral("red text");
          return QString();
      }},
@@ -479,8 +559,9 @@ QString roto(Juego &j, bool trasCalma) {
 // The case nearly solved: one sentence from the end.
 void casiResuelto(Juego &j) {
     for (const char *o : {"Pistola", "Papel", "Sangre de Jim", "Papel y sangre", "Hiper Calienta Burras"})
-        j.AnadirObjeto(QString::fromUtf8(o));
-    j.CogerAlgodon = j.HabladoJefe = j.HabladoCornudo = -1;
+        j.partida().darObjeto(QString::fromUtf8(o));
+    for (const char *marca : {"papelCogido", "habladoJefe", "habladoCornudo"})
+        j.partida().estado().marcar(marca);
 }
 
 }  // namespace
@@ -508,7 +589,7 @@ private slots:
 
         CierraCajas cajas;
         Azaroso azar(semilla);
-        auto p = std::make_unique<Partida>();
+        auto p = std::make_unique<Programa>();
         if (alFinal)
             casiResuelto(p->jugar());
         else
@@ -533,7 +614,7 @@ private slots:
                 ganadasDesdeCero += desdeCero;
                 desdeCero = true;
                 p.reset();
-                p = std::make_unique<Partida>();
+                p = std::make_unique<Programa>();
                 p->jugar();
                 azar.jugarCon(*p);
                 ++partidas;
@@ -543,11 +624,12 @@ private slots:
             QVERIFY2(fallo.isEmpty(), qPrintable(QStringLiteral("event %1 (%2): %3").arg(i).arg(que, fallo)));
         }
         const double segundos = reloj.elapsed() / 1000.0;
-        qInfo("%d events in %.1f s (%.0f a second), %d wins (%d from a fresh start), %d menu round trips, "
-              "%d message boxes, %d story rows played (%d missed), items now: %s",
-              eventos, segundos, eventos / std::max(segundos, 0.001), azar.ganadas, ganadasDesdeCero,
-              azar.vueltasAlMenu, int(cajas.textos.size()), azar.jugadas, azar.fallidas,
-              qPrintable(p->juego().objetos->items().join(", ")));
+        qInfo(
+            "%d events in %.1f s (%.0f a second), %d wins (%d from a fresh start), %d menu round trips, "
+            "%d message boxes, %d story rows played (%d missed), items now: %s",
+            eventos, segundos, eventos / std::max(segundos, 0.001), azar.ganadas, ganadasDesdeCero, azar.vueltasAlMenu,
+            int(cajas.textos.size()), azar.jugadas, azar.fallidas,
+            qPrintable(p->juego().inventario->items().join(", ")));
         if (eventos >= kEventosPorDefecto)
             QVERIFY2(ganadasDesdeCero >= 1,
                      qPrintable(QStringLiteral("no win from a fresh start in %1 events").arg(eventos)));
