@@ -3,6 +3,8 @@
 // arrows that lead nowhere and the loading panel of the unseen detective.
 #include "paseo.h"
 
+#include "content/contenido.h"
+
 using namespace prueba;
 
 namespace {
@@ -91,8 +93,8 @@ private slots:
         QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
     }
 
-    // Every edge of the travel graph, from both states of the controls it may
-    // show or hide.
+    // Every passage of the travel graph, read from the screens' exits, from
+    // both states of the controls it may show or hide.
     void llegadas_data() {
         QTest::addColumn<int>("desde");
         QTest::addColumn<bool>("adelante");
@@ -101,48 +103,23 @@ private slots:
         QTest::addColumn<QString>("derecha");    // the right arrow
         QTest::addColumn<QString>("izquierda");  // the left arrow
         QTest::addColumn<QString>("muerto");
-        QTest::newRow("1 > 4") << 1 << true << 4 << 800.f << "."
-                               << "."
-                               << ".";
-        QTest::newRow("2 > 1") << 2 << true << 1 << 4000.f << "."
-                               << "+"
-                               << ".";
-        QTest::newRow("4 > 5") << 4 << true << 5 << 600.f << "."
-                               << "+"
-                               << ".";
-        QTest::newRow("5 > 6") << 5 << true << 6 << 600.f << "-"
-                               << "."
-                               << ".";
-        QTest::newRow("1 < 2") << 1 << false << 2 << 8000.f << "."
-                               << "-"
-                               << ".";
-        QTest::newRow("3 < 1") << 3 << false << 1 << 4000.f << "+"
-                               << "."
-                               << "-";
-        QTest::newRow("4 < 1") << 4 << false << 1 << 4000.f << "."
-                               << "."
-                               << ".";
-        QTest::newRow("5 < 4") << 5 << false << 4 << 8000.f << "."
-                               << "."
-                               << ".";
-        QTest::newRow("6 < 5") << 6 << false << 5 << 8000.f << "+"
-                               << "."
-                               << ".";
-        QTest::newRow("7 < 6") << 7 << false << 6 << 8000.f << "."
-                               << "."
-                               << ".";
-        QTest::newRow("8 < 7") << 8 << false << 7 << 8000.f << "."
-                               << "."
-                               << ".";
-        QTest::newRow("9 < 7") << 9 << false << 7 << 6000.f << "."
-                               << "."
-                               << ".";
-        QTest::newRow("10 < 5") << 10 << false << 5 << 8000.f << "+"
-                                << "."
-                                << ".";
-        QTest::newRow("11 < 10") << 11 << false << 10 << 8000.f << "."
-                                 << "."
-                                 << ".";
+        const nucleo::Mundo &m = contenido::mundo();
+        for (int n = 1; n <= int(m.pantallas.size()); ++n)
+            for (bool adelante : {true, false}) {
+                const nucleo::Salida &s = adelante ? m.pantalla(n)->adelante : m.pantalla(n)->atras;
+                if (s.destino == 0)
+                    continue;
+                auto cambio = [&](nucleo::Mando mando) {
+                    QString r = ".";
+                    for (const nucleo::Cambio &c : s.cambios)
+                        if (c.mando == mando)
+                            r = c.visible ? "+" : "-";
+                    return r;
+                };
+                QTest::addRow("%d %c %d", n, adelante ? '>' : '<', s.destino)
+                    << n << adelante << s.destino << s.llegada << cambio(nucleo::Mando::FlechaDerecha)
+                    << cambio(nucleo::Mando::FlechaIzquierda) << cambio(nucleo::Mando::Muerto);
+            }
     }
     void llegadas() {
         QFETCH(int, desde);
@@ -203,12 +180,15 @@ private slots:
 
     // An arrow without an exit stops the click-walk and its frames, then
     // nothing moves; the read-out goes on.
+    // Every arrow that leads nowhere, read from the screens' exits.
     void sinSalida_data() {
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<bool>("adelante");
-        for (int s : {3, 6, 7, 8, 9, 10, 11})
-            QTest::addRow("right arrow on %d", s) << s << true;
-        QTest::newRow("left arrow on 2") << 2 << false;
+        const nucleo::Mundo &m = contenido::mundo();
+        for (int n = 1; n <= int(m.pantallas.size()); ++n)
+            for (bool adelante : {true, false})
+                if ((adelante ? m.pantalla(n)->adelante : m.pantalla(n)->atras).destino == 0)
+                    QTest::addRow("%s arrow on %d", adelante ? "right" : "left", n) << n << adelante;
     }
     void sinSalida() {
         QFETCH(int, pantalla);
