@@ -197,6 +197,15 @@ import -window root -crop "697x500+$x+$y" +repage "$captura"
 echo "screenshot: $captura"
 kill -0 "$juego" 2>/dev/null || falla "the game ended by itself"
 parar_juego
+
+paso "a screen reader listening to $juego_bin on X11"
+# Listening from the start: Jugar through the tree, then the opening message
+# must arrive as an AT-SPI event, and the scene must name its things.
+QT_QPA_PLATFORM=xcb $juego_bin >"$tmp/juego.log" 2>&1 &
+juego=$!
+/usr/bin/python3 "$root/packaging/oir-respuestas.py" telmurcio ||
+    { cat "$tmp/juego.log" >&2; falla "a screen reader hears no answer"; }
+parar_juego
 unset DISPLAY
 
 paso "starting $juego_bin on Wayland (headless weston)"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion.h"
 
+#include "escenaaccesible.h"
 #include "juego.h"
 #include "primero.h"
 #include "yasta.h"
@@ -24,6 +25,7 @@ Primero &Aplicacion::primero() {
 
 Juego &Aplicacion::juego() {
     if (!juego_) {
+        instalarEscenaAccesible();  // before the scene is first asked for
         juego_ = std::make_unique<Juego>(*this);
         juego_->cargar();
     }

@@ -34,9 +34,18 @@ public:
         const nucleo::Verbo &v = j_.partida_.mundo().verbos[size_t(i)];
         j_.verbos[size_t(i)]->setPicture(j_.dibujo(encendido ? v.encendido : v.apagado));
     }
-    void frase(const QString &texto) override { j_.frase->setCaption(texto); }
-    void borrarMensajes() override { j_.mensajes->clear(); }
-    void escribir(const QString &linea) override { j_.mensajes->addItem(linea); }
+    void frase(const QString &texto) override {
+        j_.frase->setCaption(texto);
+        j_.anunciador_->frase(texto);
+    }
+    void borrarMensajes() override {
+        j_.mensajes->clear();
+        j_.anunciador_->borrarMensajes();
+    }
+    void escribir(const QString &linea) override {
+        j_.mensajes->addItem(linea);
+        j_.anunciador_->escribir(linea);
+    }
     void color(nucleo::Color c) override {
         j_.mensajes->setForeColor(c == nucleo::Color::Blanco ? QColor(255, 255, 255) : QColor(255, 0, 0));
     }
@@ -86,6 +95,7 @@ Juego::Juego(Aplicacion &app)
     lecturaLeft = c.etiqueta("lecturaLeft");
     mensajes = c.lista("mensajes");
     inventario = c.lista("inventario");
+    anunciador_ = std::make_unique<Anunciador>(frase, mensajes);
 
     const nucleo::Mundo &mundo = partida_.mundo();
     for (int i = 0; i < int(mundo.verbos.size()); ++i) {

@@ -7,6 +7,7 @@
 #include "../core/partida.h"
 #include "../toolkit/programa.h"
 #include "../toolkit/temporizador.h"
+#include "anunciador.h"
 
 #include <array>
 #include <memory>
@@ -41,6 +42,9 @@ public:
         relojPaseo;
     tk::Temporizador &reloj(nucleo::Reloj r) const;
 
+    // Tells a screen reader the answers and the sentence.
+    Anunciador &anunciador() { return *anunciador_; }
+
     // The pictures it shows, shared with the controls that show them.
     QPixmap dibujo(const char *archivo) { return controles_.dibujo(archivo); }
     QPixmap fondo(int pantalla);
@@ -59,5 +63,6 @@ private:
     Aplicacion &app_;
     disenos::Controles controles_;
     std::unique_ptr<Salida> salida_;
+    std::unique_ptr<Anunciador> anunciador_;
     nucleo::Partida partida_;
 };

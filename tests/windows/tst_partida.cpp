@@ -4,88 +4,9 @@
 // Things are clicked where the screen's own boxes put them, and each
 // conversation says what its table holds.
 #include "apoyo/apoyo.h"
-
-#include <QListWidgetItem>
-#include <algorithm>
+#include "jugador.h"
 
 using namespace prueba;
-
-namespace {
-
-QStringList texto(const std::vector<const char *> &lineas) {
-    QStringList r;
-    for (const char *l : lineas)
-        r << QString::fromUtf8(l);
-    return r;
-}
-
-// Plays like a player: verbs, things, items and arrows by clicks.
-class Jugador {
-public:
-    Jugador(Programa &p, Juego &j) : p_(p), j_(j) {}
-
-    void verbo(const QString &nombre) { clic(prueba::verbo(j_, nombre)); }
-
-    // The thing of that name on the screen on show, clicked at the centre of
-    // its box; a box that runs past the picture's right edge is cut to it.
-    void cosa(const QString &nombre) {
-        const nucleo::Pantalla *p = j_.partida().mundo().pantalla(pantalla(j_));
-        QVERIFY(p);
-        const nucleo::Cosa *hallada = nullptr;
-        for (const nucleo::Cosa &c : p->cosas)
-            if (nombre == QString::fromUtf8(c.nombre))
-                hallada = &c;
-        QVERIFY2(hallada, qPrintable(nombre));
-        const nucleo::Caja &c = hallada->caja;
-        clicEnEscena(j_, (c.x1 + std::min(c.x2, j_.escena->width())) / 2, (c.y1 + c.y2) / 2);
-    }
-
-    void objeto(const QString &nombre) {
-        QListWidgetItem *item = j_.inventario->findItems(nombre, Qt::MatchFixedString).value(0);
-        QVERIFY2(item, qPrintable(nombre));
-        j_.inventario->scrollToItem(item);
-        const QRect fila = j_.inventario->visualItemRect(item);
-        clic(&j_, j_.inventario->viewport()->mapTo(&j_, fila.center()));
-    }
-
-    // An arrow, then time goes by until the next screen shows.
-    void flecha(tk::Imagen *boton, int destino) {
-        clic(boton);
-        for (int tic = 0; tic < 400 && pantalla(j_) != destino; ++tic)
-            p_.reloj.avanzar(tk::Temporizador::kPeriodoRapido);
-        QCOMPARE(pantalla(j_), destino);
-    }
-    void derecha(int destino) { flecha(j_.flechaDerecha, destino); }
-    void izquierda(int destino) { flecha(j_.flechaIzquierda, destino); }
-
-    // The continue button until the talk is over; what each step showed.
-    QList<QStringList> charla() {
-        QList<QStringList> dicho{j_.mensajes->items()};
-        while (j_.botonContinuar->visible() && dicho.size() < 20) {
-            clic(j_.botonContinuar);
-            dicho << j_.mensajes->items();
-        }
-        return dicho;
-    }
-
-    // What the conversation the sentence on show starts says, step by step,
-    // and the empty list at its end.
-    QList<QStringList> guion() const {
-        QList<QStringList> r;
-        for (const nucleo::Charla &c : j_.partida().mundo().charlas)
-            if (j_.frase->caption() == QString::fromUtf8(c.clave))
-                for (const nucleo::Paso &paso : c.pasos)
-                    r << texto(paso.lineas);
-        r << QStringList{};
-        return r;
-    }
-
-private:
-    Programa &p_;
-    Juego &j_;
-};
-
-}  // namespace
 
 // The whole case, from the menu to the end.
 class PartidaEntera : public QObject {
