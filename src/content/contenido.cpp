@@ -17,7 +17,9 @@ const nucleo::Mundo &mundo() {
         .mentiras = mentiras,
         .negativas = negativas,
         // The corpse on the bar's floor: a click walks the detective to 6020.
-        .muerto = {.nombre = "Muerto", .destino = 6020, .muestraX = 4980, .muestraY = 1860},
+        // Its box is the game window's `muerto` control, less the scene's place.
+        .muerto = {.nombre = "Muerto", .destino = 6020, .muestraX = 4980, .muestraY = 1860,
+                   .caja = {4320, 6090, 2400, 3585}},
         .inicio = {.pantalla = 1, .left = 3080, .top = 2100, .mensaje = "...¿Que hago ahora?.", .objeto = "Placa"},
         // An arrow walk leaves the screen once the detective's Left reaches these.
         .bordeDerecho = 8500,

@@ -122,6 +122,7 @@ struct Cuerpo {
     const char *nombre;
     float destino;             // where a click on it walks the detective
     float muestraX, muestraY;  // where its name tag stands, window twips
+    Caja caja = {};            // its control's place, scene twips
 };
 
 // How a game starts.

@@ -23,11 +23,18 @@ void Partida::empezar() {
     ponerPantalla(inicio.pantalla);
     paseo_.colocar(inicio.left, inicio.top);
     darObjeto(QString::fromUtf8(inicio.objeto));
+    refrescarNombres();
 }
 
 void Partida::ponerPantalla(int n) {
     estado_.pantalla = n;
     vista_.fondo(n);
+    refrescarNombres();
+}
+
+void Partida::mostrar(Mando m, bool visible) {
+    mandos_.mostrar(m, visible);
+    refrescarNombres();
 }
 
 void Partida::apagarVerbos() {
@@ -61,6 +68,7 @@ void Partida::elegirObjeto(int fila) {
     apagarVerbos();
     if (frase_.espera())
         nombrar(estado_.objetos.en(fila));
+    refrescarNombres();
 }
 
 void Partida::ponerMuestra(const QString &texto, float left, float top, bool visible) {
@@ -84,6 +92,7 @@ void Partida::pulsarEscena(float x, float y) {
     nombrar(h.nombre, h.cierra);
     // Placed after the command, so over a screen it may just have entered.
     ponerMuestra(h.nombre, x, y + 400, true);
+    refrescarNombres();
 }
 
 void Partida::muestraEnElMuerto() {
@@ -102,6 +111,7 @@ void Partida::pulsarMuerto() {
         return;
     nombrar(QString::fromUtf8(mundo_.muerto.nombre));
     muestraEnElMuerto();  // the text stays as the last move left it
+    refrescarNombres();
 }
 
 void Partida::flecha(Lado lado) {
@@ -115,13 +125,38 @@ void Partida::decir(int verbo, const QStringList &nombres) {
     elegirVerbo(verbo);
     for (int i = 0; i < nombres.size() && frase_.espera(); ++i)
         nombrar(nombres[i], i == nombres.size() - 1);
+    refrescarNombres();
 }
 
-void Partida::continuar() { conversacion_.continuar(); }
+void Partida::continuar() {
+    conversacion_.continuar();
+    refrescarNombres();
+}
 
-void Partida::tic(Reloj r) { paseo_.tic(r); }
+void Partida::tic(Reloj r) {
+    paseo_.tic(r);
+    refrescarNombres();
+}
 
 void Partida::verDetective(bool visible) { mandos_.mostrar(Mando::Detective, visible); }
+
+void Partida::mostrarNombres(bool pedidos) {
+    nombresPedidos_ = pedidos;
+    refrescarNombres();
+}
+
+// Called after everything that may change the screen, the corpse or the
+// conversation; the window hears only of changes.
+void Partida::refrescarNombres() {
+    std::vector<Nombre> nuevos;
+    if (nombresPedidos_ && !conversacion_.enCurso())
+        nuevos =
+            nombresEn(mundo_.pantalla(estado_.pantalla), mandos_.visible(Mando::Muerto) ? &mundo_.muerto : nullptr);
+    if (nuevos == nombres_)
+        return;
+    nombres_ = std::move(nuevos);
+    vista_.nombres(nombres_);
+}
 
 void Partida::ejecutarFrase() {
     apagarVerbos();
@@ -152,6 +187,7 @@ void Partida::ejecutar(const Respuesta &r) {
         return;
     case Efecto::Ganar:
         borrarMensajes();
+        mostrarNombres(false);  // the end window takes the keyboard
         vista_.fin();
         return;
     case Efecto::Blanco:

@@ -35,6 +35,10 @@ public:
     void continuar();  // the conversation's continue button
     void tic(Reloj r);
     void verDetective(bool visible);  // from the main menu
+    // Space held: every thing of the screen shows its name; let go, the
+    // names go. Nothing while a conversation runs; the names follow the
+    // screen on show.
+    void mostrarNombres(bool pedidos);
 
     // A whole sentence at once, as clicks would build it: the verb, then each
     // thing, the last one closing it.
@@ -42,7 +46,7 @@ public:
 
     // --- For set-ups (and tests) ---
     void ponerPantalla(int n);  // the screen on show, without entering it
-    void mostrar(Mando m, bool visible) { mandos_.mostrar(m, visible); }
+    void mostrar(Mando m, bool visible);
     void darObjeto(const QString &nombre);  // "Mejor no." when held already
     void darObjeto(const char *nombre) override;
 
@@ -57,6 +61,8 @@ public:
     const Conversacion &conversacion() const { return conversacion_; }
     const Muestra &muestra() const { return muestra_; }
     int verboEncendido() const { return verboEncendido_; }  // -1 when all are plain
+    // The names on show while Space is held.
+    const std::vector<Nombre> &nombres() const { return nombres_; }
     Azar &azar() { return azar_; }
 
 private:
@@ -66,6 +72,7 @@ private:
     void ejecutar(const Respuesta &r);
     void ponerMuestra(const QString &texto, float left, float top, bool visible);
     void muestraEnElMuerto();
+    void refrescarNombres();
 
     // SalidaCharla
     void borrarMensajes() override;
@@ -86,6 +93,8 @@ private:
     Conversacion conversacion_;
     Muestra muestra_;
     int verboEncendido_ = -1;
+    bool nombresPedidos_ = false;
+    std::vector<Nombre> nombres_;
 };
 
 }  // namespace nucleo

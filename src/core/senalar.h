@@ -2,6 +2,7 @@
 #pragma once
 // Pointing: which thing of a screen lies at a point of the scene.
 #include "mundo.h"
+#include "vista.h"
 
 #include <QString>
 
@@ -16,5 +17,9 @@ struct Hallazgo {
 // Scene twips. Where boxes overlap the later one names the thing; any of
 // them may close the sentence.
 Hallazgo cosaEn(const Pantalla *pantalla, float x, float y);
+
+// Every thing of a screen the pointer can name, and the corpse when given:
+// each name at the centre of the part of its box inside the scene.
+std::vector<Nombre> nombresEn(const Pantalla *pantalla, const Cuerpo *muerto);
 
 }  // namespace nucleo

@@ -31,6 +31,16 @@ struct Muestra {
     bool visible = false;
 };
 
+// Where the scene picture stands in the game window, window twips.
+constexpr float kEscenaLeft = 120, kEscenaTop = 120, kEscenaAncho = 9075, kEscenaAlto = 4155;
+
+// A thing's name at its place, shown while the player asks what can be clicked.
+struct Nombre {
+    QString texto;
+    float x = 0, y = 0;  // window twips: where the name is centred
+    bool operator==(const Nombre &) const = default;
+};
+
 // What the rules ask of the game window.
 class Vista {
 public:
@@ -48,6 +58,9 @@ public:
     virtual void objetoAnadido(const QString &nombre) = 0;
     virtual void objetoQuitado(int fila) = 0;
     virtual void muestra(const Muestra &m) = 0;
+    // All the names on show, empty for none. While any shows, the name tag
+    // waits hidden; it comes back as muestra() last left it.
+    virtual void nombres(const std::vector<Nombre> &nombres) = 0;
     virtual void lectura(const QString &texto) = 0;  // the hidden read-out of the detective's Left
     virtual void reloj(Reloj r, bool encendido) = 0;
     virtual void fin() = 0;  // the end window, modal over the game

@@ -6,8 +6,12 @@
 #include "primero.h"
 #include "yasta.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QKeyEvent>
+#include <QRectF>
 #include <QTimer>
+#include <algorithm>
 
 using nucleo::Fotograma;
 using nucleo::Mando;
@@ -51,12 +55,8 @@ public:
     }
     void objetoAnadido(const QString &nombre) override { j_.inventario->addItem(nombre); }
     void objetoQuitado(int fila) override { j_.inventario->removeItem(fila); }
-    void muestra(const nucleo::Muestra &m) override {
-        j_.nombreCosa->setVisible(m.visible);
-        j_.nombreCosa->setLeft(m.left);
-        j_.nombreCosa->setTop(m.top);
-        j_.nombreCosa->setCaption(m.texto);
-    }
+    void muestra(const nucleo::Muestra &m) override { j_.ponerMuestra(m); }
+    void nombres(const std::vector<nucleo::Nombre> &lista) override { j_.ponerNombres(lista); }
     void lectura(const QString &texto) override { j_.lecturaLeft->setCaption(texto); }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override { tk::mostrarModal(&j_.app_.yasta()); }
@@ -121,10 +121,90 @@ Juego::Juego(Aplicacion &app)
     botonContinuar->onClick = [this] { partida_.continuar(); };
     botonMenu->onClick = [this] { abrirMenu(); };
     inventario->onClick = [this] { partida_.elegirObjeto(inventario->listIndex()); };
+    qApp->installEventFilter(this);
     centrar();
 }
 
-Juego::~Juego() = default;
+Juego::~Juego() { qApp->removeEventFilter(this); }
+
+bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
+    const QEvent::Type t = evento->type();
+    if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
+        partida_.mostrarNombres(false);  // its release would go to another window
+    } else if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
+        const auto *tecla = static_cast<QKeyEvent *>(evento);
+        const auto *control = qobject_cast<QWidget *>(objeto);
+        if (tecla->key() == Qt::Key_Space && control && control->window() == this) {
+            if (!tecla->isAutoRepeat())
+                partida_.mostrarNombres(t == QEvent::KeyPress);
+            return true;
+        }
+    }
+    return tk::Ventana::eventFilter(objeto, evento);
+}
+
+void Juego::ponerMuestra(const nucleo::Muestra &m) {
+    etiquetaVisible_ = m.visible;
+    nombreCosa->setVisible(m.visible && !conNombres_);
+    nombreCosa->setLeft(m.left);
+    nombreCosa->setTop(m.top);
+    nombreCosa->setCaption(m.texto);
+}
+
+// One label per name, in the tag's look, centred on its place and kept
+// inside the scene; above everything the scene shows, and deaf to the mouse.
+void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) {
+    while (nombres.size() < lista.size()) {
+        auto *e = new tk::Etiqueta(this);
+        e->setFont(nombreCosa->font());
+        e->setPalette(nombreCosa->palette());
+        e->setAutoFillBackground(true);
+        e->setAlignment(Qt::AlignCenter);
+        e->setAttribute(Qt::WA_TransparentForMouseEvents);
+        e->hide();
+        nombres.push_back(e);
+    }
+    // The tag waits hidden while they show, then comes back as it was.
+    if (lista.empty() == conNombres_) {
+        if (!conNombres_)
+            etiquetaVisible_ = nombreCosa->visible();
+        conNombres_ = !lista.empty();
+        nombreCosa->setVisible(etiquetaVisible_ && !conNombres_);
+    }
+
+    // Centred on its place inside the scene; a label that would cover one
+    // placed before it moves just below that one, or above it when there is
+    // no room below.
+    using nucleo::kEscenaAlto, nucleo::kEscenaAncho, nucleo::kEscenaLeft, nucleo::kEscenaTop;
+    const float alto = nombreCosa->height(), hueco = tk::kTwipsPorPixel;
+    std::vector<QRectF> puestos;
+    for (size_t i = 0; i < nombres.size(); ++i) {
+        tk::Etiqueta *e = nombres[i];
+        if (i >= lista.size()) {
+            e->hide();
+            continue;
+        }
+        const nucleo::Nombre &n = lista[i];
+        const float ancho = float(e->fontMetrics().horizontalAdvance(n.texto) + 8) * tk::kTwipsPorPixel;
+        QRectF r(std::clamp(n.x - ancho / 2, kEscenaLeft, kEscenaLeft + kEscenaAncho - ancho),
+                 std::clamp(n.y - alto / 2, kEscenaTop, kEscenaTop + kEscenaAlto - alto), ancho, alto);
+        bool subir = false;  // once below is full, it only climbs
+        for (size_t intento = 0; intento <= puestos.size(); ++intento) {
+            const auto choca = std::find_if(puestos.begin(), puestos.end(), [&](const QRectF &p) {
+                return p.adjusted(-hueco, -hueco, hueco, hueco).intersects(r);
+            });
+            if (choca == puestos.end())
+                break;
+            subir = subir || choca->bottom() + hueco + alto > kEscenaTop + kEscenaAlto;
+            r.moveTop(subir ? std::max(qreal(kEscenaTop), choca->top() - hueco - alto) : choca->bottom() + hueco);
+        }
+        puestos.push_back(r);
+        e->setCaption(n.texto);
+        e->colocar(float(r.left()), float(r.top()), ancho, alto);
+        e->raise();
+        e->show();
+    }
+}
 
 tk::Temporizador &Juego::reloj(Reloj r) const {
     switch (r) {
@@ -179,4 +259,7 @@ void Juego::alCargar() {
 
 // The game stays on screen with its state and timers; the menu's play button
 // hides the menu again.
-void Juego::abrirMenu() { tk::mostrarModal(&app_.primero()); }
+void Juego::abrirMenu() {
+    partida_.mostrarNombres(false);  // Space's release would go to the menu
+    tk::mostrarModal(&app_.primero());
+}

@@ -38,6 +38,8 @@ public:
     tk::Etiqueta *lecturaLeft;         // hidden read-out of the detective's Left
     tk::Lista *mensajes;               // the answers
     tk::Lista *inventario;
+    // Every thing's name while Space is held, in the tag's look; made as needed.
+    std::vector<tk::Etiqueta *> nombres;
     std::unique_ptr<tk::Temporizador> relojFlechaIzquierda, relojFlechaDerecha, relojPasosIzquierda, relojPasosDerecha,
         relojPaseo;
     tk::Temporizador &reloj(nucleo::Reloj r) const;
@@ -51,18 +53,27 @@ public:
     QPixmap fotograma(nucleo::Fotograma f);
     tk::Imagen *control(nucleo::Mando m) const;
 
+    // The names the rules put on show (Vista::nombres): one label each.
+    void ponerNombres(const std::vector<nucleo::Nombre> &lista);
+
     // The main menu over the game, modally; the game goes on behind it.
     void abrirMenu();
 
 protected:
     void alCargar() override;
+    // Space, whichever control has the focus: held, the things' names show;
+    // no control of this window ever sees it.
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     class Salida;  // what the rules ask of this window
+    void ponerMuestra(const nucleo::Muestra &m);
 
     Aplicacion &app_;
     disenos::Controles controles_;
     std::unique_ptr<Salida> salida_;
     std::unique_ptr<Anunciador> anunciador_;
+    bool conNombres_ = false;       // the names on show, the tag waiting
+    bool etiquetaVisible_ = false;  // the tag's own visibility meanwhile
     nucleo::Partida partida_;
 };

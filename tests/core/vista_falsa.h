@@ -29,6 +29,8 @@ public:
     nucleo::Color colorLineas = nucleo::Color::Blanco;
     QStringList objetos;
     nucleo::Muestra etiqueta;
+    std::vector<nucleo::Nombre> nombresALaVista;
+    int listasDeNombres = 0;  // times the names on show were set
     QString textoLectura;
     std::array<bool, nucleo::kRelojes> relojes{};
     QList<QPair<nucleo::Reloj, bool>> historiaRelojes;
@@ -70,6 +72,10 @@ public:
     void objetoAnadido(const QString &nombre) override { objetos << nombre; }
     void objetoQuitado(int fila) override { objetos.removeAt(fila); }
     void muestra(const nucleo::Muestra &m) override { etiqueta = m; }
+    void nombres(const std::vector<nucleo::Nombre> &lista) override {
+        nombresALaVista = lista;
+        ++listasDeNombres;
+    }
     void lectura(const QString &texto) override { textoLectura = texto; }
     void reloj(nucleo::Reloj r, bool encendido_) override {
         relojes[size_t(r)] = encendido_;
