@@ -101,6 +101,16 @@ void Lista::keyPressEvent(QKeyEvent *e) {
         onClick();
 }
 
+QItemSelectionModel::SelectionFlags Lista::selectionCommand(const QModelIndex &indice, const QEvent *e) const {
+    if (!indice.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags f = QListWidget::selectionCommand(indice, e);
+    // Ctrl+click (or Ctrl+Space) on the chosen item keeps it chosen.
+    if (f & QItemSelectionModel::Deselect)
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return f;
+}
+
 int Lista::listIndex() const {
     const QListWidgetItem *i = currentItem();
     return i && i->isSelected() ? currentRow() : -1;

@@ -109,7 +109,8 @@ public:
 };
 
 // List box. onClick runs once for a mouse click on an item (a double click is
-// one click) and once for each keyboard move of the selection.
+// one click) and once for each keyboard move of the selection. Once an item is
+// chosen, the choice never goes: neither Ctrl+click nor the empty area clears it.
 class Lista : public Control<QListWidget> {
 public:
     explicit Lista(QWidget *padre);
@@ -130,6 +131,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &indice,
+                                                         const QEvent *e = nullptr) const override;
 };
 
 // A straight line, drawn one pixel wide in the window text colour.

@@ -33,7 +33,7 @@ bool esNegativa(const QStringList &lineas) {
 int faltan(const Juego &j) { return j.partida().frase().faltan(); }
 
 // A mouse gesture on a control.
-enum Gesto { Doble };
+enum Gesto { Doble, ConCtrl, EnBlanco };
 
 // The first thing of the first screen that does not close a sentence.
 const nucleo::Cosa &cosaQueEspera() {
@@ -153,13 +153,17 @@ private slots:
     }
 
     // One gesture, one click: a double click on any control runs its click
-    // (and its mouse-down) once.
+    // (and its mouse-down) once; on the inventory a Ctrl+click names the chosen
+    // item as a click does, and a click on the empty area names nothing; the
+    // chosen item stays chosen.
     void unGestoUnClic_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("gesto");
         QTest::addColumn<QString>("frase");  // after "Usar" and the gesture
         const QString cosa = QString::fromUtf8(cosaQueEspera().nombre);
         QTest::newRow("item, double") << "inventario" << int(Doble) << "Usar Placa con ";
+        QTest::newRow("item, ctrl") << "inventario" << int(ConCtrl) << "Usar Placa con ";
+        QTest::newRow("list's empty area") << "inventario" << int(EnBlanco) << "Usar ";
         QTest::newRow("scene, double") << "escena" << int(Doble) << "Usar " + cosa + " con ";
         QTest::newRow("corpse, double") << "muerto" << int(Doble) << "Usar Muerto con ";
         QTest::newRow("verb, double") << "verboUsar" << int(Doble) << "Usar ";
@@ -211,9 +215,18 @@ private slots:
 
         switch (Gesto(gesto)) {
         case Doble: QTest::mouseDClick(j.windowHandle(), Qt::LeftButton, {}, punto); break;
+        case ConCtrl: QTest::mouseClick(j.windowHandle(), Qt::LeftButton, Qt::ControlModifier, punto); break;
+        case EnBlanco: {
+            QWidget *v = j.inventario->viewport();
+            const QPoint vacio(v->width() / 2, v->height() - 3);
+            QVERIFY(!j.inventario->indexAt(vacio).isValid());
+            punto = v->mapTo(&j, vacio);
+            clic(&j, punto);
+            break;
+        }
         }
         QTEST(j.frase->caption(), "frase");
-        QCOMPARE(clics, 1);
+        QCOMPARE(clics, gesto == EnBlanco ? 0 : 1);
         QCOMPARE(pulsaciones, c == j.inventario ? 0 : 1);
         QCOMPARE(j.inventario->listIndex(), 0);
     }
