@@ -81,10 +81,13 @@ void Partida::pulsarEscena(float x, float y) {
     const Hallazgo h = cosaEn(mundo_.pantalla(estado_.pantalla), x, y);
     if (h.nombre.isEmpty())
         return;
-    nombrar(h.nombre, h.cierra);
-    // Placed after the command, so over a screen it may just have entered.
+    // Placed before the command, which may enter another screen and hide it.
     ponerMuestra(h.nombre, x, y + 400, true);
+    nombrar(h.nombre, h.cierra);
 }
+
+// On another screen the last thing's name goes until the pointer names another.
+void Partida::ocultarMuestra() { ponerMuestra(muestra_.texto, muestra_.left, muestra_.top, false); }
 
 void Partida::muestraEnElMuerto() {
     ponerMuestra(muestra_.texto, mundo_.muerto.muestraX, mundo_.muerto.muestraY, true);
@@ -100,8 +103,8 @@ void Partida::pulsarMuerto() {
     paseo_.caminarAlMuerto();
     if (!frase_.espera())
         return;
-    nombrar(QString::fromUtf8(mundo_.muerto.nombre));
     muestraEnElMuerto();  // the text stays as the last move left it
+    nombrar(QString::fromUtf8(mundo_.muerto.nombre));
 }
 
 void Partida::flecha(Lado lado) {
@@ -119,7 +122,12 @@ void Partida::decir(int verbo, const QStringList &nombres) {
 
 void Partida::continuar() { conversacion_.continuar(); }
 
-void Partida::tic(Reloj r) { paseo_.tic(r); }
+void Partida::tic(Reloj r) {
+    const int antes = estado_.pantalla;
+    paseo_.tic(r);
+    if (estado_.pantalla != antes)
+        ocultarMuestra();
+}
 
 void Partida::verDetective(bool visible) { mandos_.mostrar(Mando::Detective, visible); }
 
@@ -140,6 +148,7 @@ void Partida::ejecutar(const Respuesta &r) {
     case Efecto::Entrar:  // the place first (it clears the messages), then the lines
         borrarMensajes();
         paseo_.entrar(o->pantalla);
+        ocultarMuestra();
         mandos_.mostrar(Mando::FlechaDerecha, false);
         if (o->conMuerto)
             mandos_.mostrar(Mando::Muerto, true);

@@ -66,6 +66,7 @@ private:
     void ejecutar(const Respuesta &r);
     void ponerMuestra(const QString &texto, float left, float top, bool visible);
     void muestraEnElMuerto();
+    void ocultarMuestra();
 
     // SalidaCharla
     void borrarMensajes() override;
