@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game played as a player plays it: from the main menu, by clicks on
 // verbs, things, arrows, the inventory and the continue button, to "Fin".
-// Things are clicked where the screen's own boxes put them, and each
-// conversation says what its table holds.
+// Things are clicked where the screen's own boxes put them, the detective
+// standing in front of them or not, and each conversation says what its table holds.
 #include "apoyo/apoyo.h"
 
 #include <QListWidgetItem>
@@ -27,17 +27,30 @@ public:
     void verbo(const QString &nombre) { clic(prueba::verbo(j_, nombre)); }
 
     // The thing of that name on the screen on show, clicked at the centre of
-    // its box; a box that runs past the picture's right edge is cut to it.
+    // its box, wherever the detective stands; a box that runs past the
+    // picture's right edge is cut to it.
     void cosa(const QString &nombre) {
-        const nucleo::Pantalla *p = j_.partida().mundo().pantalla(pantalla(j_));
-        QVERIFY(p);
-        const nucleo::Cosa *hallada = nullptr;
-        for (const nucleo::Cosa &c : p->cosas)
-            if (nombre == QString::fromUtf8(c.nombre))
-                hallada = &c;
-        QVERIFY2(hallada, qPrintable(nombre));
-        const nucleo::Caja &c = hallada->caja;
-        clicEnEscena(j_, (c.x1 + std::min(c.x2, j_.escena->width())) / 2, (c.y1 + c.y2) / 2);
+        QPoint punto;
+        centro(nombre, punto);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(j_.childAt(punto), j_.escena);
+        clic(&j_, punto);
+    }
+
+    // A click on the thing with no sentence waiting: he walks there and
+    // stops in front of it.
+    void andarHasta(const QString &nombre) {
+        QPoint punto;
+        centro(nombre, punto);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!j_.partida().frase().espera());
+        clic(&j_, punto);
+        for (int tic = 0; tic < 400 && j_.relojPaseo->enabled(); ++tic)
+            p_.reloj.avanzar(tk::Temporizador::kPeriodoRapido);
+        QVERIFY(!j_.relojPaseo->enabled());
+        QVERIFY2(j_.detective->visible() && j_.detective->geometry().contains(punto), qPrintable(nombre));
     }
 
     void objeto(const QString &nombre) {
@@ -81,6 +94,19 @@ public:
     }
 
 private:
+    // The centre of the thing's box, in window pixels.
+    void centro(const QString &nombre, QPoint &punto) const {
+        const nucleo::Pantalla *p = j_.partida().mundo().pantalla(pantalla(j_));
+        QVERIFY(p);
+        const nucleo::Cosa *hallada = nullptr;
+        for (const nucleo::Cosa &c : p->cosas)
+            if (nombre == QString::fromUtf8(c.nombre))
+                hallada = &c;
+        QVERIFY2(hallada, qPrintable(nombre));
+        const nucleo::Caja &c = hallada->caja;
+        punto = j_.escena->mapTo(&j_, pixeles((c.x1 + std::min(c.x2, j_.escena->width())) / 2, (c.y1 + c.y2) / 2));
+    }
+
     Programa &p_;
     Juego &j_;
 };
@@ -118,6 +144,7 @@ private slots:
         // Into the bar by force, and a sample of Jim's blood.
         yo.izquierda(4);
         yo.izquierda(1);
+        yo.andarHasta("Puerta");
         yo.verbo("Golpear");
         yo.cosa("Puerta");
         QCOMPARE(pantalla(j), 3);

@@ -46,10 +46,10 @@ class Senalar : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each thing of each screen, and the corpse: its name beside the pointer
-    // at its centre, and with "Usar " chosen a click there either waits for
-    // " con " a second thing or runs at once; the name stays up unless the
-    // command went through a door.
+    // Each thing of each screen, and the corpse, with the detective standing
+    // in front of it: its name beside the pointer at its centre, and with
+    // "Usar " chosen a click there either waits for " con " a second thing or
+    // runs at once; the name stays up unless the command went through a door.
     void cosas_data() {
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<int>("cosa");  // row of the screen's things; -1 the corpse
@@ -74,6 +74,11 @@ private slots:
         const QString nombre = QString::fromUtf8(c.nombre);
         const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla, muerto);
+        // The detective stands in front of it: the pointer goes through him.
+        j.partida().verDetective(true);
+        const tk::Imagen &d = *j.detective;
+        j.partida().paseo().colocar(j.escena->left() + x - d.width() / 2, j.escena->top() + y - d.height() / 2);
+        QVERIFY(d.geometry().contains(j.escena->mapTo(&j, pixeles(x, y))));
         clic(verbo(j, "Usar"));
         apuntar(j, x, y);
         QCOMPARE(j.nombreCosa->caption(), nombre);
