@@ -107,10 +107,10 @@ const Ventana juego = {
         {"verboHablar", Imagen, 2160, 4440, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "hablar3", "Hablar"},
         {"verboCoger", Imagen, 6240, 4440, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "coger3", "Coger"},
         {"verboMirar", Imagen, 120, 4440, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "mirar3", "Mirar"},
+        {"nombreCosa", Etiqueta, 120, 5880, 1455, 375, true, nullptr, msSans(9.75f, true), sistema(8), sistema(0)},
         {"detective", Imagen, 1200, 2400, 1215, 1455, true, nullptr, {}, porDefecto, porDefecto, "prota1"},
         {"frase", Etiqueta, 2160, 5760, 6015, 375, true, nullptr, msSans(9.75f, true), porDefecto, sistema(19),
          nullptr, "Frase"},
-        {"nombreCosa", Etiqueta, 120, 5880, 1455, 375, true, nullptr, msSans(9.75f, true), sistema(8), sistema(0)},
         {"escena", ImagenEstirada, 120, 120, 9075, 4155},
 
         {"mensajes", Lista, 2160, 6360, 7215, 990, true, nullptr, arial(9.75f), sistema(5), sistema(6), nullptr,

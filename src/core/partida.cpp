@@ -89,11 +89,14 @@ void Partida::pulsarEscena(float x, float y) {
     const Hallazgo h = cosaEn(mundo_.pantalla(estado_.pantalla), x, y);
     if (h.nombre.isEmpty())
         return;
-    nombrar(h.nombre, h.cierra);
-    // Placed after the command, so over a screen it may just have entered.
+    // Placed before the command, which may enter another screen and hide it.
     ponerMuestra(h.nombre, x, y + 400, true);
+    nombrar(h.nombre, h.cierra);
     refrescarNombres();
 }
+
+// On another screen the last thing's name goes until the pointer names another.
+void Partida::ocultarMuestra() { ponerMuestra(muestra_.texto, muestra_.left, muestra_.top, false); }
 
 void Partida::muestraEnElMuerto() {
     ponerMuestra(muestra_.texto, mundo_.muerto.muestraX, mundo_.muerto.muestraY, true);
@@ -109,8 +112,8 @@ void Partida::pulsarMuerto() {
     paseo_.caminarAlMuerto();
     if (!frase_.espera())
         return;
-    nombrar(QString::fromUtf8(mundo_.muerto.nombre));
     muestraEnElMuerto();  // the text stays as the last move left it
+    nombrar(QString::fromUtf8(mundo_.muerto.nombre));
     refrescarNombres();
 }
 
@@ -134,7 +137,10 @@ void Partida::continuar() {
 }
 
 void Partida::tic(Reloj r) {
+    const int antes = estado_.pantalla;
     paseo_.tic(r);
+    if (estado_.pantalla != antes)
+        ocultarMuestra();
     refrescarNombres();
 }
 
@@ -175,6 +181,7 @@ void Partida::ejecutar(const Respuesta &r) {
     case Efecto::Entrar:  // the place first (it clears the messages), then the lines
         borrarMensajes();
         paseo_.entrar(o->pantalla);
+        ocultarMuestra();
         mandos_.mostrar(Mando::FlechaDerecha, false);
         if (o->conMuerto)
             mandos_.mostrar(Mando::Muerto, true);

@@ -73,6 +73,7 @@ private:
     void ponerMuestra(const QString &texto, float left, float top, bool visible);
     void muestraEnElMuerto();
     void refrescarNombres();
+    void ocultarMuestra();
 
     // SalidaCharla
     void borrarMensajes() override;

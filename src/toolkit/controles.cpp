@@ -62,6 +62,9 @@ void Imagen::mouseReleaseEvent(QMouseEvent *e) {
         onClick();
 }
 
+// The second press of a double click, and so its release, are not a new click.
+void Imagen::mouseDoubleClickEvent(QMouseEvent *e) { e->accept(); }
+
 void Imagen::mouseMoveEvent(QMouseEvent *e) {
     if (onMouseMove)
         onMouseMove(botonDe(e->buttons()), shiftDe(e->modifiers()), float(e->position().x()) * kTwipsPorPixel,
@@ -84,12 +87,11 @@ Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // No toolkit pop-up menu (in English) on a right click on the scroll bar.
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    auto elegido = [this](QListWidgetItem *) {
+    // The second click of a double click gives no itemClicked: one click.
+    QObject::connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *) {
         if (onClick)
             onClick();
-    };
-    QObject::connect(this, &QListWidget::itemClicked, this, elegido);
-    QObject::connect(this, &QListWidget::itemDoubleClicked, this, elegido);
+    });
 }
 
 void Lista::keyPressEvent(QKeyEvent *e) {
@@ -97,6 +99,16 @@ void Lista::keyPressEvent(QKeyEvent *e) {
     QListWidget::keyPressEvent(e);
     if (currentRow() != antes && onClick)
         onClick();
+}
+
+QItemSelectionModel::SelectionFlags Lista::selectionCommand(const QModelIndex &indice, const QEvent *e) const {
+    if (!indice.isValid())
+        return QItemSelectionModel::NoUpdate;
+    const QItemSelectionModel::SelectionFlags f = QListWidget::selectionCommand(indice, e);
+    // Ctrl+click (or Ctrl+Space) on the chosen item keeps it chosen.
+    if (f & QItemSelectionModel::Deselect)
+        return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return f;
 }
 
 int Lista::listIndex() const {

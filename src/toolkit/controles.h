@@ -61,6 +61,7 @@ private:
 };
 
 // Image control: shows a picture, stretched to its rectangle or at its own size.
+// A double click is one mouse-down and one click.
 class Imagen : public Control<QWidget> {
 public:
     explicit Imagen(QWidget *padre, bool estirar = false);
@@ -79,6 +80,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
@@ -106,8 +108,9 @@ public:
     std::function<void()> onClick;
 };
 
-// List box. onClick runs once for a mouse click on an item and once for each
-// keyboard move of the selection.
+// List box. onClick runs once for a mouse click on an item (a double click is
+// one click) and once for each keyboard move of the selection. Once an item is
+// chosen, the choice never goes: neither Ctrl+click nor the empty area clears it.
 class Lista : public Control<QListWidget> {
 public:
     explicit Lista(QWidget *padre);
@@ -128,6 +131,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &indice,
+                                                         const QEvent *e = nullptr) const override;
 };
 
 // A straight line, drawn one pixel wide in the window text colour.

@@ -112,6 +112,9 @@ Juego::Juego(Aplicacion &app)
          {Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda})
         fotograma(f);
 
+    // The detective is only a picture: moves and clicks on him reach the
+    // scene or the corpse beneath, as if he were not there.
+    detective->setAttribute(Qt::WA_TransparentForMouseEvents);
     escena->onMouseMove = [this](int, int, float x, float y) { partida_.moverEnEscena(x, y); };
     escena->onMouseDown = [this](int, int, float x, float y) { partida_.pulsarEscena(x, y); };
     muerto->onMouseMove = [this](int, int, float, float) { partida_.moverEnMuerto(); };

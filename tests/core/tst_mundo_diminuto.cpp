@@ -178,15 +178,18 @@ private slots:
         QVERIFY(!v.visible(Mando::Muerto));
         QCOMPARE(v.lineas, QStringList{"Subo por la trampilla."});
         QVERIFY(!v.encendido(Reloj::Paseo));  // the walk that the click began ends at the door
-        QCOMPARE(v.etiqueta.texto, QString("Trampilla"));
+        QVERIFY(!v.etiqueta.visible);         // named in the cellar, not on the roof
         QVERIFY(v.encendidos.isEmpty());
     }
 
-    // The right arrow walks to this world's edge and onto the roof; there it
-    // has no exit and idles; the left arrow brings him back.
+    // The right arrow walks to this world's edge and onto the roof, where the
+    // cellar's last name is no longer shown; there it has no exit and idles;
+    // the left arrow brings him back.
     void viaje() {
         Juego j;
         const VistaFalsa &v = j.vista;
+        j.partida.moverEnEscena(kCaja[0], kCaja[1]);
+        QVERIFY(v.etiqueta.visible);
         j.partida.elegirVerbo(0);
         j.partida.flecha(Lado::Derecha);
         QVERIFY(v.encendidos.isEmpty());
@@ -194,7 +197,9 @@ private slots:
         j.tics(Reloj::FlechaDerecha, 49);
         QCOMPARE(v.detLeft, 4450.f);
         QCOMPARE(v.fondoActual, 1);
+        QVERIFY(v.etiqueta.visible);
         j.partida.tic(Reloj::FlechaDerecha);
+        QVERIFY(!v.etiqueta.visible);
         QCOMPARE(v.textoLectura, QString("Prota.Left:  4450"));
         QCOMPARE(j.partida.estado().pantalla, 2);
         QCOMPARE(v.fondoActual, 2);

@@ -31,17 +31,31 @@ public:
     }
 
     // The thing of that name on the screen on show, clicked at the centre of
-    // its box; a box that runs past the picture's right edge is cut to it.
+    // its box, wherever the detective stands; a box that runs past the
+    // picture's right edge is cut to it.
     void cosa(const QString &nombre) {
-        const nucleo::Pantalla *p = j_.partida().mundo().pantalla(pantalla(j_));
-        QVERIFY(p);
-        const nucleo::Cosa *hallada = nullptr;
-        for (const nucleo::Cosa &c : p->cosas)
-            if (nombre == QString::fromUtf8(c.nombre))
-                hallada = &c;
-        QVERIFY2(hallada, qPrintable(nombre));
-        const nucleo::Caja &c = hallada->caja;
-        clicEnEscena(j_, (c.x1 + std::min(c.x2, j_.escena->width())) / 2, (c.y1 + c.y2) / 2);
+        QPoint punto;
+        centro(nombre, punto);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(j_.childAt(punto), j_.escena);
+        clic(&j_, punto);
+        paso();
+    }
+
+    // A click on the thing with no sentence waiting: he walks there and
+    // stops in front of it.
+    void andarHasta(const QString &nombre) {
+        QPoint punto;
+        centro(nombre, punto);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!j_.partida().frase().espera());
+        clic(&j_, punto);
+        for (int tic = 0; tic < 400 && j_.relojPaseo->enabled(); ++tic)
+            p_.reloj.avanzar(tk::Temporizador::kPeriodoRapido);
+        QVERIFY(!j_.relojPaseo->enabled());
+        QVERIFY2(j_.detective->visible() && j_.detective->geometry().contains(punto), qPrintable(nombre));
         paso();
     }
 
@@ -94,6 +108,19 @@ public:
     }
 
 private:
+    // The centre of the thing's box, in window pixels.
+    void centro(const QString &nombre, QPoint &punto) const {
+        const nucleo::Pantalla *p = j_.partida().mundo().pantalla(pantalla(j_));
+        QVERIFY(p);
+        const nucleo::Cosa *hallada = nullptr;
+        for (const nucleo::Cosa &c : p->cosas)
+            if (nombre == QString::fromUtf8(c.nombre))
+                hallada = &c;
+        QVERIFY2(hallada, qPrintable(nombre));
+        const nucleo::Caja &c = hallada->caja;
+        punto = j_.escena->mapTo(&j_, pixeles((c.x1 + std::min(c.x2, j_.escena->width())) / 2, (c.y1 + c.y2) / 2));
+    }
+
     void paso() {
         if (trasCadaPaso) {
             procesar();

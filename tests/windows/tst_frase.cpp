@@ -32,6 +32,17 @@ bool esNegativa(const QStringList &lineas) {
 
 int faltan(const Juego &j) { return j.partida().frase().faltan(); }
 
+// A mouse gesture on a control.
+enum Gesto { Doble, ConCtrl, EnBlanco };
+
+// The first thing of the first screen that does not close a sentence.
+const nucleo::Cosa &cosaQueEspera() {
+    for (const nucleo::Cosa &c : contenido::mundo().pantallas.front().cosas)
+        if (!c.cierra)
+            return c;
+    qFatal("no thing of the first screen waits for a second");
+}
+
 }  // namespace
 
 // Building sentences with the verbs, the scene and the inventory.
@@ -139,6 +150,85 @@ private slots:
         clicEnObjeto(j, "Placa");
         QCOMPARE(j.frase->caption(), QString("Mirar Placa"));
         QCOMPARE(j.mensajes->items(), lineasGlobales("MIRAR PLACA"));
+    }
+
+    // One gesture, one click: a double click on any control runs its click
+    // (and its mouse-down) once; on the inventory a Ctrl+click names the chosen
+    // item as a click does, and a click on the empty area names nothing; the
+    // chosen item stays chosen.
+    void unGestoUnClic_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("gesto");
+        QTest::addColumn<QString>("frase");  // after "Usar" and the gesture
+        const QString cosa = QString::fromUtf8(cosaQueEspera().nombre);
+        QTest::newRow("item, double") << "inventario" << int(Doble) << "Usar Placa con ";
+        QTest::newRow("item, ctrl") << "inventario" << int(ConCtrl) << "Usar Placa con ";
+        QTest::newRow("list's empty area") << "inventario" << int(EnBlanco) << "Usar ";
+        QTest::newRow("scene, double") << "escena" << int(Doble) << "Usar " + cosa + " con ";
+        QTest::newRow("corpse, double") << "muerto" << int(Doble) << "Usar Muerto con ";
+        QTest::newRow("verb, double") << "verboUsar" << int(Doble) << "Usar ";
+        for (const char *c : {"flechaDerecha", "flechaIzquierda", "botonContinuar", "botonMenu"})
+            QTest::addRow("%s, double", c) << c << int(Doble) << "Usar ";
+    }
+    void unGestoUnClic() {
+        QFETCH(QString, control);
+        QFETCH(int, gesto);
+        Programa p;
+        Juego &j = p.jugar();
+        aLaPantalla(j, 1, true);
+        j.partida().mostrar(nucleo::Mando::Continuar, control == "botonContinuar");  // over the arrows
+        QTimer cierraMenu;  // the menu button opens the menu modally
+        QObject::connect(&cierraMenu, &QTimer::timeout, [&p] { p.menu().hide(); });
+        cierraMenu.start(5);
+        clic(verbo(j, "Usar"));
+
+        auto *c = j.findChild<QWidget *>(control);
+        QVERIFY(c);
+        int clics = 0, pulsaciones = 0;
+        QPoint punto = c->mapTo(&j, c->rect().center());
+        if (c == j.inventario) {
+            const QRect fila = j.inventario->visualItemRect(j.inventario->item(0));
+            punto = j.inventario->viewport()->mapTo(&j, fila.center());
+            j.inventario->onClick = [&clics, antes = j.inventario->onClick] {
+                ++clics;
+                antes();
+            };
+        } else {
+            auto *imagen = dynamic_cast<tk::Imagen *>(c);
+            QVERIFY(imagen);
+            if (c == j.escena) {
+                const nucleo::Caja &caja = cosaQueEspera().caja;
+                punto = j.escena->mapTo(&j, pixeles((caja.x1 + caja.x2) / 2, (caja.y1 + caja.y2) / 2));
+            }
+            imagen->onClick = [&clics, antes = imagen->onClick] {
+                ++clics;
+                if (antes)
+                    antes();
+            };
+            imagen->onMouseDown = [&pulsaciones, antes = imagen->onMouseDown](int b, int s, float x, float y) {
+                ++pulsaciones;
+                if (antes)
+                    antes(b, s, x, y);
+            };
+        }
+        QCOMPARE(j.childAt(punto), c == j.inventario ? j.inventario->viewport() : c);
+
+        switch (Gesto(gesto)) {
+        case Doble: QTest::mouseDClick(j.windowHandle(), Qt::LeftButton, {}, punto); break;
+        case ConCtrl: QTest::mouseClick(j.windowHandle(), Qt::LeftButton, Qt::ControlModifier, punto); break;
+        case EnBlanco: {
+            QWidget *v = j.inventario->viewport();
+            const QPoint vacio(v->width() / 2, v->height() - 3);
+            QVERIFY(!j.inventario->indexAt(vacio).isValid());
+            punto = v->mapTo(&j, vacio);
+            clic(&j, punto);
+            break;
+        }
+        }
+        QTEST(j.frase->caption(), "frase");
+        QCOMPARE(clics, gesto == EnBlanco ? 0 : 1);
+        QCOMPARE(pulsaciones, c == j.inventario ? 0 : 1);
+        QCOMPARE(j.inventario->listIndex(), 0);
     }
 
     // Moving the selection with the keyboard names the newly selected item.

@@ -85,22 +85,26 @@ private slots:
         orden << j.lecturaLeft << j.flechaIzquierda << j.flechaDerecha << j.botonMenu;
         for (const char *v : {"Usar", "Hablar", "Coger", "Mirar"})
             orden << verbo(j, v);
-        orden << j.detective << j.frase << j.nombreCosa << j.escena;
+        orden << j.nombreCosa << j.detective << j.frase << j.escena;
         const QObjectList hijos = j.children();
         for (int i = 1; i < orden.size(); ++i)
             QVERIFY2(hijos.indexOf(orden[i - 1]) > hijos.indexOf(orden[i]),
                      qPrintable(orden[i - 1]->objectName() + " over " + orden[i]->objectName()));
     }
 
-    // The detective and the name tag lie over the scene and take the pointer there.
-    void elProtaTapaLaEscena() {
+    // The name tag lies over the scene and the detective and takes the
+    // pointer; the detective never does: the scene beneath him gets it.
+    void elProtaNoTomaElRaton() {
         Programa p;
         Juego &j = p.jugar();
         const QPoint centro = j.detective->geometry().center();
-        QCOMPARE(j.childAt(centro), j.detective);
-        QCOMPARE(j.childAt(j.nombreCosa->geometry().bottomLeft() + QPoint(2, -2)), j.nombreCosa);
-        j.partida().verDetective(false);
         QCOMPARE(j.childAt(centro), j.escena);
+        const QPoint enLaEtiqueta = j.nombreCosa->geometry().bottomLeft() + QPoint(2, -2);
+        QCOMPARE(j.childAt(enLaEtiqueta), j.nombreCosa);
+        // He stands where the tag is: the tag is still on top.
+        j.partida().paseo().colocar(j.nombreCosa->left(), j.nombreCosa->top());
+        QVERIFY(j.detective->geometry().contains(enLaEtiqueta));
+        QCOMPARE(j.childAt(enLaEtiqueta), j.nombreCosa);
     }
 
     void menuSobreElJuegoEsModal() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game played as a player plays it: from the main menu, by clicks on
 // verbs, things, arrows, the inventory and the continue button, to "Fin".
-// Things are clicked where the screen's own boxes put them, and each
-// conversation says what its table holds.
+// Things are clicked where the screen's own boxes put them, the detective
+// standing in front of them or not, and each conversation says what its table holds.
 #include "apoyo/apoyo.h"
 #include "jugador.h"
 
@@ -39,6 +39,7 @@ private slots:
         // Into the bar by force, and a sample of Jim's blood.
         yo.izquierda(4);
         yo.izquierda(1);
+        yo.andarHasta("Puerta");
         yo.verbo("Golpear");
         yo.cosa("Puerta");
         QCOMPARE(pantalla(j), 3);

@@ -2,6 +2,7 @@
 // Pointing at the scene: the name beside the pointer, every thing of every
 // screen within reach, the boxes' edges, and clicks that name things or only walk.
 #include "mandos.h"
+#include "paseo.h"
 
 #include "content/contenido.h"
 
@@ -45,9 +46,10 @@ class Senalar : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each thing of each screen, and the corpse: its name beside the pointer
-    // at its centre, and with "Usar " chosen a click there either waits for
-    // " con " a second thing or runs at once.
+    // Each thing of each screen, and the corpse, with the detective standing
+    // in front of it: its name beside the pointer at its centre, and with
+    // "Usar " chosen a click there either waits for " con " a second thing or
+    // runs at once; the name stays up unless the command went through a door.
     void cosas_data() {
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<int>("cosa");  // row of the screen's things; -1 the corpse
@@ -72,6 +74,11 @@ private slots:
         const QString nombre = QString::fromUtf8(c.nombre);
         const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla, muerto);
+        // The detective stands in front of it: the pointer goes through him.
+        j.partida().verDetective(true);
+        const tk::Imagen &d = *j.detective;
+        j.partida().paseo().colocar(j.escena->left() + x - d.width() / 2, j.escena->top() + y - d.height() / 2);
+        QVERIFY(d.geometry().contains(j.escena->mapTo(&j, pixeles(x, y))));
         clic(verbo(j, "Usar"));
         apuntar(j, x, y);
         QCOMPARE(j.nombreCosa->caption(), nombre);
@@ -82,7 +89,7 @@ private slots:
         QCOMPARE(faltan(j), c.cierra ? 0 : 1);
         QCOMPARE(verbosEncendidos(j), muerto || c.cierra ? QStringList{} : QStringList{"Usar"});
         QCOMPARE(j.nombreCosa->caption(), nombre);
-        QVERIFY(j.nombreCosa->visible());
+        QCOMPARE(j.nombreCosa->visible(), prueba::pantalla(j) == pantalla);  // a door hides it
     }
 
     // Every Usar command of a screen that starts with one of its things can be
@@ -195,23 +202,41 @@ private slots:
         QVERIFY(!j.nombreCosa->visible());
     }
 
-    // The label is placed after the command: through the door of screen 6 the
-    // corridor is on show, and the label still names the door at the click.
+    // Another screen hides the last thing's name: through the door of screen
+    // 6 into the corridor, or at the end of an arrow walk. The next move
+    // names what lies there.
+    void etiquetaTrasEntrar_data() {
+        QTest::addColumn<bool>("puerta");  // else the right arrow from the first screen
+        QTest::newRow("door") << true;
+        QTest::newRow("arrow") << false;
+    }
     void etiquetaTrasEntrar() {
+        QFETCH(bool, puerta);
         Programa p;
         Juego &j = p.jugar();
-        aLaPantalla(j, 6);
-        clic(verbo(j, "Usar"));
-        clicEnEscena(j, 8565, 1755);
-        QCOMPARE(j.frase->caption(), QString("Usar Puerta"));
-        QCOMPARE(pantalla(j), 7);
-        QCOMPARE(j.nombreCosa->caption(), QString("Puerta"));
+        const int desde = puerta ? 6 : pantalla(j);
+        const nucleo::Cosa &c = j.partida().mundo().pantalla(desde)->cosas.front();
+        const float x = puerta ? 8565 : (c.caja.x1 + c.caja.x2) / 2, y = puerta ? 1755 : (c.caja.y1 + c.caja.y2) / 2;
+        aLaPantalla(j, desde);
+        apuntar(j, x, y);
         QVERIFY(j.nombreCosa->visible());
-        QCOMPARE(j.nombreCosa->left(), 8565.f);
-        QCOMPARE(j.nombreCosa->top(), 2155.f);
+        if (puerta) {
+            clic(verbo(j, "Usar"));
+            clicEnEscena(j, x, y);
+            QCOMPARE(j.frase->caption(), QString("Usar Puerta"));
+        } else {
+            clic(j.flechaDerecha);
+            for (int n = 0; n < 1000 && pantalla(j) == desde; ++n)
+                tics(p);
+        }
+        QVERIFY(pantalla(j) != desde);
+        QVERIFY(!j.nombreCosa->visible());
+        if (!puerta)
+            return;
         // The same spot of the corridor is its washroom door.
-        apuntar(j, 8565, 1755);
+        apuntar(j, x, y);
         QCOMPARE(j.nombreCosa->caption(), QString("Oficina/Aseo"));
+        QVERIFY(j.nombreCosa->visible());
     }
 
     // No verb: a click on a thing only walks. A verb: bare ground keeps the
