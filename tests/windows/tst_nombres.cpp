@@ -244,8 +244,8 @@ private slots:
         QCOMPARE(j.nombres.size(), etiquetas);
     }
 
-    // Held through an arrow walk, the names follow the screen on show; the
-    // tag comes back as the pointer last left it.
+    // Held through an arrow walk, the names follow the screen on show; on
+    // release the tag stays hidden, as any arrival on another screen leaves it.
     void alCambiarDePantalla() {
         Programa p;
         Juego &j = jugarCon(p, 150);
@@ -265,7 +265,9 @@ private slots:
         QVERIFY(!j.nombreCosa->visible());
         QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
-        QCOMPARE(etiqueta(j), antes);
+        Etiqueta oculta = antes;
+        oculta.visible = false;
+        QCOMPARE(etiqueta(j), oculta);
     }
 
     // Clicks go through the names to the scene; the tag they place waits for the release.
@@ -299,7 +301,9 @@ private slots:
         QCOMPARE(textos(j).size(), int(j.partida().mundo().pantalla(6)->cosas.size()));
         QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
-        QCOMPARE(etiqueta(j), antes);
+        Etiqueta oculta = antes;
+        oculta.visible = false;
+        QCOMPARE(etiqueta(j), oculta);
     }
 
     // Names whose places lie close move apart, each still whole inside the
