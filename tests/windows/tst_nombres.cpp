@@ -301,9 +301,7 @@ private slots:
         QCOMPARE(textos(j).size(), int(j.partida().mundo().pantalla(6)->cosas.size()));
         QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
-        Etiqueta oculta = antes;
-        oculta.visible = false;
-        QCOMPARE(etiqueta(j), oculta);
+        QCOMPARE(etiqueta(j), antes);
     }
 
     // Names whose places lie close move apart, each still whole inside the
