@@ -142,11 +142,11 @@ QPixmap cargar(const char *archivo) {
         a->cv.wait(l, [&] { return !a->pendientes.contains(n); });
         auto it = a->imagenes.find(n);
         if (it != a->imagenes.end() && !it->isNull()) {
-            const QImage im = std::move(*it);
+            QImage im = std::move(*it);
             a->imagenes.erase(it);
             l.unlock();
-            if (im.devicePixelRatio() == e)  // else the screens changed since
-                return QPixmap::fromImage(im);
+            if (im.devicePixelRatio() == e)                // else the screens changed since
+                return QPixmap::fromImage(std::move(im));  // takes the pixels, no copy
         }
     }
     g_cargados.insert(n);
