@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds in Release and prints the game's speed and memory
-# figures beside a minimal Qt program's, each the median of several runs.
+# figures beside a minimal Qt program's, each the median of several runs, at
+# 100 % and again at 200 % scaling.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/prepare.sh
@@ -26,10 +27,19 @@ base_ms=$(arranque $B/telmurcio_base)
 ours_ms=$(arranque $B/telmurcio_arranque)
 base_rss=$(for _ in 1 2 3; do $B/telmurcio_base | awk '/^rss_kb/ {print $2}'; done | mediana)
 
-# The rest, measured inside the game's real windows; median of three runs.
+# The same floor on a screen scaled to 200 %.
+base2_rss=$(for _ in 1 2 3; do QT_SCALE_FACTOR=2 $B/telmurcio_base | awk '/^rss_kb/ {print $2}'; done | mediana)
+
+# The rest, measured inside the game's real windows; median of three runs,
+# at 100 % and at 200 % (the 2x pictures).
 tmp=$(mktemp -d)
-for i in 1 2 3; do $B/telmurcio_medir partida >"$tmp/$i"; done
+for i in 1 2 3; do
+    $B/telmurcio_medir partida >"$tmp/$i"
+    QT_SCALE_FACTOR=2 $B/telmurcio_medir partida >"$tmp/2x$i"
+done
 fig() { cat "$tmp"/[123] | awk -v k="$1" '$1 == k {print $2}' | mediana; }
+fig2() { cat "$tmp"/2x[123] | awk -v k="$1" '$1 == k {print $2}' | mediana; }
+mb() { awk -v r="$1" 'BEGIN {printf "%.1f", r / 1024}'; }
 size=$(stat -c %s build/bench/telmurcio)
 stripped=$(strip -o "$tmp/t" build/bench/telmurcio && stat -c %s "$tmp/t")
 
@@ -47,4 +57,12 @@ printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" \
 printf '%-44s %12s %12s %10s\n' "binary with its art (KB, stripped)" \
     "$(awk -v s="$size" 'BEGIN {printf "%d", s / 1024}') ($(awk -v s="$stripped" 'BEGIN {printf "%d", s / 1024}'))" "" ""
 printf '%-44s %12s\n' "whole plot won" "$(fig ganada)"
+echo
+echo "at 200 % (QT_SCALE_FACTOR=2, the 2x pictures)"
+printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig2 jugar_ms)" "" "< 25"
+printf '%-44s %12s %12s %10s\n' "click on a thing to answer painted (ms)" "$(fig2 reaccion_ms)" "" "< 2"
+printf '%-44s %12s %12s %10s\n' "one walking step with repaint (ms)" "$(fig2 paso_ms)" "" "< 0.5"
+printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" "$(mb "$(fig2 rss_kb)")" "$(mb "$base2_rss")" "+40"
+printf '%-44s %12s\n' "whole plot won" "$(fig2 ganada)"
+printf '%-44s %12s\n' "pictures' scale" "$(fig2 escala)"
 rm -rf "$tmp"

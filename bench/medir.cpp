@@ -166,6 +166,7 @@ int partida() {
     esperarPintura(pj);
     Juego &j = app.juego();
     std::printf("jugar_ms %.3f\n", t.nsecsElapsed() / 1e6);
+    std::printf("escala %d\n", dibujos::escala());  // 2: the 2x pictures
 
     {
         tk::Reloj reloj;  // the timers stay still while reactions are timed

@@ -100,7 +100,7 @@ Controles construir(const Ventana &d, tk::Ventana *w) {
             if (c.dibujo) {
                 const QPixmap p = dibujo(c.dibujo);
                 b->setIcon(QIcon(p));
-                b->setIconSize(p.size());
+                b->setIconSize(p.deviceIndependentSize().toSize());
             }
             b->setFont(fuente(c.fuente));
             hecho = b;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dibujos.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -65,7 +66,22 @@ const std::vector<Dibujo> catalogo = {
 
 namespace {
 
-QString ruta(const QString &archivo) { return QStringLiteral(":/pictures/%1.gif").arg(archivo); }
+QString ruta(const QString &archivo, int e) {
+    return e > 1 ? QStringLiteral(":/pictures/%1@2x.png").arg(archivo)
+                 : QStringLiteral(":/pictures/%1.gif").arg(archivo);
+}
+
+// At scale 1 the GIF, just as it is; the 2x file is never touched. A 2x
+// picture comes out in the pixmaps' own format, so the window thread need
+// not convert it.
+QImage leer(const QString &archivo, int e) {
+    QImage im(ruta(archivo, e));
+    if (e > 1 && !im.isNull()) {
+        im.convertTo(im.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        im.setDevicePixelRatio(e);
+    }
+    return im;
+}
 
 // Pictures decoded ahead by worker threads, each waiting to be taken once.
 struct Almacen {
@@ -87,6 +103,7 @@ struct Precarga::Datos {
 
 Precarga::Precarga(int hilos) : d_(std::make_unique<Datos>()) {
     Almacen &a = d_->almacen;
+    const int e = escala();  // decided here: the workers must not ask the screens
     std::vector<QString> archivos;
     for (const Dibujo &d : catalogo) {
         const QString n = QString::fromLatin1(d.archivo);
@@ -96,9 +113,9 @@ Precarga::Precarga(int hilos) : d_(std::make_unique<Datos>()) {
     a.pendientes = QSet<QString>(archivos.begin(), archivos.end());
     g_almacen = &a;
     for (int h = 0; h < hilos; ++h)
-        d_->hilos.emplace_back([&a, archivos, h, hilos](std::stop_token parar) {
+        d_->hilos.emplace_back([&a, archivos, h, hilos, e](std::stop_token parar) {
             for (size_t i = h; i < archivos.size(); i += hilos) {
-                QImage im = parar.stop_requested() ? QImage() : QImage(ruta(archivos[i]));
+                QImage im = parar.stop_requested() ? QImage() : leer(archivos[i], e);
                 std::lock_guard l(a.m);
                 a.imagenes.insert(archivos[i], std::move(im));
                 a.pendientes.remove(archivos[i]);
@@ -115,21 +132,27 @@ Precarga::~Precarga() {
     g_almacen = nullptr;
 }
 
+int escala() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1; }
+
 QPixmap cargar(const char *archivo) {
     const QString n = QString::fromLatin1(archivo);
+    const int e = escala();
     if (Almacen *a = g_almacen) {
         std::unique_lock l(a->m);
         a->cv.wait(l, [&] { return !a->pendientes.contains(n); });
         auto it = a->imagenes.find(n);
         if (it != a->imagenes.end() && !it->isNull()) {
-            const QImage im = std::move(*it);
+            QImage im = std::move(*it);
             a->imagenes.erase(it);
             l.unlock();
-            return QPixmap::fromImage(im);
+            if (im.devicePixelRatio() == e)                // else the screens changed since
+                return QPixmap::fromImage(std::move(im));  // takes the pixels, no copy
         }
     }
     g_cargados.insert(n);
-    return QPixmap(ruta(n));
+    if (e == 1)
+        return QPixmap(ruta(n, e));
+    return QPixmap::fromImage(leer(n, e));
 }
 
 }  // namespace dibujos

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The picture catalogue: every picture the game shows, embedded as resources.
+// The picture catalogue: every picture the game shows, embedded as resources
+// at its own size (NAME.gif) and at twice it (NAME@2x.png) for HiDPI screens.
 #include <QPixmap>
 #include <memory>
 #include <vector>
@@ -9,15 +10,19 @@ namespace dibujos {
 
 // One picture of the catalogue.
 struct Dibujo {
-    const char *archivo;  // under :/pictures/, without ".gif"
-    int ancho, alto;      // pixels
+    const char *archivo;  // under :/pictures/, without ".gif" or "@2x.png"
+    int ancho, alto;      // pixels at 1x
     bool transparente;
 };
 
 extern const std::vector<Dibujo> catalogo;
 
-// Loads a picture of the catalogue by its file name; one decoded ahead is
-// taken from the workers (waiting for it if they are still at it).
+// The pictures' scale: 2 when a screen's device pixel ratio is above 1, else 1.
+int escala();
+
+// Loads a picture of the catalogue by its file name: at scale 2 the @2x file
+// with device pixel ratio 2, else the GIF. One decoded ahead is taken from the
+// workers (waiting for it if they are still at it).
 QPixmap cargar(const char *archivo);
 
 // While it lives, worker threads decode the pictures not loaded yet, so that

@@ -23,8 +23,10 @@ Imagen::Imagen(QWidget *padre, bool estirar) : Control<QWidget>(padre), estirar_
 
 void Imagen::setPicture(const QPixmap &p) {
     dibujo_ = p;
-    if (!estirar_ && !p.isNull())
-        fijarTamano(p.width() * kTwipsPorPixel, p.height() * kTwipsPorPixel);
+    if (!estirar_ && !p.isNull()) {
+        const QSizeF s = p.deviceIndependentSize();  // a 2x picture counts at its logical size
+        fijarTamano(float(s.width()) * kTwipsPorPixel, float(s.height()) * kTwipsPorPixel);
+    }
     update();
 }
 
@@ -33,6 +35,8 @@ void Imagen::paintEvent(QPaintEvent *) {
         return;
     QPainter p(this);
     if (!estirar_) {
+        // At its logical size; smoothly where the screen's ratio is not the picture's (150 %).
+        p.setRenderHint(QPainter::SmoothPixmapTransform, dibujo_.devicePixelRatio() != devicePixelRatioF());
         p.drawPixmap(0, 0, dibujo_);
         return;
     }

@@ -8,5 +8,6 @@
 
 void prepararPrograma() {
     disenos::prepararFuentes();
+    // At scale 2 the 64 px rendering; the icon scales it for every size asked.
     QApplication::setWindowIcon(QIcon(dibujos::cargar("icono")));
 }

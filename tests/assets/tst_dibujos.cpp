@@ -1,11 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every picture of the catalogue is embedded, at its size, opaque or transparent as it should be.
+// Every picture of the catalogue is embedded, at its size, opaque or transparent
+// as it should be, with its twin at twice the size; at scale 1 the GIF is shown.
 #include "apoyo/apoyo.h"
 #include "assets/dibujos.h"
 
 // The picture catalogue against the embedded pictures.
 class Dibujos : public QObject {
     Q_OBJECT
+
+    // Of that size; transparent round the figure, not everywhere, or opaque.
+    static void comprobar(const QImage &im, QSize tamano, bool transparente) {
+        QVERIFY(!im.isNull());
+        QCOMPARE(im.size(), tamano);
+        QCOMPARE(im.hasAlphaChannel(), transparente);
+        if (transparente) {
+            QCOMPARE(qAlpha(im.pixel(0, 0)), 0);
+            bool algoOpaco = false;
+            for (int y = 0; y < im.height() && !algoOpaco; ++y)
+                for (int x = 0; x < im.width() && !algoOpaco; ++x)
+                    algoOpaco = qAlpha(im.pixel(x, y)) == 255;
+            QVERIFY(algoOpaco);
+        }
+    }
 
 private slots:
     void catalogo_data() {
@@ -16,19 +32,28 @@ private slots:
     void catalogo() {
         QFETCH(int, indice);
         const dibujos::Dibujo &d = dibujos::catalogo[indice];
-        const QImage im = dibujos::cargar(d.archivo).toImage();
-        QVERIFY(!im.isNull());
-        QCOMPARE(im.size(), QSize(d.ancho, d.alto));
-        QCOMPARE(im.hasAlphaChannel(), d.transparente);
-        if (d.transparente) {
-            // Transparent round the figure, not everywhere.
-            QCOMPARE(qAlpha(im.pixel(0, 0)), 0);
-            bool algoOpaco = false;
-            for (int y = 0; y < im.height() && !algoOpaco; ++y)
-                for (int x = 0; x < im.width() && !algoOpaco; ++x)
-                    algoOpaco = qAlpha(im.pixel(x, y)) == 255;
-            QVERIFY(algoOpaco);
-        }
+        const QPixmap dibujo = dibujos::cargar(d.archivo);
+        QCOMPARE(dibujos::escala(), 1);
+        QCOMPARE(dibujo.devicePixelRatio(), 1.0);
+        const QImage im = dibujo.toImage();
+        QCOMPARE(im, QImage(QStringLiteral(":/pictures/%1.gif").arg(d.archivo)).convertToFormat(im.format()));
+        comprobar(im, QSize(d.ancho, d.alto), d.transparente);
+        if (QTest::currentTestFailed())
+            return;
+        // The 2x twin: twice the size, see-through wherever the GIF is.
+        const QImage doble(QStringLiteral(":/pictures/%1@2x.png").arg(d.archivo));
+        comprobar(doble, QSize(d.ancho, d.alto) * 2, d.transparente);
+        if (QTest::currentTestFailed() || !d.transparente)
+            return;
+        for (int y = 0; y < im.height(); ++y)
+            for (int x = 0; x < im.width(); ++x) {
+                if (qAlpha(im.pixel(x, y)) != 0)
+                    continue;
+                int cubre = 0;
+                for (QPoint q : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    cubre += qAlpha(doble.pixel(2 * x + q.x(), 2 * y + q.y()));
+                QVERIFY2(cubre < 4 * 255, qPrintable(QStringLiteral("opaque at 2x over (%1, %2)").arg(x).arg(y)));
+            }
     }
 
     // Pictures decoded ahead are the very pictures, each handed out once, and

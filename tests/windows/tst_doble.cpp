@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// At 200 % desktop scaling: every picture comes from its 2x file and is drawn
+// sharp, while the windows, their controls and their hit areas stay as at 100 %.
+#include "mandos.h"
+
+#include "assets/dibujos.h"
+#include "assets/disenos.h"
+#include "content/contenido.h"
+#include "windows/arranque.h"
+
+#include <QColorSpace>
+#include <QIcon>
+
+using namespace prueba;
+
+namespace {
+
+constexpr float kAnchoEscena = 9075;  // boxes past the picture's right edge are hit only inside it
+
+// Pixels to compare: premultiplied, as the screen's pixmaps, and without the
+// colour space some PNG files name.
+QImage pixelesDe(QImage im) {
+    im.convertTo(QImage::Format_ARGB32_Premultiplied);
+    im.setColorSpace({});
+    return im;
+}
+QImage comoImagen(const QPixmap &p) { return pixelesDe(p.toImage()); }
+// A picture's 2x file.
+QImage doble(const char *archivo) { return pixelesDe(QImage(QStringLiteral(":/pictures/%1@2x.png").arg(archivo))); }
+
+const disenos::Ventana *const kVentanas[] = {&disenos::primero, &disenos::juego, &disenos::yasta};
+
+}  // namespace
+
+// The game on a screen with device pixel ratio 2.
+class PantallaDoble : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+        QCOMPARE(dibujos::escala(), 2);
+    }
+
+    // The workers decode the 2x files too.
+    void precarga() {
+        const dibujos::Precarga p;
+        for (const dibujos::Dibujo &d : dibujos::catalogo) {
+            const QPixmap dibujo = dibujos::cargar(d.archivo);
+            QCOMPARE(dibujo.devicePixelRatio(), 2.0);
+            QCOMPARE(dibujo.deviceIndependentSize(), QSizeF(d.ancho, d.alto));
+        }
+    }
+
+    // Each picture is its 2x file, twice its size in pixels and its own size
+    // for the layouts.
+    void dibujos_data() {
+        QTest::addColumn<int>("indice");
+        for (int i = 0; i < int(dibujos::catalogo.size()); ++i)
+            QTest::newRow(dibujos::catalogo[size_t(i)].archivo) << i;
+    }
+    void dibujos() {
+        QFETCH(int, indice);
+        const dibujos::Dibujo &d = dibujos::catalogo[size_t(indice)];
+        const QPixmap dibujo = dibujos::cargar(d.archivo);
+        QCOMPARE(dibujo.devicePixelRatio(), 2.0);
+        QCOMPARE(dibujo.size(), QSize(d.ancho, d.alto) * 2);
+        QCOMPARE(dibujo.deviceIndependentSize(), QSizeF(d.ancho, d.alto));
+        QCOMPARE(comoImagen(dibujo), doble(d.archivo));
+    }
+
+    // Every window and control in logical pixels where its twips put it; a
+    // picture's control takes the picture's size at 1x.
+    void geometrias_data() {
+        QTest::addColumn<int>("ventana");
+        for (int i = 0; i < 3; ++i)
+            QTest::newRow(kVentanas[i]->nombre) << i;
+    }
+    void geometrias() {
+        QFETCH(int, ventana);
+        const disenos::Ventana &d = *kVentanas[ventana];
+        Programa p;
+        QWidget *v = ventana == 0   ? static_cast<QWidget *>(&p.menu())
+                     : ventana == 1 ? static_cast<QWidget *>(&p.jugar())
+                                    : static_cast<QWidget *>(&p.app->yasta());
+        QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho), tk::aPixeles(d.alto)));
+        for (const disenos::Control &c : d.controles) {
+            if (c.tipo == disenos::Tipo::Linea)
+                continue;
+            const QWidget *w = v->findChild<QWidget *>(QString::fromUtf8(c.nombre));
+            QVERIFY2(w, c.nombre);
+            QRectF twips;  // where the control is, as the game sees it
+            if (const auto *i = dynamic_cast<const tk::Imagen *>(w)) {
+                twips = {i->left(), i->top(), i->width(), i->height()};
+                if (!i->estirada() && !i->picture().isNull()) {
+                    QCOMPARE(i->picture().devicePixelRatio(), 2.0);
+                    QCOMPARE(twips.size(), QSizeF(i->picture().size() / 2) * tk::kTwipsPorPixel);
+                }
+            } else if (const auto *e = dynamic_cast<const tk::Etiqueta *>(w))
+                twips = {e->left(), e->top(), e->width(), e->height()};
+            else if (const auto *b = dynamic_cast<const tk::Boton *>(w))
+                twips = {b->left(), b->top(), b->width(), b->height()};
+            else if (const auto *l = dynamic_cast<const tk::Lista *>(w))
+                twips = {l->left(), l->top(), l->width(), l->height()};
+            QVERIFY2(!twips.isEmpty(), c.nombre);
+            const QRect enPixeles(tk::aPixeles(float(twips.x())), tk::aPixeles(float(twips.y())),
+                                  tk::aPixeles(float(twips.width())), tk::aPixeles(float(twips.height())));
+            QVERIFY2(w->geometry() == enPixeles, c.nombre);
+        }
+    }
+
+    // The game window as at 100 %, painted in twice the pixels: the scene from
+    // its 2x art, the detective and the verbs pixel for pixel.
+    void ventanaDeJuego() {
+        Programa p;
+        Juego &j = p.jugar();
+        QCOMPARE(j.devicePixelRatioF(), 2.0);
+        QCOMPARE(j.size(), QSize(697, 500));
+        QCOMPARE(j.grab().size(), QSize(1394, 1000));
+        QCOMPARE(j.escena->geometry(), QRect(8, 8, 605, 277));
+        QCOMPARE(j.detective->size(), QSize(60, 130));
+        QCOMPARE(j.detective->width(), 900.0f);
+        QCOMPARE(j.detective->height(), 1950.0f);
+
+        QCOMPARE(comoImagen(j.escena->grab()),
+                 comoImagen(j.fondo(1).scaled(QSize(1210, 554), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        QCOMPARE(comoImagen(j.detective->grab()), doble("prota1"));
+        QCOMPARE(comoImagen(verbo(j, "Mirar")->grab()), doble("mirar3"));
+    }
+
+    // The menu's picture buttons show their 2x pictures at the 1x size, and
+    // so does the window icon.
+    void iconos() {
+        Programa p;
+        for (const disenos::Control &c : disenos::primero.controles) {
+            if (c.tipo != disenos::Tipo::BotonDibujo)
+                continue;
+            const auto *b = p.menu().findChild<QPushButton *>(QString::fromUtf8(c.nombre));
+            QVERIFY2(b, c.nombre);
+            const QPixmap dibujo = b->icon().pixmap(b->iconSize(), 2.0);
+            QCOMPARE(dibujo.size(), b->iconSize() * 2);
+            QCOMPARE(comoImagen(dibujo), doble(c.dibujo));
+        }
+        QCOMPARE(comoImagen(QApplication::windowIcon().pixmap(QSize(32, 32), 2.0)), doble("icono"));
+    }
+
+    // A routed click at a thing's centre names it.
+    void cosas_data() {
+        QTest::addColumn<int>("pantalla");
+        QTest::addColumn<int>("cosa");
+        const nucleo::Mundo &m = contenido::mundo();
+        for (int n = 1; n <= int(m.pantallas.size()); ++n) {
+            const std::vector<nucleo::Cosa> &cosas = m.pantallas[size_t(n - 1)].cosas;
+            for (int i = 0; i < int(cosas.size()); ++i)
+                QTest::addRow("%d %s", n, cosas[size_t(i)].nombre) << n << i;
+        }
+    }
+    void cosas() {
+        QFETCH(int, pantalla);
+        QFETCH(int, cosa);
+        Programa p;
+        Juego &j = p.jugar();
+        const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
+        const QString nombre = QString::fromUtf8(c.nombre);
+        const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
+        aLaPantalla(j, pantalla);
+        clic(verbo(j, "Mirar"));
+        apuntar(j, x, y);
+        QCOMPARE(j.nombreCosa->caption(), nombre);
+        clicEnEscena(j, x, y);
+        QCOMPARE(j.frase->caption(), "Mirar " + nombre);
+    }
+
+    // A click anywhere on a verb, to its last pixel, lights it alone in its 2x look.
+    void verbos_data() {
+        QTest::addColumn<int>("fila");
+        const std::vector<nucleo::Verbo> &verbos = contenido::mundo().verbos;
+        for (int i = 0; i < int(verbos.size()); ++i)
+            QTest::newRow(verbos[size_t(i)].nombre) << i;
+    }
+    void verbos() {
+        QFETCH(int, fila);
+        Programa p;
+        Juego &j = p.jugar();
+        const nucleo::Verbo &v = j.partida().mundo().verbos[size_t(fila)];
+        tk::Imagen *boton = j.verbos[size_t(fila)];
+        clic(&j, boton->mapTo(&j, boton->rect().bottomRight()));
+        QCOMPARE(verbosEncendidos(j), QStringList{QString::fromUtf8(v.nombre)});
+        QCOMPARE(boton->picture().devicePixelRatio(), 2.0);
+        QCOMPARE(comoImagen(boton->grab()), doble(v.encendido));
+    }
+};
+
+// Scaled as a desktop at 200 %: set before the application starts.
+int main(int argc, char **argv) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    prepararPrograma();  // fonts and window icon, as the game's main()
+    PantallaDoble t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_doble.moc"
