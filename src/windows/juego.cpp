@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "juego.h"
 
+#include "../assets/dibujos.h"
 #include "../content/contenido.h"
 #include "aplicacion.h"
 #include "primero.h"
@@ -106,8 +107,8 @@ Juego::Juego(Aplicacion &app)
         dibujo(v.encendido);
     }
     // Every picture the game may show is loaded with the window.
-    for (const nucleo::Pantalla &p : mundo.pantallas)
-        dibujo(p.fondo);
+    for (int n = 1; n <= int(mundo.pantallas.size()); ++n)
+        fondo(n);
     for (Fotograma f :
          {Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda})
         fotograma(f);
@@ -220,9 +221,23 @@ tk::Temporizador &Juego::reloj(Reloj r) const {
     return *relojPaseo;
 }
 
+// At 1x a background is its picture, stretched by the scene as it paints. A 2x
+// one is kept already stretched to the scene's pixels: the 2x pictures are
+// big, and the scene then has no second copy to keep.
 QPixmap Juego::fondo(int pantalla) {
     const nucleo::Pantalla *p = partida_.mundo().pantalla(pantalla);
-    return p ? dibujo(p->fondo) : QPixmap();
+    if (!p)
+        return {};
+    auto it = fondos_.find(pantalla);
+    if (it != fondos_.end())
+        return *it;
+    QPixmap dibujado = dibujos::cargar(p->fondo);
+    if (dibujado.devicePixelRatio() > 1) {
+        const qreal dpr = devicePixelRatioF();
+        dibujado = dibujado.scaled(escena->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        dibujado.setDevicePixelRatio(dpr);
+    }
+    return *fondos_.insert(pantalla, dibujado);
 }
 
 QPixmap Juego::fotograma(Fotograma f) {

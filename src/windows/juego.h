@@ -73,6 +73,7 @@ private:
     disenos::Controles controles_;
     std::unique_ptr<Salida> salida_;
     std::unique_ptr<Anunciador> anunciador_;
+    QHash<int, QPixmap> fondos_;    // each screen's background, as the scene shows it
     bool conNombres_ = false;       // the names on show, the tag waiting
     bool etiquetaVisible_ = false;  // the tag's own visibility meanwhile
     nucleo::Partida partida_;
