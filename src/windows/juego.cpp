@@ -23,7 +23,7 @@ class Juego::Salida final : public nucleo::Vista {
 public:
     explicit Salida(Juego &j) : j_(j) {}
 
-    void fondo(int pantalla) override { j_.escena->setPicture(j_.fondo(pantalla)); }
+    void fondo(int pantalla) override { j_.escena->setPicture(j_.fondoEnEscena(pantalla)); }
     void detective(float left, float top) override {
         if (j_.detective->top() != top)
             j_.detective->setTop(top);
@@ -222,22 +222,29 @@ tk::Temporizador &Juego::reloj(Reloj r) const {
 }
 
 // At 1x a background is its picture, stretched by the scene as it paints. A 2x
-// one is kept already stretched to the scene's pixels: the 2x pictures are
-// big, and the scene then has no second copy to keep.
+// one is stretched to the scene's pixels the first time it shows and kept so:
+// the 2x pictures are big, and the scene then has no second copy to keep.
 QPixmap Juego::fondo(int pantalla) {
-    const nucleo::Pantalla *p = partida_.mundo().pantalla(pantalla);
-    if (!p)
-        return {};
     auto it = fondos_.find(pantalla);
-    if (it != fondos_.end())
-        return *it;
-    QPixmap dibujado = dibujos::cargar(p->fondo);
-    if (dibujado.devicePixelRatio() > 1) {
-        const qreal dpr = devicePixelRatioF();
+    if (it == fondos_.end()) {
+        const nucleo::Pantalla *p = partida_.mundo().pantalla(pantalla);
+        if (!p)
+            return {};
+        it = fondos_.insert(pantalla, dibujos::cargar(p->fondo));
+    }
+    return *it;
+}
+
+QPixmap Juego::fondoEnEscena(int pantalla) {
+    if (fondo(pantalla).isNull())
+        return {};
+    QPixmap &dibujado = fondos_[pantalla];
+    const qreal dpr = devicePixelRatioF();
+    if (dibujado.devicePixelRatio() > 1 && dibujado.size() != escena->size() * dpr) {
         dibujado = dibujado.scaled(escena->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         dibujado.setDevicePixelRatio(dpr);
     }
-    return *fondos_.insert(pantalla, dibujado);
+    return dibujado;
 }
 
 QPixmap Juego::fotograma(Fotograma f) {

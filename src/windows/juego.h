@@ -50,6 +50,7 @@ public:
     // The pictures it shows, shared with the controls that show them.
     QPixmap dibujo(const char *archivo) { return controles_.dibujo(archivo); }
     QPixmap fondo(int pantalla);
+    QPixmap fondoEnEscena(int pantalla);  // as the scene shows it
     QPixmap fotograma(nucleo::Fotograma f);
     tk::Imagen *control(nucleo::Mando m) const;
 
