@@ -2,7 +2,8 @@
 #pragma once
 // The game's draw of one row out of n, rebuilt on its own generator, so a
 // test can tell which refusal or tall tale a fixed seed brings.
-#include <QStringList>
+#include "apoyo/texto.h"
+
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -24,13 +25,6 @@ inline uint32_t semillaPara(int fila, int n) {
     for (uint32_t s = 1;; ++s)
         if (Sorteo(s).fila(n) == fila)
             return s;
-}
-
-inline QStringList texto(const std::vector<const char *> &lineas) {
-    QStringList r;
-    for (const char *l : lineas)
-        r << QString::fromUtf8(l);
-    return r;
 }
 
 }  // namespace prueba

@@ -74,6 +74,12 @@ private slots:
                                            << "Mentir a Jefe" << true;
         QTest::newRow("a trailing blank is looked for") << "BUSCAR PRUEBAS EN "
                                                         << "Buscar Pruebas en Letras" << true;
+        QTest::newRow("pistol") << "USAR PISTOLA CON"
+                                << "Usar Pistola con Coche" << true;
+        QTest::newRow("pistol second") << "USAR PISTOLA CON"
+                                       << "Usar Placa con Pistola" << false;
+        QTest::newRow("belch") << "ERUCTAR EN LA CARA DE "
+                               << "Eructar en la Cara de Arbol" << true;
         QTest::newRow("look, any case") << "mirar"
                                         << "mIrAr Coche" << true;
         QTest::newRow("last word needs no blank") << "HABLAR CON"

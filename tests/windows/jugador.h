@@ -3,19 +3,13 @@
 // A player for whole games: clicks on verbs, on things where the screen's own
 // boxes put them, on items, arrows and the continue button.
 #include "apoyo/apoyo.h"
+#include "apoyo/texto.h"
 
 #include <QListWidgetItem>
 #include <algorithm>
 #include <functional>
 
 namespace prueba {
-
-inline QStringList texto(const std::vector<const char *> &lineas) {
-    QStringList r;
-    for (const char *l : lineas)
-        r << QString::fromUtf8(l);
-    return r;
-}
 
 // Plays like a player: verbs, things, items and arrows by clicks.
 class Jugador {

@@ -16,6 +16,18 @@ inline void aLaPantalla(Juego &j, int n, bool conMuerto = false) {
     j.partida().verDetective(false);
 }
 
+// The screen a command enters with the corpse on show; 0 when none does.
+inline int pantallaDelMuerto(const nucleo::Mundo &m) {
+    for (const nucleo::Orden &o : m.globales)
+        if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
+            return o.pantalla;
+    for (const nucleo::Pantalla &p : m.pantallas)
+        for (const nucleo::Orden &o : p.ordenes)
+            if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
+                return o.pantalla;
+    return 0;
+}
+
 // A routed click on the inventory item of that name.
 inline void clicEnObjeto(Juego &j, const QString &nombre) {
     const QList<QListWidgetItem *> hallados = j.inventario->findItems(nombre, Qt::MatchExactly);

@@ -3,6 +3,7 @@
 // colour, the controls that give way and come back, and what each one leaves.
 // What each step says comes from the conversations' own table.
 #include "apoyo/apoyo.h"
+#include "apoyo/texto.h"
 
 #include "content/contenido.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 const QColor kBlanco(255, 255, 255);
 const QColor kRojo(255, 0, 0);
-
-QStringList texto(const std::vector<const char *> &lineas) {
-    QStringList r;
-    for (const char *l : lineas)
-        r << QString::fromUtf8(l);
-    return r;
-}
 
 // The conversation a sentence starts, as the game's table has it.
 const nucleo::Charla *charla(const QString &frase) {

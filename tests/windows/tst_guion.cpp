@@ -3,6 +3,7 @@
 // answer and effect, the rows that hang on a flag, and the winning command.
 // What each row says comes from the script's own table.
 #include "apoyo/apoyo.h"
+#include "apoyo/texto.h"
 
 #include "content/contenido.h"
 
@@ -14,13 +15,6 @@ using nucleo::Efecto;
 namespace {
 
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
-
-QStringList texto(const std::vector<const char *> &lineas) {
-    QStringList r;
-    for (const char *l : lineas)
-        r << QString::fromUtf8(l);
-    return r;
-}
 
 // Whole sentences: a line missing at either end of an answer would show.
 bool entera(const QStringList &lineas) {

@@ -6,39 +6,15 @@
 
 #include "content/contenido.h"
 #include "core/interprete.h"
+#include "core/sorteo.h"
 
 #include <QScrollBar>
 #include <QStyle>
 #include <cstring>
-#include <random>
 
 using namespace prueba;
 
 namespace {
-
-QStringList texto(const std::vector<const char *> &lineas) {
-    QStringList r;
-    for (const char *l : lineas)
-        r << QString::fromUtf8(l);
-    return r;
-}
-
-// The game's draw of one row out of n, from the same seeded generator.
-class Sorteo {
-public:
-    explicit Sorteo(uint32_t semilla) : gen_(semilla) {}
-    int fila(int n) { return int(std::uniform_real_distribution<double>(0.0, 1.0)(gen_) * n); }
-
-private:
-    std::mt19937 gen_;
-};
-
-// A seed whose first draw out of n gives row `fila`.
-uint32_t semillaPara(int fila, int n) {
-    for (uint32_t s = 1;; ++s)
-        if (Sorteo(s).fila(n) == fila)
-            return s;
-}
 
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
@@ -63,43 +39,6 @@ class Interprete : public QObject {
     Q_OBJECT
 
 private slots:
-    void contienePalabras_data() {
-        QTest::addColumn<QString>("patron");
-        QTest::addColumn<QString>("frase");
-        QTest::addColumn<bool>("contiene");
-        QTest::newRow("talk") << "HABLAR CON"
-                              << "Hablar con Arbol" << true;
-        QTest::newRow("lie: the letter A") << "MENTIR A"
-                                           << "Mentir a Jefe" << true;
-        QTest::newRow("pistol") << "USAR PISTOLA CON"
-                                << "Usar Pistola con Coche" << true;
-        QTest::newRow("search") << "BUSCAR PRUEBAS EN "
-                                << "Buscar Pruebas en Letras" << true;
-        QTest::newRow("belch") << "ERUCTAR EN LA CARA DE "
-                               << "Eructar en la Cara de Arbol" << true;
-        QTest::newRow("look, any case") << "MIRAR"
-                                        << "mIrAr Coche" << true;
-        QTest::newRow("a word at the very end") << "HABLAR CON"
-                                                << "Hablar con" << true;
-        QTest::newRow("its blank past the end") << "BUSCAR PRUEBAS EN "
-                                                << "Buscar Pruebas en" << false;
-        QTest::newRow("pistol second") << "USAR PISTOLA CON"
-                                       << "Usar Placa con Pistola" << false;
-        QTest::newRow("words in any order") << "HABLAR CON"
-                                            << "Usar Coche con Hablar Tres" << true;
-        QTest::newRow("a word missing") << "MENTIR A"
-                                        << "Mentir Coche" << false;
-        QTest::newRow("no such words") << "HABLAR CON"
-                                       << "Coger Arbol" << false;
-        QTest::newRow("empty sentence") << "MIRAR"
-                                        << "" << false;
-    }
-    void contienePalabras() {
-        QFETCH(QString, patron);
-        QFETCH(QString, frase);
-        QTEST(nucleo::Interprete::contienePalabras(patron, frase), "contiene");
-    }
-
     // Sentences no command knows get the answer of the first pattern they
     // contain; the verb goes out and the sentence stays on show.
     void comodines_data() {

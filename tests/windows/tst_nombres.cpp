@@ -14,20 +14,6 @@ using namespace prueba;
 
 namespace {
 
-// The screen a command enters with the corpse on show; 0 when none does.
-int pantallaDelMuerto(const nucleo::Mundo &m) {
-    std::vector<const nucleo::Orden *> ordenes;
-    for (const nucleo::Orden &o : m.globales)
-        ordenes.push_back(&o);
-    for (const nucleo::Pantalla &p : m.pantallas)
-        for (const nucleo::Orden &o : p.ordenes)
-            ordenes.push_back(&o);
-    for (const nucleo::Orden *o : ordenes)
-        if (o->efecto == nucleo::Efecto::Entrar && o->conMuerto)
-            return o->pantalla;
-    return 0;
-}
-
 // A name and where its label should be centred, window pixels.
 struct Esperado {
     QString texto;

@@ -17,20 +17,6 @@ constexpr float kAnchoEscena = 9075;  // boxes past the picture's right edge are
 
 int faltan(const Juego &j) { return j.partida().frase().faltan(); }
 
-// The screen a command enters with the corpse on show; 0 when none does.
-int pantallaDelMuerto(const nucleo::Mundo &m) {
-    std::vector<const nucleo::Orden *> ordenes;
-    for (const nucleo::Orden &o : m.globales)
-        ordenes.push_back(&o);
-    for (const nucleo::Pantalla &p : m.pantallas)
-        for (const nucleo::Orden &o : p.ordenes)
-            ordenes.push_back(&o);
-    for (const nucleo::Orden *o : ordenes)
-        if (o->efecto == nucleo::Efecto::Entrar && o->conMuerto)
-            return o->pantalla;
-    return 0;
-}
-
 // The corpse as a thing of the scene: its control's place less the scene's.
 // It never closes a sentence.
 nucleo::Cosa cuerpo(const Juego &j) {
