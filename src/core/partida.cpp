@@ -40,7 +40,6 @@ void Partida::mostrar(Mando m, bool visible) {
 void Partida::apagarVerbos() {
     for (int i = 0; i < int(mundo_.verbos.size()); ++i)
         vista_.verbo(i, false);
-    verboEncendido_ = -1;
 }
 
 // A verb starts a new sentence and clears the messages.
@@ -52,7 +51,6 @@ void Partida::elegirVerbo(int i) {
     vista_.frase(frase_.texto());
     vista_.borrarMensajes();
     vista_.verbo(i, true);
-    verboEncendido_ = i;
 }
 
 void Partida::nombrar(const QString &nombre, bool cierra) {

@@ -60,7 +60,6 @@ public:
     const Mandos &mandos() const { return mandos_; }
     const Conversacion &conversacion() const { return conversacion_; }
     const Muestra &muestra() const { return muestra_; }
-    int verboEncendido() const { return verboEncendido_; }  // -1 when all are plain
     // The names on show while Space is held.
     const std::vector<Nombre> &nombres() const { return nombres_; }
     Azar &azar() { return azar_; }
@@ -93,7 +92,6 @@ private:
     Interprete interprete_;
     Conversacion conversacion_;
     Muestra muestra_;
-    int verboEncendido_ = -1;
     bool nombresPedidos_ = false;
     std::vector<Nombre> nombres_;
 };
