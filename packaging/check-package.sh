@@ -179,16 +179,28 @@ ventana() {
     done
     falla "no $1 x $2 window named \"$titulo\" appeared"
 }
+# opaca W: the window is not left see-through after its first paint
+opaca() {
+    local o=""
+    for _ in $(seq 20); do
+        o=$(xprop -id "$1" _NET_WM_WINDOW_OPACITY)
+        case "$o" in *"= 4294967295" | *"not found.") return ;; esac
+        sleep 0.1
+    done
+    falla "window $1 stays see-through: $o"
+}
 geometria() {  # x y of the window's top left corner on the screen
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 
 menu=$(ventana 401 238)
 echo "main menu: window $menu"
+opaca "$menu"
 read -r x y < <(geometria "$menu")
 xdotool mousemove $((x + 56)) $((y + 32)) click 1   # Jugar
 mostrado=$(ventana 697 500)
 echo "game: window $mostrado"
+opaca "$mostrado"
 accesible --sin-pulsar || falla "the accessibility tree does not show the game window"
 read -r x y < <(geometria "$mostrado")
 sleep 0.5
@@ -222,6 +234,8 @@ QT_QPA_PLATFORM=wayland $juego_bin >"$tmp/juego.log" 2>&1 &
 juego=$!
 accesible || { cat "$tmp/juego.log" >&2; falla "Jugar did not open the game window on Wayland"; }
 kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself"; }
+# Windows are see-through until painted on X11 only: Wayland has no such thing.
+! grep -q opacity "$tmp/juego.log" || { cat "$tmp/juego.log" >&2; falla "window opacity set on Wayland"; }
 sleep 0.5
 mkdir "$tmp/wayland"
 (cd "$tmp/wayland" && weston-screenshooter)

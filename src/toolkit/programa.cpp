@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QScreen>
+#include <optional>
 #include <vector>
 
 namespace tk {
@@ -14,6 +15,7 @@ namespace {
 bool g_terminado = false;
 std::function<void()> g_alTerminar = [] { QCoreApplication::exit(0); };
 std::vector<QEventLoop *> g_bucles;
+std::optional<bool> g_tapar;
 
 // Ends a modal loop when its window is hidden.
 class FinDeModal : public QObject {
@@ -44,8 +46,27 @@ void Ventana::setVisible(bool visible) {
         if (terminado())
             return;
         cargar();
+        if (!isVisible() && taparHastaPintar()) {
+            tapada_ = true;
+            setWindowOpacity(0);
+        }
     }
     QWidget::setVisible(visible);
+}
+
+// The first paint goes out with this event; the window shows once it is done.
+void Ventana::paintEvent(QPaintEvent *e) {
+    QWidget::paintEvent(e);
+    if (!tapada_)
+        return;
+    tapada_ = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setWindowOpacity(1);
+            QGuiApplication::sync();  // nothing else may send it soon
+        },
+        Qt::QueuedConnection);
 }
 
 void Ventana::centrar() {
@@ -105,6 +126,14 @@ void terminar() {
 }
 
 bool terminado() { return g_terminado; }
+
+bool taparHastaPintar() {
+    if (!g_tapar)
+        g_tapar = QGuiApplication::platformName() == QLatin1String("xcb");
+    return *g_tapar;
+}
+
+void taparHastaPintar(bool si) { g_tapar = si; }
 
 void alTerminar(std::function<void()> f) { g_alTerminar = std::move(f); }
 

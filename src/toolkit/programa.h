@@ -22,10 +22,18 @@ protected:
     virtual void alCargar() {}
     virtual void alCerrar();  // ends the program
     void closeEvent(QCloseEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool cargada_ = false;
+    bool tapada_ = false;  // shown, see-through until its first paint is on screen
 };
+
+// Whether a window stays see-through from its showing until its first paint.
+// On X11 a window's area is undefined until then, and some compositing
+// desktops show it black; on other platforms it is off. Tests can switch it.
+bool taparHastaPintar();
+void taparHastaPintar(bool si);
 
 // Shows the window modally and returns when it is hidden again or the program ends.
 // The other windows take no input meanwhile; timers keep ticking.

@@ -93,6 +93,26 @@ CierraCajas::CierraCajas() : vigia_(new QTimer) {
 
 CierraCajas::~CierraCajas() { delete vigia_; }
 
+namespace {
+QtMessageHandler g_avisos = nullptr;
+
+void sinAvisoDeOpacidad(QtMsgType t, const QMessageLogContext &c, const QString &m) {
+    if (m == QLatin1String("This plugin does not support setting window opacity"))
+        return;
+    g_avisos(t, c, m);
+}
+}  // namespace
+
+TapadasHastaPintar::TapadasHastaPintar() : antes_(tk::taparHastaPintar()) {
+    tk::taparHastaPintar(true);
+    g_avisos = qInstallMessageHandler(sinAvisoDeOpacidad);
+}
+
+TapadasHastaPintar::~TapadasHastaPintar() {
+    qInstallMessageHandler(g_avisos);
+    tk::taparHastaPintar(antes_);
+}
+
 void dentroDelModal(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
 
 void procesar() {

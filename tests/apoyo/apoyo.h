@@ -66,6 +66,19 @@ private:
     QTimer *vigia_;
 };
 
+// While it lives, windows stay see-through until painted, as on X11, and the
+// offscreen platform's notice that it cannot show that is kept quiet.
+class TapadasHastaPintar {
+public:
+    TapadasHastaPintar();
+    ~TapadasHastaPintar();
+    TapadasHastaPintar(const TapadasHastaPintar &) = delete;
+    TapadasHastaPintar &operator=(const TapadasHastaPintar &) = delete;
+
+private:
+    bool antes_;
+};
+
 // Runs f inside the next modal loop (a modal window shown by the code under test).
 void dentroDelModal(std::function<void()> f);
 

@@ -2,6 +2,7 @@
 // The control operations every window relies on.
 #include "apoyo/apoyo.h"
 #include "toolkit/controles.h"
+#include "toolkit/programa.h"
 
 #include <QSignalSpy>
 
@@ -155,6 +156,46 @@ private slots:
         QCOMPARE(l.foreColor(), QColor(Qt::red));
         l.clear();
         QCOMPARE(l.count(), 0);
+    }
+
+    // A window is never on screen unpainted: see-through from each showing
+    // until its first paint has gone out, opaque from then on. Where nothing
+    // needs it, its opacity is never touched.
+    void tapadaHastaPintar_data() {
+        QTest::addColumn<bool>("tapar");
+        QTest::newRow("X11") << true;
+        QTest::newRow("elsewhere") << false;
+    }
+    void tapadaHastaPintar() {
+        QFETCH(bool, tapar);
+        TapadasHastaPintar tapadas;
+        tk::taparHastaPintar(tapar);
+        tk::Ventana v;
+        v.resize(200, 100);
+        v.setAutoFillBackground(true);
+        // The opacity each paint found, in order.
+        struct Pinturas : QObject {
+            QList<qreal> vistas;
+            bool eventFilter(QObject *o, QEvent *e) override {
+                if (e->type() == QEvent::Paint)
+                    vistas << static_cast<QWidget *>(o)->windowOpacity();
+                return false;
+            }
+        } pinturas;
+        v.installEventFilter(&pinturas);
+        for (const char *vez : {"first showing", "shown again"}) {
+            pinturas.vistas.clear();
+            v.show();
+            QCOMPARE(v.windowOpacity(), tapar ? 0.0 : 1.0);
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
+            for (int i = 0; i < 20 && pinturas.vistas.isEmpty(); ++i)
+                procesar();
+            procesar();  // what the paint left to do
+            QVERIFY2(!pinturas.vistas.isEmpty(), vez);
+            QCOMPARE(pinturas.vistas.first(), tapar ? 0.0 : 1.0);
+            QCOMPARE(v.windowOpacity(), 1.0);
+            v.hide();
+        }
     }
 
     // Ending the program stops the timers and no tick runs after it.

@@ -26,6 +26,36 @@ private slots:
         QVERIFY2(caja.height() <= f.epilogo->QWidget::height(), qPrintable(QString::number(caja.height())));
     }
 
+    // It opens over the game without a black flash: nothing of it shows until
+    // it has been painted, and then all of it.
+    void seAbrePintada() {
+        TapadasHastaPintar tapadas;
+        Programa p;
+        p.jugar();
+        YasTa &f = p.app->yasta();
+        qreal alPintar = -1, despues = -1;
+        struct PrimeraPintura : QObject {
+            qreal *vista;
+            bool eventFilter(QObject *o, QEvent *e) override {
+                if (e->type() == QEvent::Paint && *vista < 0)
+                    *vista = static_cast<QWidget *>(o)->windowOpacity();
+                return false;
+            }
+        } primera;
+        primera.vista = &alPintar;
+        f.installEventFilter(&primera);
+        dentroDelModal([&] {
+            for (int i = 0; i < 20 && alPintar < 0; ++i)
+                procesar();
+            procesar();
+            despues = f.windowOpacity();
+            clic(f.botonFin);
+        });
+        tk::mostrarModal(&f);
+        QCOMPARE(alPintar, 0.0);
+        QCOMPARE(despues, 1.0);
+    }
+
     void salidas_data() {
         QTest::addColumn<bool>("porBoton");
         QTest::newRow("Fin") << true;
