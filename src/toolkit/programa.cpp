@@ -30,9 +30,40 @@ public:
 private:
     QEventLoop *bucle_;
 };
+
+// See-through from a show() until the first paint has gone out.
+class Tapa : public QObject {
+public:
+    explicit Tapa(QWidget *w) : QObject(w), ventana_(w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        // Sent before the window is mapped; a window coming back from the
+        // taskbar gets a spontaneous one and keeps what it shows.
+        if (e->type() == QEvent::Show && !e->spontaneous() && taparHastaPintar()) {
+            tapada_ = true;
+            ventana_->setWindowOpacity(0);
+        } else if (e->type() == QEvent::Paint && tapada_) {
+            // The paint goes out with this event; the window shows after it.
+            tapada_ = false;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    ventana_->setWindowOpacity(1);
+                    QGuiApplication::sync();  // nothing else may send it soon
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget *ventana_;
+    bool tapada_ = false;
+};
 }  // namespace
 
-Ventana::Ventana(QWidget *padre) : QWidget(padre) {}
+void nuncaSinPintar(QWidget *ventana) { new Tapa(ventana); }
+
+Ventana::Ventana(QWidget *padre) : QWidget(padre) { nuncaSinPintar(this); }
 
 void Ventana::cargar() {
     if (cargada_)
@@ -46,27 +77,8 @@ void Ventana::setVisible(bool visible) {
         if (terminado())
             return;
         cargar();
-        if (!isVisible() && taparHastaPintar()) {
-            tapada_ = true;
-            setWindowOpacity(0);
-        }
     }
     QWidget::setVisible(visible);
-}
-
-// The first paint goes out with this event; the window shows once it is done.
-void Ventana::paintEvent(QPaintEvent *e) {
-    QWidget::paintEvent(e);
-    if (!tapada_)
-        return;
-    tapada_ = false;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            setWindowOpacity(1);
-            QGuiApplication::sync();  // nothing else may send it soon
-        },
-        Qt::QueuedConnection);
 }
 
 void Ventana::centrar() {
@@ -110,6 +122,7 @@ void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
     if (terminado())
         return;
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
+    nuncaSinPintar(&caja);
     caja.exec();
 }
 

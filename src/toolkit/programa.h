@@ -22,16 +22,18 @@ protected:
     virtual void alCargar() {}
     virtual void alCerrar();  // ends the program
     void closeEvent(QCloseEvent *e) override;
-    void paintEvent(QPaintEvent *e) override;
 
 private:
     bool cargada_ = false;
-    bool tapada_ = false;  // shown, see-through until its first paint is on screen
 };
 
-// Whether a window stays see-through from its showing until its first paint.
-// On X11 a window's area is undefined until then, and some compositing
-// desktops show it black; on other platforms it is off. Tests can switch it.
+// Keeps a top-level window see-through from each showing until its first paint
+// is out, where taparHastaPintar() says so. The game's windows and message
+// boxes all have it.
+void nuncaSinPintar(QWidget *ventana);
+// On X11 a window's area is undefined from its showing until its first paint,
+// and some compositing desktops show it black; elsewhere nothing is done.
+// Tests can switch it.
 bool taparHastaPintar();
 void taparHastaPintar(bool si);
 

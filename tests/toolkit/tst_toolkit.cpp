@@ -4,6 +4,7 @@
 #include "toolkit/controles.h"
 #include "toolkit/programa.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
 
 using namespace prueba;
@@ -196,6 +197,36 @@ private slots:
             QCOMPARE(v.windowOpacity(), 1.0);
             v.hide();
         }
+    }
+
+    // A message box too: see-through until its first paint is out.
+    void mensajeTapadoHastaPintar() {
+        TapadasHastaPintar tapadas;
+        Programa p;
+        // The opacity the box had at its first paint, seen before its own filters.
+        struct PrimeraPintura : QObject {
+            qreal vista = -1;
+            bool eventFilter(QObject *o, QEvent *e) override {
+                if (e->type() == QEvent::Paint && vista < 0 && qobject_cast<QMessageBox *>(o))
+                    vista = static_cast<QWidget *>(o)->windowOpacity();
+                return false;
+            }
+        } primera;
+        qApp->installEventFilter(&primera);
+        qreal despues = -1;
+        dentroDelModal([&] {
+            for (int i = 0; i < 20 && primera.vista < 0; ++i)
+                procesar();
+            procesar();
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(caja);
+            despues = caja->windowOpacity();
+            caja->accept();
+        });
+        tk::mensaje(nullptr, "Texto", "Titulo");
+        qApp->removeEventFilter(&primera);
+        QCOMPARE(primera.vista, 0.0);
+        QCOMPARE(despues, 1.0);
     }
 
     // Ending the program stops the timers and no tick runs after it.
