@@ -7,7 +7,6 @@ void Frase::empezar(const Verbo &verbo) {
     verbo_ = &verbo;
     nombres_.clear();
     faltan_ = verbo.cosas;
-    con_ = false;
 }
 
 void Frase::nombrar(const QString &nombre, bool cierra) {
@@ -15,8 +14,6 @@ void Frase::nombrar(const QString &nombre, bool cierra) {
         return;
     nombres_ << nombre;
     faltan_ = cierra ? 0 : faltan_ - 1;
-    if (nombres_.size() == 1 && faltan_ > 0)
-        con_ = true;
 }
 
 QString Frase::texto() const {
@@ -25,7 +22,8 @@ QString Frase::texto() const {
     QString t = QString::fromUtf8(verbo_->prefijo);
     for (int i = 0; i < nombres_.size(); ++i) {
         t += nombres_[i];
-        if (i == 0 && con_)
+        // " con " once the first thing leaves the sentence open for a second.
+        if (i == 0 && (nombres_.size() > 1 || faltan_ > 0))
             t += QStringLiteral(" con ");
     }
     return t;

@@ -29,7 +29,6 @@ private:
     const Verbo *verbo_ = nullptr;
     QStringList nombres_;
     int faltan_ = 0;
-    bool con_ = false;  // " con " follows the first thing
 };
 
 }  // namespace nucleo

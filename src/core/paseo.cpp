@@ -76,23 +76,17 @@ void Paseo::pararFlecha(Reloj flecha) {
     mandos_.mostrar(Mando::Cargando, false);  // it stood in for the walk
 }
 
-void Paseo::caminarHacia(float x) {
+void Paseo::caminarA(int destino) {
     mandos_.encender(Reloj::FotogramasDerecha, false);
     mandos_.encender(Reloj::FotogramasIzquierda, false);
     pararFlecha(Reloj::FlechaDerecha);
     pararFlecha(Reloj::FlechaIzquierda);
     mandos_.encender(Reloj::Paseo, true);
-    destino_ = int(std::nearbyint(x));  // a half goes to the even neighbour
+    destino_ = destino;
 }
 
-void Paseo::caminarAlMuerto() {
-    mandos_.encender(Reloj::FotogramasDerecha, false);
-    mandos_.encender(Reloj::FotogramasIzquierda, false);
-    pararFlecha(Reloj::FlechaDerecha);
-    pararFlecha(Reloj::FlechaIzquierda);
-    mandos_.encender(Reloj::Paseo, true);
-    destino_ = int(mundo_.muerto.destino);
-}
+void Paseo::caminarHacia(float x) { caminarA(int(std::nearbyint(x))); }  // a half goes to the even neighbour
+void Paseo::caminarAlMuerto() { caminarA(int(mundo_.muerto.destino)); }
 
 void Paseo::flecha(Lado lado) {
     const Sentido &otro = sentido(lado == Lado::Derecha ? Lado::Izquierda : Lado::Derecha);

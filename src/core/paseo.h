@@ -46,6 +46,7 @@ private:
     static const Sentido &sentido(Lado lado);
     void ponerLeft(float left);
     void ponerFotograma(Fotograma f);
+    void caminarA(int destino);  // the click-walk towards that Left; any arrow walk ends
     void dar(const Sentido &s, const Limites &lim);
     void parar(const Sentido &s);
     void pararFlecha(Reloj flecha);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Click-to-walk: steps towards the clicked X, the screens' bounds, turning
 // round, the walking frames, the menu's step and the corpse.
+#include "content/contenido.h"
 #include "paseo.h"
 
 #include <cmath>
@@ -74,26 +75,25 @@ private slots:
     }
 
     // Three steps from 120 short of a bound: the third is clamped onto it.
+    // Every screen's two bounds, as the screens give them.
     void limites_data() {
         QTest::addColumn<int>("pantalla");
+        QTest::addColumn<bool>("derecha");
         QTest::addColumn<float>("limite");
-        const int ancho[] = {1, 2, 4, 5, 6, 7, 10};
-        for (int s : ancho)
-            QTest::addRow("screen %d right", s) << s << 8500.f;
-        QTest::newRow("screen 3 right") << 3 << 3500.f;
-        QTest::newRow("screen 8 right") << 8 << 7500.f;
-        QTest::newRow("screen 9 right") << 9 << 7500.f;
-        QTest::newRow("screen 11 right") << 11 << 5500.f;
-        for (int s : {1, 3, 8, 11})
-            QTest::addRow("screen %d left", s) << s << 600.f;
+        const std::vector<nucleo::Pantalla> &pantallas = contenido::mundo().pantallas;
+        for (int n = 1; n <= int(pantallas.size()); ++n) {
+            const nucleo::Limites &l = pantallas[size_t(n - 1)].limites;
+            QTest::addRow("screen %d right", n) << n << true << l.derecha;
+            QTest::addRow("screen %d left", n) << n << false << l.izquierda;
+        }
     }
     void limites() {
         QFETCH(int, pantalla);
+        QFETCH(bool, derecha);
         QFETCH(float, limite);
         Programa p;
         Juego &j = p.jugar();
         irA(j, pantalla);
-        const bool derecha = limite > 600;
         const float inicio = derecha ? limite - 120 : limite + 120;
         ponerLeft(j, inicio);
         clicEnEscena(j, derecha ? 9060 : 15, kAlto);

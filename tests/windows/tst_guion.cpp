@@ -365,7 +365,7 @@ private slots:
     // and leaves Jim's blood in the pocket.
     void globalesEnTodaPantalla_data() {
         QTest::addColumn<int>("pantalla");
-        for (int n = 1; n <= 11; ++n)
+        for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
             QTest::addRow("screen %d", n) << n;
     }
     void globalesEnTodaPantalla() {

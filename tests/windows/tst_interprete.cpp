@@ -76,12 +76,13 @@ private slots:
     // Each refusal can come up, alone in the list, and the next one is drawn anew.
     void negativas_data() {
         QTest::addColumn<int>("fila");
-        for (int n = 0; n < 5; ++n)
+        for (int n = 0; n < int(mundo().negativas.size()); ++n)
             QTest::addRow("%d", n) << n;
     }
     void negativas() {
         QFETCH(int, fila);
-        const uint32_t semilla = semillaPara(fila, 5);
+        const int filas = int(mundo().negativas.size());
+        const uint32_t semilla = semillaPara(fila, filas);
         Sorteo sorteo(semilla);
         Programa p;
         Juego &j = p.jugar();
@@ -89,21 +90,22 @@ private slots:
         j.partida().azar().fijar(semilla);
         alArbol(j, "Coger");
         QCOMPARE(j.frase->caption(), QString("Coger Arbol"));
-        QCOMPARE(sorteo.fila(5), fila);
+        QCOMPARE(sorteo.fila(filas), fila);
         QCOMPARE(j.mensajes->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(fila)])});
         alArbol(j, "Golpear");
         QCOMPARE(j.frase->caption(), QString("Golpear Arbol"));
-        QCOMPARE(j.mensajes->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(sorteo.fila(5))])});
+        QCOMPARE(j.mensajes->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(sorteo.fila(filas))])});
     }
 
     void mentiras_data() {
         QTest::addColumn<int>("fila");
-        for (int n = 0; n < 3; ++n)
+        for (int n = 0; n < int(mundo().mentiras.size()); ++n)
             QTest::addRow("%d", n) << n;
     }
     void mentiras() {
         QFETCH(int, fila);
-        const uint32_t semilla = semillaPara(fila, 3);
+        const int filas = int(mundo().mentiras.size());
+        const uint32_t semilla = semillaPara(fila, filas);
         Sorteo sorteo(semilla);
         Programa p;
         Juego &j = p.jugar();
@@ -111,10 +113,10 @@ private slots:
         j.partida().azar().fijar(semilla);
         alArbol(j, "Mentir");
         QCOMPARE(j.frase->caption(), QString("Mentir a Arbol"));
-        QCOMPARE(sorteo.fila(3), fila);
+        QCOMPARE(sorteo.fila(filas), fila);
         QCOMPARE(j.mensajes->items(), texto(mundo().mentiras[size_t(fila)]));
         alArbol(j, "Mentir");
-        QCOMPARE(j.mensajes->items(), texto(mundo().mentiras[size_t(sorteo.fila(3))]));
+        QCOMPARE(j.mensajes->items(), texto(mundo().mentiras[size_t(sorteo.fila(filas))]));
     }
 
     // A row with a condition answers only while its flag holds; otherwise
