@@ -169,7 +169,7 @@ int partida() {
     std::printf("escala %d\n", dibujos::escala());  // 2: the 2x pictures
 
     {
-        tk::Reloj reloj;  // the timers stay still while reactions are timed
+        tk::TiempoManual tiempo;  // the timers stay still while reactions are timed
         // Reaction: "Mirar" then a click on the tree, until the answer is in the list and painted.
         std::vector<double> reaccion;
         const QPoint arbol(1900 / 15, 1200 / 15);

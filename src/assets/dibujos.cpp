@@ -117,7 +117,7 @@ Precarga::Precarga(int hilos) : d_(std::make_unique<Datos>()) {
             for (size_t i = h; i < archivos.size(); i += hilos) {
                 QImage im = parar.stop_requested() ? QImage() : leer(archivos[i], e);
                 std::lock_guard l(a.m);
-                a.imagenes.insert(archivos[i], std::move(im));
+                a.imagenes.emplace(archivos[i], std::move(im));
                 a.pendientes.remove(archivos[i]);
                 a.cv.notify_all();
             }

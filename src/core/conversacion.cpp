@@ -5,8 +5,8 @@ namespace nucleo {
 
 void Conversacion::empezar(const Charla &charla) {
     charla_ = &charla;
-    salida_.borrarMensajes();
-    salida_.ceder(true);
+    escenario_.borrarMensajes();
+    escenario_.ceder(true);
     mostrarPaso();
 }
 
@@ -22,25 +22,25 @@ void Conversacion::mostrarPaso() {
     const int pasos = int(c.pasos.size());
     if (paso_ >= 1 && paso_ <= pasos) {
         const Paso &p = c.pasos[size_t(paso_ - 1)];
-        salida_.borrarMensajes();
-        salida_.color(p.quien == Habla::Detective ? Color::Blanco : Color::Rojo);
-        salida_.escribir(p.lineas);
+        escenario_.borrarMensajes();
+        escenario_.color(p.quien == Habla::Detective ? Color::Blanco : Color::Rojo);
+        escenario_.escribir(p.lineas);
         if (p.objeto)
-            salida_.darObjeto(p.objeto);
+            escenario_.darObjeto(p.objeto);
         if (c.sinFlechaDerecha)
-            salida_.ocultarFlechaDerecha();
+            escenario_.ocultarFlechaDerecha();
         return;
     }
     // The end: nothing said, everything back.
-    salida_.borrarMensajes();
-    salida_.color(Color::Blanco);
-    salida_.ceder(false);
+    escenario_.borrarMensajes();
+    escenario_.color(Color::Blanco);
+    escenario_.ceder(false);
     if (c.sinFlechaDerecha)
-        salida_.ocultarFlechaDerecha();
+        escenario_.ocultarFlechaDerecha();
     paso_ = 1;
     charla_ = nullptr;
     if (c.marca)
-        salida_.marcar(c.marca);
+        escenario_.marcar(c.marca);
 }
 
 }  // namespace nucleo

@@ -8,10 +8,10 @@
 
 namespace nucleo {
 
-// What the player asks of the game.
-class SalidaCharla {
+// The stage a conversation plays on: what the player asks of the game.
+class Escenario {
 public:
-    virtual ~SalidaCharla() = default;
+    virtual ~Escenario() = default;
     virtual void borrarMensajes() = 0;
     virtual void color(Color c) = 0;
     virtual void escribir(const std::vector<const char *> &lineas) = 0;
@@ -24,7 +24,7 @@ public:
 // Plays one conversation at a time, step by step.
 class Conversacion {
 public:
-    explicit Conversacion(SalidaCharla &salida) : salida_(salida) {}
+    explicit Conversacion(Escenario &escenario) : escenario_(escenario) {}
     // Starts it: the controls give way and the first step shows.
     void empezar(const Charla &charla);
     // The continue button: the next step.
@@ -35,7 +35,7 @@ public:
 
 private:
     void mostrarPaso();
-    SalidaCharla &salida_;
+    Escenario &escenario_;
     const Charla *charla_ = nullptr;
     int paso_ = 1;
 };

@@ -135,9 +135,7 @@ void Partida::continuar() {
 }
 
 void Partida::tic(Reloj r) {
-    const int antes = estado_.pantalla;
-    paseo_.tic(r);
-    if (estado_.pantalla != antes)
+    if (paseo_.tic(r))  // on another screen
         ocultarMuestra();
     refrescarNombres();
 }

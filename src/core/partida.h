@@ -17,7 +17,7 @@
 namespace nucleo {
 
 // One game; every player action and timer tick comes in here.
-class Partida : private SalidaCharla {
+class Partida : private Escenario {
 public:
     Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista);
 
@@ -74,7 +74,7 @@ private:
     void refrescarNombres();
     void ocultarMuestra();
 
-    // SalidaCharla
+    // Escenario
     void borrarMensajes() override;
     void color(Color c) override;
     void escribir(const std::vector<const char *> &lineas) override;

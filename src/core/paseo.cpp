@@ -44,11 +44,11 @@ bool alcanza(const S &s, float a, float b) {
 // One direction's walking frames: standing, then mid-stride, in turn.
 struct Animacion {
     Reloj otra;
-    Fotograma parado, andando;
+    Fotograma parado, zancada;
 };
 // The frames facing right, then facing left.
-const Animacion kAndando = {Reloj::FotogramasIzquierda, Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha};
-const Animacion kAtras = {Reloj::FotogramasDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda};
+const Animacion kMirandoDerecha = {Reloj::FotogramasIzquierda, Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha};
+const Animacion kMirandoIzquierda = {Reloj::FotogramasDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda};
 
 }  // namespace
 
@@ -113,7 +113,7 @@ void Paseo::parar(const Sentido &s) {
     ponerFotograma(s.parado);
 }
 
-void Paseo::dar(const Sentido &s, const Limites &lim) {
+void Paseo::andar(const Sentido &s, const Limites &lim) {
     mandos_.encender(s.fotogramas, true);
     ponerLeft(left_ + s.signo * float(ajustes_.paso()));
     if (alcanza(s, left_, float(destino_)))
@@ -124,22 +124,22 @@ void Paseo::dar(const Sentido &s, const Limites &lim) {
     }
 }
 
-void Paseo::pasoDeFlecha(Lado lado) {
+bool Paseo::pasoDeFlecha(Lado lado) {
     const Sentido &s = sentido(lado);
     mandos_.vista().lectura(QStringLiteral("Prota.Left: ") + (left_ >= 0 ? QStringLiteral(" ") : QString()) +
                             QString::number(double(left_), 'g', 7));
     const Pantalla *p = mundo_.pantalla(estado_.pantalla);
     if (!p)
-        return;
+        return false;
     const Salida &salida = p->*s.salida;
     if (salida.destino == 0)
-        return;  // no way out: the timer idles
+        return false;  // no way out: the timer idles
     mandos_.encender(s.fotogramas, true);
     ponerLeft(left_ + s.signo * float(ajustes_.paso()));
     if (!mandos_.visible(Mando::Detective))
         mandos_.mostrar(Mando::Cargando, true);
     if (!alcanza(s, left_, mundo_.*s.borde))
-        return;
+        return false;
     // The next screen.
     mandos_.encender(s.flecha, false);
     mandos_.encender(s.fotogramas, false);
@@ -156,34 +156,36 @@ void Paseo::pasoDeFlecha(Lado lado) {
     mandos_.mostrar(Mando::Cargando, false);
     if (salida.tarde)
         cambios();
+    return true;
 }
 
-void Paseo::animar(Reloj r) {
-    const bool derecha = r == Reloj::FotogramasDerecha;
-    const Animacion &a = derecha ? kAndando : kAtras;
-    bool &zancada = derecha ? zancadaDerecha_ : zancadaIzquierda_;
+void Paseo::animar(Reloj fotogramas) {
+    const bool derecha = fotogramas == Reloj::FotogramasDerecha;
+    const Animacion &a = derecha ? kMirandoDerecha : kMirandoIzquierda;
+    bool &tocaZancada = derecha ? zancadaDerecha_ : zancadaIzquierda_;
     mandos_.encender(a.otra, false);
-    ponerFotograma(zancada ? a.andando : a.parado);
-    zancada = !zancada;
+    ponerFotograma(tocaZancada ? a.zancada : a.parado);
+    tocaZancada = !tocaZancada;
 }
 
-void Paseo::tic(Reloj r) {
+bool Paseo::tic(Reloj r) {
     switch (r) {
     case Reloj::Paseo: {
         const Pantalla *p = mundo_.pantalla(estado_.pantalla);
         if (!p)
-            return;
+            return false;
         if (float(destino_) >= left_)
-            dar(kDerecha, p->limites);
+            andar(kDerecha, p->limites);
         else if (float(destino_) <= left_)
-            dar(kIzquierda, p->limites);
-        return;
+            andar(kIzquierda, p->limites);
+        return false;
     }
     case Reloj::FotogramasDerecha:
-    case Reloj::FotogramasIzquierda: animar(r); return;
-    case Reloj::FlechaDerecha: pasoDeFlecha(Lado::Derecha); return;
-    case Reloj::FlechaIzquierda: pasoDeFlecha(Lado::Izquierda); return;
+    case Reloj::FotogramasIzquierda: animar(r); return false;
+    case Reloj::FlechaDerecha: return pasoDeFlecha(Lado::Derecha);
+    case Reloj::FlechaIzquierda: return pasoDeFlecha(Lado::Izquierda);
     }
+    return false;
 }
 
 }  // namespace nucleo

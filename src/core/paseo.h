@@ -29,8 +29,8 @@ public:
     void flecha(Lado lado);
     // Through a door: standing just inside, facing right; the walk ends.
     void entrar(int pantalla);
-    // One tick of a timer.
-    void tic(Reloj r);
+    // One tick of a timer; true when it brought the detective onto another screen.
+    bool tic(Reloj r);
 
     float left() const { return left_; }
     float top() const { return top_; }
@@ -46,11 +46,11 @@ private:
     static const Sentido &sentido(Lado lado);
     void ponerLeft(float left);
     void ponerFotograma(Fotograma f);
-    void caminarA(int destino);  // the click-walk towards that Left; any arrow walk ends
-    void dar(const Sentido &s, const Limites &lim);
+    void caminarA(int destino);                        // the click-walk towards that Left; any arrow walk ends
+    void andar(const Sentido &s, const Limites &lim);  // one step of the click-walk
     void parar(const Sentido &s);
     void pararFlecha(Reloj flecha);
-    void pasoDeFlecha(Lado lado);
+    bool pasoDeFlecha(Lado lado);  // true on arrival
     void animar(Reloj fotogramas);
 
     const Mundo &mundo_;

@@ -8,14 +8,6 @@
 
 namespace tk {
 
-int botonDe(Qt::MouseButtons b) {
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftDe(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
 Imagen::Imagen(QWidget *padre, bool estirar) : Control<QWidget>(padre), estirar_(estirar) {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -54,8 +46,7 @@ void Imagen::paintEvent(QPaintEvent *) {
 void Imagen::mousePressEvent(QMouseEvent *e) {
     pulsado_ = true;
     if (onMouseDown)
-        onMouseDown(botonDe(e->button()), shiftDe(e->modifiers()), float(e->position().x()) * kTwipsPorPixel,
-                    float(e->position().y()) * kTwipsPorPixel);
+        onMouseDown(float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
 }
 
 void Imagen::mouseReleaseEvent(QMouseEvent *e) {
@@ -71,8 +62,7 @@ void Imagen::mouseDoubleClickEvent(QMouseEvent *e) { e->accept(); }
 
 void Imagen::mouseMoveEvent(QMouseEvent *e) {
     if (onMouseMove)
-        onMouseMove(botonDe(e->buttons()), shiftDe(e->modifiers()), float(e->position().x()) * kTwipsPorPixel,
-                    float(e->position().y()) * kTwipsPorPixel);
+        onMouseMove(float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
 }
 
 Etiqueta::Etiqueta(QWidget *padre) : Control<QLabel>(padre) {

@@ -15,11 +15,6 @@ namespace tk {
 constexpr float kTwipsPorPixel = 15.0f;
 inline int aPixeles(float twips) { return qRound(twips / kTwipsPorPixel); }
 
-// Mouse button and shift state as the game sees them: 1 left, 2 right, 4 middle;
-// 1 shift, 2 ctrl, 4 alt.
-int botonDe(Qt::MouseButtons b);
-int shiftDe(Qt::KeyboardModifiers m);
-
 // Left and Top are kept as written (single-precision twips); pixels are derived.
 template <class W>
 class Control : public W {
@@ -73,8 +68,9 @@ public:
     bool estirada() const { return estirar_; }
 
     std::function<void()> onClick;
-    std::function<void(int boton, int shift, float x, float y)> onMouseDown;
-    std::function<void(int boton, int shift, float x, float y)> onMouseMove;
+    // Any button; the point in the control's twips.
+    std::function<void(float x, float y)> onMouseDown;
+    std::function<void(float x, float y)> onMouseMove;
 
 protected:
     void paintEvent(QPaintEvent *) override;

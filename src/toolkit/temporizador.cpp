@@ -8,7 +8,7 @@
 namespace tk {
 
 namespace {
-Reloj *g_reloj = nullptr;
+TiempoManual *g_tiempo = nullptr;
 std::vector<Temporizador *> &todos() {
     static std::vector<Temporizador *> v;
     return v;
@@ -32,8 +32,8 @@ void Temporizador::setEnabled(bool on) {
         qt_.stop();
         return;
     }
-    if (g_reloj)
-        vence_ = g_reloj->ahora_ + periodoReal();
+    if (g_tiempo)
+        vence_ = g_tiempo->ahora_ + periodoReal();
     else
         qt_.start();
 }
@@ -48,26 +48,27 @@ void pararTodos() {
         t->setEnabled(false);
 }
 
-Reloj::Reloj() {
-    g_reloj = this;
+TiempoManual::TiempoManual() {
+    g_tiempo = this;
     for (Temporizador *t : todos())
         t->qt_.stop();
 }
 
-Reloj::~Reloj() { g_reloj = nullptr; }
+TiempoManual::~TiempoManual() { g_tiempo = nullptr; }
 
-Reloj *Reloj::actual() { return g_reloj; }
+TiempoManual *TiempoManual::actual() { return g_tiempo; }
 
-void Reloj::avanzar(int ms) {
+void TiempoManual::avanzar(int ms) {
     const qint64 fin = ahora_ + ms;
     for (;;) {
         // The earliest due tick among the running timers; ties go by creation order.
-        Temporizador *siguiente = nullptr;
-        for (Temporizador *t : todos())
-            if (t->activo_ && t->vence_ <= fin && (!siguiente || t->vence_ < siguiente->vence_))
-                siguiente = t;
-        if (!siguiente || terminado())
+        auto debido = [fin](const Temporizador *t) { return t->activo_ && t->vence_ <= fin; };
+        const auto primero = std::min_element(todos().begin(), todos().end(), [&](auto *a, auto *b) {
+            return debido(a) && (!debido(b) || a->vence_ < b->vence_);
+        });
+        if (primero == todos().end() || !debido(*primero) || terminado())
             break;
+        Temporizador *siguiente = *primero;
         ahora_ = siguiente->vence_;
         siguiente->vence_ += siguiente->periodoReal();
         siguiente->fire();

@@ -27,7 +27,7 @@ public:
     void fire();
 
 private:
-    friend class Reloj;
+    friend class TiempoManual;
     int periodo_;
     bool activo_ = false;
     std::function<void()> tick_;
@@ -37,16 +37,16 @@ private:
 
 // The manual clock for tests: while it runs, timers never tick by themselves;
 // avanzar() moves time on and fires every tick that falls due, in order.
-class Reloj {
+class TiempoManual {
 public:
-    Reloj();
-    ~Reloj();
-    Reloj(const Reloj &) = delete;
-    Reloj &operator=(const Reloj &) = delete;
+    TiempoManual();
+    ~TiempoManual();
+    TiempoManual(const TiempoManual &) = delete;
+    TiempoManual &operator=(const TiempoManual &) = delete;
 
     void avanzar(int ms);
     qint64 ahora() const { return ahora_; }
-    static Reloj *actual();
+    static TiempoManual *actual();
 
 private:
     friend class Temporizador;

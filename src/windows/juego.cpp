@@ -19,9 +19,9 @@ using nucleo::Mando;
 using nucleo::Reloj;
 
 // What the rules ask of the game window, done to its controls.
-class Juego::Salida final : public nucleo::Vista {
+class Juego::Mostrador final : public nucleo::Vista {
 public:
-    explicit Salida(Juego &j) : j_(j) {}
+    explicit Mostrador(Juego &j) : j_(j) {}
 
     void fondo(int pantalla) override { j_.escena->setPicture(j_.fondoEnEscena(pantalla)); }
     void detective(float left, float top) override {
@@ -69,19 +69,19 @@ private:
 Juego::Juego(Aplicacion &app)
     : app_(app),
       controles_(disenos::construir(disenos::juego, this)),
-      salida_(std::make_unique<Salida>(*this)),
-      partida_(contenido::mundo(), app.ajustes(), *salida_) {
+      mostrador_(std::make_unique<Mostrador>(*this)),
+      partida_(contenido::mundo(), app.ajustes(), *mostrador_) {
     const disenos::Ventana &d = disenos::juego;
     const disenos::Controles &c = controles_;
-    auto reloj = [&](const char *nombre, Reloj r) {
+    auto hacerReloj = [&](const char *nombre, Reloj r) {
         return std::make_unique<tk::Temporizador>(disenos::periodo(d, nombre), [this, r] { partida_.tic(r); });
     };
     // In the layout's order: where two fall due together, the earlier one ticks first.
-    relojFlechaIzquierda = reloj("relojFlechaIzquierda", Reloj::FlechaIzquierda);
-    relojFlechaDerecha = reloj("relojFlechaDerecha", Reloj::FlechaDerecha);
-    relojPasosIzquierda = reloj("relojPasosIzquierda", Reloj::FotogramasIzquierda);
-    relojPasosDerecha = reloj("relojPasosDerecha", Reloj::FotogramasDerecha);
-    relojPaseo = reloj("relojPaseo", Reloj::Paseo);
+    relojFlechaIzquierda = hacerReloj("relojFlechaIzquierda", Reloj::FlechaIzquierda);
+    relojFlechaDerecha = hacerReloj("relojFlechaDerecha", Reloj::FlechaDerecha);
+    relojPasosIzquierda = hacerReloj("relojPasosIzquierda", Reloj::FotogramasIzquierda);
+    relojPasosDerecha = hacerReloj("relojPasosDerecha", Reloj::FotogramasDerecha);
+    relojPaseo = hacerReloj("relojPaseo", Reloj::Paseo);
 
     escena = c.imagen("escena");
     detective = c.imagen("detective");
@@ -116,10 +116,10 @@ Juego::Juego(Aplicacion &app)
     // The detective is only a picture: moves and clicks on him reach the
     // scene or the corpse beneath, as if he were not there.
     detective->setAttribute(Qt::WA_TransparentForMouseEvents);
-    escena->onMouseMove = [this](int, int, float x, float y) { partida_.moverEnEscena(x, y); };
-    escena->onMouseDown = [this](int, int, float x, float y) { partida_.pulsarEscena(x, y); };
-    muerto->onMouseMove = [this](int, int, float, float) { partida_.moverEnMuerto(); };
-    muerto->onMouseDown = [this](int, int, float, float) { partida_.pulsarMuerto(); };
+    escena->onMouseMove = [this](float x, float y) { partida_.moverEnEscena(x, y); };
+    escena->onMouseDown = [this](float x, float y) { partida_.pulsarEscena(x, y); };
+    muerto->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
+    muerto->onMouseDown = [this](float, float) { partida_.pulsarMuerto(); };
     flechaDerecha->onClick = [this] { partida_.flecha(nucleo::Lado::Derecha); };
     flechaIzquierda->onClick = [this] { partida_.flecha(nucleo::Lado::Izquierda); };
     botonContinuar->onClick = [this] { partida_.continuar(); };
@@ -137,8 +137,8 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
         partida_.mostrarNombres(false);  // its release would go to another window
     } else if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
-        const auto *control = qobject_cast<QWidget *>(objeto);
-        if (tecla->key() == Qt::Key_Space && control && control->window() == this) {
+        const auto *receptor = qobject_cast<QWidget *>(objeto);
+        if (tecla->key() == Qt::Key_Space && receptor && receptor->window() == this) {
             if (!tecla->isAutoRepeat())
                 partida_.mostrarNombres(t == QEvent::KeyPress);
             return true;

@@ -67,12 +67,12 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    class Salida;  // what the rules ask of this window
+    class Mostrador;  // what the rules ask of this window
     void ponerMuestra(const nucleo::Muestra &m);
 
     Aplicacion &app_;
     disenos::Controles controles_;
-    std::unique_ptr<Salida> salida_;
+    std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
     QHash<int, QPixmap> fondos_;    // each screen's background, as the scene shows it
     bool conNombres_ = false;       // the names on show, the tag waiting

@@ -21,7 +21,7 @@ namespace prueba {
 struct Programa {
     Programa();
     ~Programa();
-    tk::Reloj reloj;
+    tk::TiempoManual tiempo;
     std::unique_ptr<Aplicacion> app;
     bool terminada = false;
 

@@ -9,7 +9,7 @@ using namespace nucleo;
 namespace {
 
 // Writes down every request of the player as one word and its arguments.
-class SalidaFalsa : public SalidaCharla {
+class EscenarioFalso : public Escenario {
 public:
     QStringList registro;
     void borrarMensajes() override { registro << "borrar"; }
@@ -68,7 +68,7 @@ private slots:
     void pasos() {
         QFETCH(int, charla);
         QFETCH(QList<QStringList>, clics);
-        SalidaFalsa salida;
+        EscenarioFalso salida;
         Conversacion c(salida);
         QVERIFY(!c.enCurso());
         QCOMPARE(c.paso(), 1);
@@ -94,7 +94,7 @@ private slots:
 
     // A talk started after another ended begins at its own first step.
     void otraCharlaDespues() {
-        SalidaFalsa salida;
+        EscenarioFalso salida;
         Conversacion c(salida);
         c.empezar(kCharlas[1]);
         c.continuar();

@@ -52,13 +52,12 @@ private slots:
         tk::Imagen i(&w, true);
         i.colocar(150, 150, 1500, 1500);
         float x = -1, y = -1;
-        int boton = 0, clics = 0, baja = 0;
-        i.onMouseDown = [&](int b, int, float px, float py) { boton = b, x = px, y = py, ++baja; };
+        int clics = 0, baja = 0;
+        i.onMouseDown = [&](float px, float py) { x = px, y = py, ++baja; };
         i.onClick = [&] { ++clics; };
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        clic(&w, QPoint(10 + 7, 10 + 3), Qt::RightButton);
-        QCOMPARE(boton, 2);
+        clic(&w, QPoint(10 + 7, 10 + 3), Qt::RightButton);  // any button
         QCOMPARE(x, 105.0f);
         QCOMPARE(y, 45.0f);
         QCOMPARE(clics, 1);
@@ -71,31 +70,31 @@ private slots:
 
     // Switching on a timer that is already on keeps its phase.
     void temporizadorNoSeReinicia() {
-        tk::Reloj reloj;
+        tk::TiempoManual tiempo;
         int ticks = 0;
         tk::Temporizador t(100, [&] { ++ticks; });
         t.setEnabled(true);
         for (int i = 0; i < 10; ++i) {
-            reloj.avanzar(10);
+            tiempo.avanzar(10);
             t.setEnabled(true);
         }
         QCOMPARE(ticks, 1);
         t.setEnabled(false);
-        reloj.avanzar(500);
+        tiempo.avanzar(500);
         QCOMPARE(ticks, 1);
         t.setEnabled(true);
-        reloj.avanzar(99);
+        tiempo.avanzar(99);
         QCOMPARE(ticks, 1);
-        reloj.avanzar(1);
+        tiempo.avanzar(1);
         QCOMPARE(ticks, 2);
     }
 
     void temporizadorRapido() {
-        tk::Reloj reloj;
+        tk::TiempoManual tiempo;
         int ticks = 0;
         tk::Temporizador t(1, [&] { ++ticks; });
         t.setEnabled(true);
-        reloj.avanzar(160);
+        tiempo.avanzar(160);
         QCOMPARE(ticks, 10);
     }
 
@@ -238,7 +237,7 @@ private slots:
         tk::terminar();
         QVERIFY(p.terminada);
         QVERIFY(!t.enabled());
-        p.reloj.avanzar(100);
+        p.tiempo.avanzar(100);
         t.fire();
         QCOMPARE(ticks, 0);
     }

@@ -124,7 +124,7 @@ public:
             const int antes = pantalla(j);
             int tics = 0;
             for (; tics < 2000 && t.enabled() && pantalla(j) == antes; ++tics)
-                p_->reloj.avanzar(tk::Temporizador::kPeriodoRapido);
+                p_->tiempo.avanzar(tk::Temporizador::kPeriodoRapido);
             return que + QStringLiteral(", then %1 ticks").arg(tics);
         }
         case 8: {
@@ -145,7 +145,7 @@ public:
         case 13: return historia();
         default: {
             const int ms = 1 + n(400);
-            p_->reloj.avanzar(ms);
+            p_->tiempo.avanzar(ms);
             return QStringLiteral("wait %1 ms").arg(ms);
         }
         }
@@ -330,7 +330,7 @@ private:
                 break;
             default: {
                 const int ms = 1 + n(200);
-                p_->reloj.avanzar(ms);
+                p_->tiempo.avanzar(ms);
                 hecho << QStringLiteral("wait %1 ms").arg(ms);
                 break;
             }
@@ -597,13 +597,13 @@ private slots:
         azar.jugarCon(*p);
         int partidas = 1, ganadasDesdeCero = 0;
         bool desdeCero = !alFinal;
-        QElapsedTimer reloj;
-        reloj.start();
+        QElapsedTimer cronometro;
+        cronometro.start();
         for (int i = 0; i < eventos; ++i) {
             QString que = azar.evento();
             bool calma = false;
             if (!p->terminada && ((i + 1) % kEventosEntreCalmas == 0 || i + 1 == eventos)) {
-                p->reloj.avanzar(kCalmaMs);
+                p->tiempo.avanzar(kCalmaMs);
                 que += QStringLiteral(", then a quiet spell");
                 calma = true;
             }
@@ -623,7 +623,7 @@ private slots:
             const QString fallo = roto(p->juego(), calma);
             QVERIFY2(fallo.isEmpty(), qPrintable(QStringLiteral("event %1 (%2): %3").arg(i).arg(que, fallo)));
         }
-        const double segundos = reloj.elapsed() / 1000.0;
+        const double segundos = cronometro.elapsed() / 1000.0;
         qInfo(
             "%d events in %.1f s (%.0f a second), %d wins (%d from a fresh start), %d menu round trips, "
             "%d message boxes, %d story rows played (%d missed), items now: %s",

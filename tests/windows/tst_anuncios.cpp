@@ -2,8 +2,8 @@
 // A screen reader hears what a player reads: every answer, every sentence and
 // every line of a conversation, and finds the things of the screen on show.
 #include "apoyo/apoyo.h"
+#include "apoyo/jugador.h"
 #include "content/contenido.h"
-#include "jugador.h"
 
 #include <QAccessible>
 

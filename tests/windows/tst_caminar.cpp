@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Click-to-walk: steps towards the clicked X, the screens' bounds, turning
 // round, the walking frames, the menu's step and the corpse.
+#include "apoyo/andar.h"
 #include "content/contenido.h"
-#include "paseo.h"
 
 #include <cmath>
 
@@ -67,7 +67,7 @@ private slots:
         QVERIFY(!j.relojPasosDerecha->enabled());
         QVERIFY(!j.relojPasosIzquierda->enabled());
         QTEST(fotograma(j), "parado");
-        p.reloj.avanzar(1000);
+        p.tiempo.avanzar(1000);
         QCOMPARE(j.detective->left(), final);
         QTEST(fotograma(j), "parado");
         QCOMPARE(j.detective->top(), 2100.f);
@@ -130,9 +130,9 @@ private slots:
         QVERIFY(j.relojPasosIzquierda->enabled());
         QVERIFY(!j.relojPasosDerecha->enabled());
         QCOMPARE(fotograma(j), "Prota1");  // no left frame yet
-        p.reloj.avanzar(100);
+        p.tiempo.avanzar(100);
         QCOMPARE(fotograma(j), "Prota3");
-        p.reloj.avanzar(100);
+        p.tiempo.avanzar(100);
         QCOMPARE(fotograma(j), "Prota4");
         QVERIFY(!j.relojPasosDerecha->enabled());
         QVERIFY(zancadaDerecha(j));  // kept for the next walk right
@@ -150,18 +150,18 @@ private slots:
         QCOMPARE(fotograma(j), "Prota1");
 
         clicEnEscena(j, 9060, kAlto);
-        const qint64 primerPaso = p.reloj.ahora() + kTic;
-        p.reloj.avanzar(kTic + 99);
+        const qint64 primerPaso = p.tiempo.ahora() + kTic;
+        p.tiempo.avanzar(kTic + 99);
         QVERIFY(!zancadaDerecha(j));
         j.detective->setPicture(j.fotograma(nucleo::Fotograma::ZancadaIzquierda));  // marks that no frame has come yet
-        p.reloj.avanzar(1);
-        QCOMPARE(p.reloj.ahora(), primerPaso + 100);
+        p.tiempo.avanzar(1);
+        QCOMPARE(p.tiempo.ahora(), primerPaso + 100);
         const char *esperados[] = {"Prota1", "Prota2", "Prota1", "Prota2", "Prota1"};
         for (int i = 0; i < 5; ++i) {
             if (i > 0)
-                p.reloj.avanzar(1);
+                p.tiempo.avanzar(1);
             QCOMPARE(fotograma(j), esperados[i]);
-            p.reloj.avanzar(99);
+            p.tiempo.avanzar(99);
             QCOMPARE(fotograma(j), esperados[i]);
         }
         // Stopped after an odd number of frames, with no frame in between:
@@ -173,9 +173,9 @@ private slots:
         QCOMPARE(fotograma(j), "Prota1");
         QVERIFY(zancadaDerecha(j));
         clicEnEscena(j, 9060, kAlto);
-        p.reloj.avanzar(kTic + 100);
+        p.tiempo.avanzar(kTic + 100);
         QCOMPARE(fotograma(j), "Prota2");
-        p.reloj.avanzar(100);
+        p.tiempo.avanzar(100);
         QCOMPARE(fotograma(j), "Prota1");
         QVERIFY(!j.partida().paseo().zancadaIzquierda());  // the other phase untouched
     }

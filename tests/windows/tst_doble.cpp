@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // At 200 % desktop scaling: every picture comes from its 2x file and is drawn
 // sharp, while the windows, their controls and their hit areas stay as at 100 %.
-#include "mandos.h"
+#include "apoyo/escenas.h"
 
 #include "assets/dibujos.h"
 #include "assets/disenos.h"

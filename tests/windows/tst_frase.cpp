@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building a sentence: the verb bar, the inventory and the shapes of a Usar.
-#include "mandos.h"
+#include "apoyo/escenas.h"
 
 #include "content/contenido.h"
 
@@ -205,10 +205,10 @@ private slots:
                 if (antes)
                     antes();
             };
-            imagen->onMouseDown = [&pulsaciones, antes = imagen->onMouseDown](int b, int s, float x, float y) {
+            imagen->onMouseDown = [&pulsaciones, antes = imagen->onMouseDown](float x, float y) {
                 ++pulsaciones;
                 if (antes)
-                    antes(b, s, x, y);
+                    antes(x, y);
             };
         }
         QCOMPARE(j.childAt(punto), c == j.inventario ? j.inventario->viewport() : c);

@@ -2,7 +2,7 @@
 // The interpreter as a player meets it: word-match answers for sentences no
 // command knows, refusals and tall tales drawn at random, conditions on the
 // script's rows, and answers that fit the message list.
-#include "mandos.h"
+#include "apoyo/escenas.h"
 
 #include "content/contenido.h"
 #include "core/interprete.h"

@@ -131,7 +131,7 @@ private slots:
         tk::Temporizador t(1, [&] { ++ticks; });
         t.setEnabled(true);
         dentroDelModal([&] {
-            p.reloj.avanzar(160);
+            p.tiempo.avanzar(160);
             p.menu().jugar();
         });
         j.abrirMenu();

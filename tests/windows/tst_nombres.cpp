@@ -2,8 +2,8 @@
 // Space held shows what can be clicked: every thing's name at its place in the
 // name tag's look; let go, the names go and the tag is back. No control of the
 // window ever sees the key.
-#include "mandos.h"
-#include "paseo.h"
+#include "apoyo/andar.h"
+#include "apoyo/escenas.h"
 
 #include "content/contenido.h"
 

@@ -4,7 +4,7 @@
 // Things are clicked where the screen's own boxes put them, the detective
 // standing in front of them or not, and each conversation says what its table holds.
 #include "apoyo/apoyo.h"
-#include "jugador.h"
+#include "apoyo/jugador.h"
 
 using namespace prueba;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing at the scene: the name beside the pointer, every thing of every
 // screen within reach, the boxes' edges, and clicks that name things or only walk.
-#include "mandos.h"
-#include "paseo.h"
+#include "apoyo/andar.h"
+#include "apoyo/escenas.h"
 
 #include "content/contenido.h"
 

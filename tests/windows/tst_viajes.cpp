@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arrow buttons: walking to the edge, every passage of the travel graph,
 // arrows that lead nowhere and the loading panel of the unseen detective.
-#include "paseo.h"
+#include "apoyo/andar.h"
 
 #include "content/contenido.h"
 
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(!j.relojPasosDerecha->enabled());
         QVERIFY(!j.lecturaLeft->visible());
         QVERIFY(!j.cargando->visible());
-        p.reloj.avanzar(1000);
+        p.tiempo.avanzar(1000);
         QCOMPARE(j.detective->left(), 800.f);
         QCOMPARE(fotograma(j), "Prota1");
         QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});

@@ -47,7 +47,7 @@ public:
         QVERIFY(!j_.partida().frase().espera());
         clic(&j_, punto);
         for (int tic = 0; tic < 400 && j_.relojPaseo->enabled(); ++tic)
-            p_.reloj.avanzar(tk::Temporizador::kPeriodoRapido);
+            p_.tiempo.avanzar(tk::Temporizador::kPeriodoRapido);
         QVERIFY(!j_.relojPaseo->enabled());
         QVERIFY2(j_.detective->visible() && j_.detective->geometry().contains(punto), qPrintable(nombre));
         paso();
@@ -71,7 +71,7 @@ public:
     void flecha(tk::Imagen *boton, int destino) {
         clic(boton);
         for (int tic = 0; tic < 400 && pantalla(j_) != destino; ++tic)
-            p_.reloj.avanzar(tk::Temporizador::kPeriodoRapido);
+            p_.tiempo.avanzar(tk::Temporizador::kPeriodoRapido);
         QCOMPARE(pantalla(j_), destino);
         paso();
     }

@@ -25,7 +25,7 @@ inline Juego &jugarCon(Programa &p, int paso = 50, bool visible = true) {
 }
 
 // n ticks of the 1 ms timers (and whatever else falls due meanwhile).
-inline void tics(Programa &p, int n = 1) { p.reloj.avanzar(n * kTic); }
+inline void tics(Programa &p, int n = 1) { p.tiempo.avanzar(n * kTic); }
 
 // Puts the game on screen n, as entering a place does.
 inline void irA(Juego &j, int n) { j.partida().ponerPantalla(n); }
