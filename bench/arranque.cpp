@@ -17,7 +17,7 @@ int main(int argc, char **argv) {
     PrimeraPintura p("Primero");
     Aplicacion app;
     app.primero().show();
-    const dibujos::Precarga precarga;
+    const dibujos::Precarga precarga(app.mundo());
     esperarPintura(p);
     std::printf("pintada %lld\n", ahoraNs());
     std::printf("rss_kb %ld\n", rssPicoKb());

@@ -150,7 +150,7 @@ int partida() {
     PrimeraPintura pm("Primero");
     Aplicacion app;
     app.primero().show();
-    const dibujos::Precarga precarga;
+    const dibujos::Precarga precarga(app.mundo());
     esperarPintura(pm);
     Primero &m = app.primero();
     // A player takes a moment to reach the play button.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dibujos.h"
 
+#include "../core/mundo.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
@@ -66,24 +68,7 @@ const std::vector<Dibujo> catalogo = {
 
 namespace {
 
-QString ruta(const QString &archivo, int e) {
-    return e > 1 ? QStringLiteral(":/pictures/%1@2x.png").arg(archivo)
-                 : QStringLiteral(":/pictures/%1.gif").arg(archivo);
-}
-
-// At scale 1 the GIF, just as it is; the 2x file is never touched. A 2x
-// picture comes out in the pixmaps' own format, so the window thread need
-// not convert it.
-QImage leer(const QString &archivo, int e) {
-    QImage im(ruta(archivo, e));
-    if (e > 1 && !im.isNull()) {
-        im.convertTo(im.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        im.setDevicePixelRatio(e);
-    }
-    return im;
-}
-
-// Pictures decoded ahead by worker threads, each waiting to be taken once.
+// Pictures decoded ahead by worker threads, by their file, each waiting to be taken once.
 struct Almacen {
     std::mutex m;
     std::condition_variable cv;
@@ -93,7 +78,42 @@ struct Almacen {
 Almacen *g_almacen = nullptr;  // while a Precarga lives
 QSet<QString> g_cargados;      // loaded straight from the resources
 
+// The picture decoded ahead from that file, taken from the store; null when
+// there is none or it was decoded for another scale.
+QImage adelantada(const QString &archivo, int e) {
+    Almacen *a = g_almacen;
+    if (!a)
+        return {};
+    std::unique_lock l(a->m);
+    a->cv.wait(l, [&] { return !a->pendientes.contains(archivo); });
+    QImage im = a->imagenes.take(archivo);
+    l.unlock();
+    return im.devicePixelRatio() == e ? im : QImage();  // else the screens changed since
+}
+
 }  // namespace
+
+QString ruta(const QString &archivo, int e) {
+    return e > 1 ? QStringLiteral(":/pictures/%1@2x.png").arg(archivo)
+                 : QStringLiteral(":/pictures/%1.gif").arg(archivo);
+}
+
+// At scale 1 the GIF, just as it is; the 2x file is never touched. A 2x
+// picture comes out in the pixmaps' own format, so the window thread need
+// not convert it.
+QImage leer(const QString &archivo, int e) {
+    QImage im(archivo);
+    if (e > 1 && !im.isNull()) {
+        im.convertTo(im.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        im.setDevicePixelRatio(e);
+    }
+    return im;
+}
+
+QImage imagen(const QString &archivo, int e) {
+    QImage im = adelantada(archivo, e);
+    return im.isNull() ? leer(archivo, e) : im;
+}
 
 // The workers and what they have decoded so far.
 struct Precarga::Datos {
@@ -101,14 +121,18 @@ struct Precarga::Datos {
     std::vector<std::jthread> hilos;
 };
 
-Precarga::Precarga(int hilos) : d_(std::make_unique<Datos>()) {
+Precarga::Precarga(const nucleo::Mundo &mundo, int hilos) : d_(std::make_unique<Datos>()) {
     Almacen &a = d_->almacen;
     const int e = escala();  // decided here: the workers must not ask the screens
+    QSet<QString> luego;     // backgrounds of the screens play does not open with
+    for (const nucleo::Pantalla &p : mundo.pantallas)
+        if (&p != mundo.pantalla(mundo.inicio.pantalla))
+            luego.insert(QString::fromLatin1(p.fondo));
     std::vector<QString> archivos;
     for (const Dibujo &d : catalogo) {
         const QString n = QString::fromLatin1(d.archivo);
-        if (!g_cargados.contains(n))
-            archivos.push_back(n);
+        if (!g_cargados.contains(n) && !luego.contains(n))
+            archivos.push_back(ruta(n, e));
     }
     a.pendientes = QSet<QString>(archivos.begin(), archivos.end());
     g_almacen = &a;
@@ -137,22 +161,13 @@ int escala() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1; }
 QPixmap cargar(const char *archivo) {
     const QString n = QString::fromLatin1(archivo);
     const int e = escala();
-    if (Almacen *a = g_almacen) {
-        std::unique_lock l(a->m);
-        a->cv.wait(l, [&] { return !a->pendientes.contains(n); });
-        auto it = a->imagenes.find(n);
-        if (it != a->imagenes.end() && !it->isNull()) {
-            QImage im = std::move(*it);
-            a->imagenes.erase(it);
-            l.unlock();
-            if (im.devicePixelRatio() == e)                // else the screens changed since
-                return QPixmap::fromImage(std::move(im));  // takes the pixels, no copy
-        }
-    }
+    QImage im = adelantada(ruta(n, e), e);
+    if (!im.isNull())
+        return QPixmap::fromImage(std::move(im));  // takes the pixels, no copy
     g_cargados.insert(n);
     if (e == 1)
         return QPixmap(ruta(n, e));
-    return QPixmap::fromImage(leer(n, e));
+    return QPixmap::fromImage(leer(ruta(n, e), e));
 }
 
 }  // namespace dibujos

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aplicacion.h"
 
+#include "../content/contenido.h"
 #include "escenaaccesible.h"
 #include "juego.h"
 #include "primero.h"
 #include "yasta.h"
 
-Aplicacion::Aplicacion() = default;
+Aplicacion::Aplicacion() : Aplicacion(contenido::mundo(), dibujos::ruta) {}
+
+Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen)
+    : mundo_(mundo), origen_(std::move(origen)) {}
 
 // The game window goes first: it may still reach the other two.
 Aplicacion::~Aplicacion() {

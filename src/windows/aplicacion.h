@@ -2,7 +2,9 @@
 #pragma once
 // The three windows of one run. Each is made the first time it is needed and
 // lives until the program ends.
+#include "../assets/dibujos.h"
 #include "../core/ajustes.h"
+#include "../core/mundo.h"
 
 #include <memory>
 
@@ -13,7 +15,10 @@ class YasTa;
 // Owns the three windows and the walking step for one run.
 class Aplicacion {
 public:
+    // A run of the game's own world.
     Aplicacion();
+    // A run of another world, its backgrounds read where `origen` says.
+    Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen);
     ~Aplicacion();
     Aplicacion(const Aplicacion &) = delete;
     Aplicacion &operator=(const Aplicacion &) = delete;
@@ -24,8 +29,12 @@ public:
     bool hayJuego() const { return juego_ != nullptr; }
     // The walking step, set on the menu and read by every walk.
     nucleo::Ajustes &ajustes() { return ajustes_; }
+    const nucleo::Mundo &mundo() const { return mundo_; }
+    const dibujos::Origen &origen() const { return origen_; }
 
 private:
+    const nucleo::Mundo &mundo_;
+    dibujos::Origen origen_;
     nucleo::Ajustes ajustes_;
     std::unique_ptr<Primero> primero_;
     std::unique_ptr<Juego> juego_;

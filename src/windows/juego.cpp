@@ -2,7 +2,6 @@
 #include "juego.h"
 
 #include "../assets/dibujos.h"
-#include "../content/contenido.h"
 #include "aplicacion.h"
 #include "primero.h"
 #include "yasta.h"
@@ -23,7 +22,7 @@ class Juego::Mostrador final : public nucleo::Vista {
 public:
     explicit Mostrador(Juego &j) : j_(j) {}
 
-    void fondo(int pantalla) override { j_.escena->setPicture(j_.fondoEnEscena(pantalla)); }
+    void fondo(int pantalla) override { j_.escena->setPicture(j_.fondos_.mostrar(pantalla, j_.medidaDeEscena())); }
     void detective(float left, float top) override {
         if (j_.detective->top() != top)
             j_.detective->setTop(top);
@@ -70,7 +69,8 @@ Juego::Juego(Aplicacion &app)
     : app_(app),
       controles_(disenos::construir(disenos::juego, this)),
       mostrador_(std::make_unique<Mostrador>(*this)),
-      partida_(contenido::mundo(), app.ajustes(), *mostrador_) {
+      fondos_(app.mundo(), app.origen()),
+      partida_(app.mundo(), app.ajustes(), *mostrador_) {
     const disenos::Ventana &d = disenos::juego;
     const disenos::Controles &c = controles_;
     auto hacerReloj = [&](const char *nombre, Reloj r) {
@@ -106,9 +106,8 @@ Juego::Juego(Aplicacion &app)
         verbos.push_back(boton);
         dibujo(v.encendido);
     }
-    // Every picture the game may show is loaded with the window.
-    for (int n = 1; n <= int(mundo.pantallas.size()); ++n)
-        fondo(n);
+    // The detective's frames and the verbs' looks are loaded with the window;
+    // the backgrounds as play comes near them.
     for (Fotograma f :
          {Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda})
         fotograma(f);
@@ -221,31 +220,13 @@ tk::Temporizador &Juego::reloj(Reloj r) const {
     return *relojPaseo;
 }
 
-// At 1x a background is its picture, stretched by the scene as it paints. A 2x
-// one is stretched to the scene's pixels the first time it shows and kept so:
-// the 2x pictures are big, and the scene then has no second copy to keep.
-QPixmap Juego::fondo(int pantalla) {
-    auto it = fondos_.find(pantalla);
-    if (it == fondos_.end()) {
-        const nucleo::Pantalla *p = partida_.mundo().pantalla(pantalla);
-        if (!p)
-            return {};
-        it = fondos_.insert(pantalla, dibujos::cargar(p->fondo));
-    }
-    return *it;
+// Stretched to the scene's pixels: the scene then paints it as it is.
+dibujos::Medida Juego::medidaDeEscena() const {
+    const qreal dpr = devicePixelRatioF();
+    return {escena->size() * dpr, dpr};
 }
 
-QPixmap Juego::fondoEnEscena(int pantalla) {
-    if (fondo(pantalla).isNull())
-        return {};
-    QPixmap &dibujado = fondos_[pantalla];
-    const qreal dpr = devicePixelRatioF();
-    if (dibujado.devicePixelRatio() > 1 && dibujado.size() != escena->size() * dpr) {
-        dibujado = dibujado.scaled(escena->size() * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        dibujado.setDevicePixelRatio(dpr);
-    }
-    return dibujado;
-}
+QPixmap Juego::fondo(int pantalla) { return fondos_.fondo(pantalla, medidaDeEscena()); }
 
 QPixmap Juego::fotograma(Fotograma f) {
     switch (f) {

@@ -4,6 +4,7 @@
 // builds its controls from its layout, forwards every click, move and tick to
 // the game's rules and shows what they say.
 #include "../assets/construir.h"
+#include "../assets/fondos.h"
 #include "../core/partida.h"
 #include "../toolkit/programa.h"
 #include "../toolkit/temporizador.h"
@@ -49,8 +50,9 @@ public:
 
     // The pictures it shows, shared with the controls that show them.
     QPixmap dibujo(const char *archivo) { return controles_.dibujo(archivo); }
-    QPixmap fondo(int pantalla);
-    QPixmap fondoEnEscena(int pantalla);  // as the scene shows it
+    QPixmap fondo(int pantalla);  // as the scene shows it
+    // The backgrounds, decoded as play comes near them.
+    dibujos::Fondos &fondos() { return fondos_; }
     QPixmap fotograma(nucleo::Fotograma f);
     tk::Imagen *control(nucleo::Mando m) const;
 
@@ -69,12 +71,13 @@ protected:
 private:
     class Mostrador;  // what the rules ask of this window
     void ponerMuestra(const nucleo::Muestra &m);
+    dibujos::Medida medidaDeEscena() const;
 
     Aplicacion &app_;
     disenos::Controles controles_;
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
-    QHash<int, QPixmap> fondos_;    // each screen's background, as the scene shows it
+    dibujos::Fondos fondos_;
     bool conNombres_ = false;       // the names on show, the tag waiting
     bool etiquetaVisible_ = false;  // the tag's own visibility meanwhile
     nucleo::Partida partida_;

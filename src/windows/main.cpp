@@ -14,6 +14,6 @@ int main(int argc, char *argv[]) {
     Aplicacion app;
     app.primero().show();
     // The game window's pictures are decoded while the player looks at the menu.
-    const dibujos::Precarga precarga;
+    const dibujos::Precarga precarga(app.mundo());
     return a.exec();
 }

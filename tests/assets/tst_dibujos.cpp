@@ -3,6 +3,7 @@
 // as it should be, with its twin at twice the size; at scale 1 the GIF is shown.
 #include "apoyo/apoyo.h"
 #include "assets/dibujos.h"
+#include "content/contenido.h"
 
 // The picture catalogue against the embedded pictures.
 class Dibujos : public QObject {
@@ -61,14 +62,14 @@ private slots:
     void precarga() {
         QImage adelantada;
         {
-            const dibujos::Precarga p;
-            adelantada = dibujos::cargar("dos").toImage();
+            const dibujos::Precarga p(contenido::mundo());
+            adelantada = dibujos::cargar("uno").toImage();
             for (const dibujos::Dibujo &d : dibujos::catalogo)
                 QCOMPARE(dibujos::cargar(d.archivo).size(), QSize(d.ancho, d.alto));
         }
-        QCOMPARE(adelantada, dibujos::cargar("dos").toImage());
+        QCOMPARE(adelantada, dibujos::cargar("uno").toImage());
         for (int i = 0; i < 5; ++i)
-            const dibujos::Precarga cortada(2);
+            const dibujos::Precarga cortada(contenido::mundo(), 2);
         QCOMPARE(dibujos::cargar("once").size(), QSize(667, 278));
     }
 

@@ -44,7 +44,7 @@ private slots:
 
     // The workers decode the 2x files too.
     void precarga() {
-        const dibujos::Precarga p;
+        const dibujos::Precarga p(contenido::mundo());
         for (const dibujos::Dibujo &d : dibujos::catalogo) {
             const QPixmap dibujo = dibujos::cargar(d.archivo);
             QCOMPARE(dibujo.devicePixelRatio(), 2.0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window as play opens it: its first screen, its controls and their order.
 #include "apoyo/apoyo.h"
+#include "apoyo/fondos.h"
 
 using namespace prueba;
 using nucleo::Fotograma;
@@ -57,8 +58,8 @@ private slots:
         const QList<QWidget *> ocultos = {j.muerto, j.cargando, j.botonContinuar, j.lecturaLeft};
         for (QWidget *w : ocultos)
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-        // The backgrounds, the frames and the verbs' looks are loaded with the
-        // window but are no controls of it: besides the lists, every control is one of the above.
+        // The backgrounds (decoded when asked for), the frames and the verbs'
+        // looks are no controls of the window: besides the lists, every control is one of the above.
         for (const QPixmap &d : {j.fondo(1), j.fondo(11), j.fotograma(Fotograma::ParadoDerecha),
                                  j.fotograma(Fotograma::ZancadaIzquierda), j.dibujo("mirar2"), j.dibujo("eructar3")})
             QVERIFY(!d.isNull());
@@ -72,7 +73,8 @@ private slots:
         QVERIFY(j.dibujo("mirar2").cacheKey() != j.dibujo("mirar3").cacheKey());
         // The scene shows its 667 x 278 art squeezed into 605 x 277.
         QCOMPARE(j.escena->geometry(), QRect(8, 8, 605, 277));
-        QCOMPARE(j.fondo(1).size(), QSize(667, 278));
+        QCOMPARE(fondoEsperado(j, 1).size(), QSize(605, 277));
+        QCOMPARE(fondoEquivocado(j, 1, true), QString());
     }
 
     // Topmost first: where two controls overlap, the earlier one is on top.
