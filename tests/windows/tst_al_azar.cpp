@@ -4,6 +4,7 @@
 // command script, so the story gets played to its end, again and again.
 // TELMURCIO_EVENTOS sets how many events each seed plays.
 #include "apoyo/apoyo.h"
+#include "apoyo/fondos.h"
 #include "content/contenido.h"
 
 #include <QElapsedTimer>
@@ -442,8 +443,28 @@ const std::vector<Comprobacion> kComprobaciones = {
      }},
     {"background matches the screen", false,
      [](Juego &j) {
-         return j.escena->picture().cacheKey() != j.fondo(pantalla(j)).cacheKey()
-                    ? QStringLiteral("screen %1 shows another picture").arg(pantalla(j))
+         // Pixel for pixel whenever the scene's picture is a new one.
+         static qint64 comparada = 0;
+         const qint64 clave = j.escena->picture().cacheKey();
+         if (clave != comparada) {
+             const QString mal = fondoEquivocado(j, pantalla(j), false);
+             if (!mal.isEmpty())
+                 return mal;
+             comparada = clave;
+         }
+         return clave != j.fondo(pantalla(j)).cacheKey()
+                    ? QStringLiteral("screen %1 shows another picture than the one kept for it").arg(pantalla(j))
+                    : QString();
+     }},
+    {"backgrounds kept: the one on show first, within the bound", false,
+     [](Juego &j) {
+         const QStringList &g = j.fondos().guardados();
+         const QString aqui = QString::fromUtf8(mundo().pantalla(pantalla(j))->fondo);
+         return g.value(0) != aqui || g.size() > j.fondos().limite()
+                    ? QStringLiteral("kept %1 (at most %2) with %3 on show")
+                          .arg(g.join(", "))
+                          .arg(j.fondos().limite())
+                          .arg(aqui)
                     : QString();
      }},
     {"corpse only where the story brings it", false,

@@ -3,7 +3,10 @@
 // verbs, things, arrows, the inventory and the continue button, to "Fin".
 // Things are clicked where the screen's own boxes put them, the detective
 // standing in front of them or not, and each conversation says what its table holds.
+// After every click the scene is painted with the screen's own background,
+// with the backgrounds kept to their bound and to one.
 #include "apoyo/apoyo.h"
+#include "apoyo/fondos.h"
 #include "apoyo/jugador.h"
 
 using namespace prueba;
@@ -13,14 +16,25 @@ class PartidaEntera : public QObject {
     Q_OBJECT
 
 private slots:
+    void delBarHastaElFin_data() {
+        QTest::addColumn<int>("limite");
+        QTest::newRow("backgrounds kept to their bound") << dibujos::Fondos::kLimite;
+        QTest::newRow("one background kept") << 1;
+    }
     void delBarHastaElFin() {
+        QFETCH(int, limite);
         Programa p;
         p.menu().show();
         clic(p.menu().botonJugar);
         Juego &j = p.juego();
         QVERIFY(QTest::qWaitForWindowExposed(&j));
         procesar();
+        j.fondos().limitar(limite);
         Jugador yo(p, j);
+        yo.trasCadaPaso = [&] {
+            QCOMPARE(fondoEquivocado(j, pantalla(j), true), QString());
+            QVERIFY(j.fondos().guardados().size() <= limite);
+        };
         auto objetos = [&] { return j.inventario->items(); };
 
         // The pistol from the car, the paper on the road.
