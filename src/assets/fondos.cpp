@@ -4,7 +4,6 @@
 #include "../core/mundo.h"
 
 #include <QSet>
-#include <QTimer>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -60,17 +59,11 @@ struct Fondos::Taller {
     std::mutex m;
     std::condition_variable_any cv;
     std::deque<Pedido> cola;
-    bool suelto = false;            // may start: the window has painted its arrival
+    bool suelto = false;            // may start: the arrival is painted
     QString enCurso;                // being decoded now
     QHash<QString, QImage> hechos;  // decoded, waiting to be taken
     QSet<QString> queridos;         // what the window still keeps
     std::jthread hilo;              // last: stopped and joined first
-
-    void soltar() {
-        std::lock_guard l(m);
-        suelto = true;
-        cv.notify_all();
-    }
 
     void trabajar(std::stop_token parar) {
         std::unique_lock l(m);
@@ -153,10 +146,9 @@ void Fondos::limitar(int limite) {
     encargar();
 }
 
-// Drops what is no longer kept and asks the worker for what is kept and
+// Drops what is no longer kept and lists for the worker what is kept and
 // missing, but for the one on show: the window thread gets that one itself.
-// The worker starts once the window thread is back in its event loop, so
-// that it does not take the processor from the arrival's paint.
+// The worker waits for adelantar().
 void Fondos::encargar() {
     for (auto it = listos_.begin(); it != listos_.end();)
         it = guardados_.contains(it.key()) && it->size() == medida_.pixeles ? std::next(it) : listos_.erase(it);
@@ -177,7 +169,13 @@ void Fondos::encargar() {
         if (!listos_.contains(n) && !t.hechos.contains(n) && t.enCurso != n)
             t.cola.push_back({n, origen_(n, e), e, medida_});
     t.suelto = false;
-    QTimer::singleShot(0, &aviso_, [&t] { t.soltar(); });
+}
+
+void Fondos::adelantar() {
+    Taller &t = *taller_;
+    std::lock_guard l(t.m);
+    t.suelto = true;
+    t.cv.notify_all();
 }
 
 }  // namespace dibujos

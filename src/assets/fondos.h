@@ -5,7 +5,6 @@
 #include "dibujos.h"
 
 #include <QHash>
-#include <QObject>
 #include <QPixmap>
 #include <QSize>
 #include <QStringList>
@@ -43,10 +42,14 @@ public:
     Fondos(const Fondos &) = delete;
     Fondos &operator=(const Fondos &) = delete;
 
-    // Screen n goes on show: its background (decoded now if no worker has it
-    // ready, waiting for the worker if it is at it), kept with those of the
-    // screens it leads to; the rest are dropped.
+    // Screen n goes on show: its background (decoded now if the worker has
+    // it not ready, waiting for the worker if it is at it), kept with those
+    // of the screens it leads to; the rest are dropped. Those missing wait
+    // for adelantar().
     QPixmap mostrar(int n, const Medida &m);
+    // The worker may decode ahead what is kept and missing. Called once the
+    // arrival is painted, so that it does not take the processor from that paint.
+    void adelantar();
     // Screen n's background: the one kept (taken from the worker if it has
     // it ready), else decoded now and not kept.
     QPixmap fondo(int n, const Medida &m);
@@ -70,7 +73,6 @@ private:
     QStringList guardados_;           // kept, the one on show first
     QHash<QString, QPixmap> listos_;  // kept, taken from the worker
     std::unique_ptr<Taller> taller_;
-    QObject aviso_;  // lets the worker start from the event loop while this lives
 };
 
 }  // namespace dibujos

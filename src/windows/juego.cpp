@@ -22,7 +22,10 @@ class Juego::Mostrador final : public nucleo::Vista {
 public:
     explicit Mostrador(Juego &j) : j_(j) {}
 
-    void fondo(int pantalla) override { j_.escena->setPicture(j_.fondos_.mostrar(pantalla, j_.medidaDeEscena())); }
+    void fondo(int pantalla) override {
+        j_.escena->setPicture(j_.fondos_.mostrar(pantalla, j_.medidaDeEscena()));
+        j_.adelantarTrasPintar_ = true;
+    }
     void detective(float left, float top) override {
         if (j_.detective->top() != top)
             j_.detective->setTop(top);
@@ -132,7 +135,11 @@ Juego::~Juego() { qApp->removeEventFilter(this); }
 
 bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
     const QEvent::Type t = evento->type();
-    if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
+    if (objeto == escena && t == QEvent::Paint && adelantarTrasPintar_) {
+        // The screens ahead are decoded once this paint is out, not during it.
+        adelantarTrasPintar_ = false;
+        QTimer::singleShot(0, this, [this] { fondos_.adelantar(); });
+    } else if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
         partida_.mostrarNombres(false);  // its release would go to another window
     } else if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);

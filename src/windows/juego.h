@@ -65,7 +65,8 @@ public:
 protected:
     void alCargar() override;
     // Space, whichever control has the focus: held, the things' names show;
-    // no control of this window ever sees it.
+    // no control of this window ever sees it. And the scene's first paint
+    // after a screen shows lets the screens ahead be decoded.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
@@ -78,7 +79,8 @@ private:
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
     dibujos::Fondos fondos_;
-    bool conNombres_ = false;       // the names on show, the tag waiting
-    bool etiquetaVisible_ = false;  // the tag's own visibility meanwhile
+    bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
+    bool conNombres_ = false;           // the names on show, the tag waiting
+    bool etiquetaVisible_ = false;      // the tag's own visibility meanwhile
     nucleo::Partida partida_;
 };
