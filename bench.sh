@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds in Release and prints the game's speed and memory
 # figures beside a minimal Qt program's, each the median of several runs, at
-# 100 % and again at 200 % scaling.
+# 100 % and again at 200 % scaling; then how memory and screen changes grow
+# with the content, in worlds of 11, 50 and 200 screens.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/prepare.sh
@@ -62,7 +63,30 @@ echo "at 200 % (QT_SCALE_FACTOR=2, the 2x pictures)"
 printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig2 jugar_ms)" "" "< 25"
 printf '%-44s %12s %12s %10s\n' "click on a thing to answer painted (ms)" "$(fig2 reaccion_ms)" "" "< 2"
 printf '%-44s %12s %12s %10s\n' "one walking step with repaint (ms)" "$(fig2 paso_ms)" "" "< 0.5"
-printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" "$(mb "$(fig2 rss_kb)")" "$(mb "$base2_rss")" "+40"
+printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" "$(mb "$(fig2 rss_kb)")" "$(mb "$base2_rss")" "+25"
 printf '%-44s %12s\n' "whole plot won" "$(fig2 ganada)"
 printf '%-44s %12s\n' "pictures' scale" "$(fig2 escala)"
+
+# Every screen visited by its arrows and doors, in the real world and in worlds
+# of 50 and 200 screens made of it (each copy with backgrounds of its own,
+# written beforehand as files): the highest anonymous memory (RssAnon) after a
+# screen change, and the slowest change; median of three runs.
+$B/telmurcio_medir dibujar "$tmp" 200
+for n in 11 50 200; do
+    for i in 1 2 3; do
+        $B/telmurcio_medir visita "$n" "$tmp" >"$tmp/v$n-1-$i"
+        QT_SCALE_FACTOR=2 $B/telmurcio_medir visita "$n" "$tmp" >"$tmp/v$n-2-$i"
+    done
+done
+visita() { cat "$tmp/v$1-$2"-[123] | awk -v k="$3" '$1 == k {print $2}' | mediana; }
+echo
+echo "as the content grows: every screen visited by its arrows and doors"
+printf '%-10s %9s %14s %14s %14s %14s\n' "screens" "visited" "RssAnon 100 %" "RssAnon 200 %" "change 100 %" "change 200 %"
+printf '%-10s %9s %14s %14s %14s %14s\n' "" "" "(MB, highest)" "(MB, highest)" "(ms, slowest)" "(ms, slowest)"
+for n in 11 50 200; do
+    printf '%-10s %9s %14s %14s %14s %14s\n' "$n" "$(visita "$n" 1 pantallas)" \
+        "$(mb "$(visita "$n" 1 rss_anon_kb)")" "$(mb "$(visita "$n" 2 rss_anon_kb)")" \
+        "$(visita "$n" 1 cambio_ms)" "$(visita "$n" 2 cambio_ms)"
+done
+printf '%-10s %9s %14s %14s %14s %14s\n' "target" "" "200: 11 + 3" "200: 11 + 3" "" "< 16"
 rm -rf "$tmp"

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures the real game windows, driven as a player drives them: play,
-// reaction, walking tick, CPU at rest and walking, memory after the whole plot.
+// reaction, walking tick, CPU at rest and walking, memory after the whole plot;
+// and, in worlds of more and more screens, memory and screen changes over a
+// visit of every screen.
 #include "assets/dibujos.h"
+#include "content/contenido.h"
 #include "medida.h"
+#include "mundos.h"
 #include "toolkit/temporizador.h"
 #include "windows/aplicacion.h"
 #include "windows/arranque.h"
@@ -14,12 +18,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <map>
+#include <optional>
+#include <queue>
 #include <vector>
 
 using namespace medida;
@@ -37,6 +45,25 @@ void clicEn(QWidget *control, QPoint p) {
 }
 
 // CPU share of one core while the event loop runs for `segundos`.
+// Anonymous resident memory (decoded pictures and heap; not the mapped binary
+// or files), KB.
+long rssAnonKb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &linea : f.readAll().split('\n'))
+        if (linea.startsWith("RssAnon:"))
+            return linea.mid(8).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The event loop runs for that long, as it would while the player does nothing.
+void esperar(int ms) {
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
 double cpuDurante(double segundos, const std::function<void()> &cadaCuarto = {}) {
     QEventLoop bucle;
     QTimer fin;
@@ -144,6 +171,143 @@ void jugarLaTrama(Juego &j) {
     izq();  // 7, 6, 5, 4
 }
 
+// A command's key said as the player would build it: its verb (the longest
+// prefix that starts it), then its things.
+void decirClave(Juego &j, const char *clave) {
+    const QString frase = QString::fromUtf8(clave);
+    const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
+    int elegido = -1;
+    for (size_t i = 0; i < verbos.size(); ++i)
+        if (frase.startsWith(QString::fromUtf8(verbos[i].prefijo).toUpper()) &&
+            (elegido < 0 || qstrlen(verbos[i].prefijo) > qstrlen(verbos[size_t(elegido)].prefijo)))
+            elegido = int(i);
+    if (elegido < 0)
+        qFatal("no verb starts \"%s\"", clave);
+    const nucleo::Verbo &v = verbos[size_t(elegido)];
+    const QString resto = frase.mid(qstrlen(v.prefijo));
+    const QString con = QStringLiteral(" CON ");
+    j.partida().decir(elegido, v.cosas > 1 && resto.contains(con) ? resto.split(con) : QStringList{resto});
+}
+
+// One way from a screen to another: an arrow, or a door (a command that enters a place).
+struct Ruta {
+    int hacia;
+    Lado lado;
+    const nucleo::Orden *puerta = nullptr;
+};
+
+std::vector<Ruta> rutasDesde(const nucleo::Mundo &m, int n) {
+    std::vector<Ruta> r;
+    const nucleo::Pantalla &p = *m.pantalla(n);
+    if (p.adelante.destino)
+        r.push_back({p.adelante.destino, Lado::Derecha});
+    if (p.atras.destino)
+        r.push_back({p.atras.destino, Lado::Izquierda});
+    for (const std::vector<nucleo::Orden> *ordenes : {&p.ordenes, &m.globales})
+        for (const nucleo::Orden &o : *ordenes)
+            if (o.efecto == nucleo::Efecto::Entrar && !o.si)
+                r.push_back({o.pantalla, Lado::Derecha, &o});
+    return r;
+}
+
+// The first step of the shortest way to the nearest screen not seen yet;
+// nothing when every screen was.
+std::optional<Ruta> haciaLoNoVisto(const nucleo::Mundo &m, int desde, const std::vector<bool> &visto) {
+    std::map<int, std::pair<int, Ruta>> previa;  // each screen reached: from where, by which way
+    std::queue<int> cola;
+    cola.push(desde);
+    previa.emplace(desde, std::pair{0, Ruta{desde, Lado::Derecha}});
+    while (!cola.empty()) {
+        int n = cola.front();
+        cola.pop();
+        if (!visto[size_t(n)]) {
+            while (previa.at(n).first != desde)
+                n = previa.at(n).first;
+            return previa.at(n).second;
+        }
+        for (const Ruta &r : rutasDesde(m, n))
+            if (previa.emplace(r.hacia, std::pair{n, r}).second)
+                cola.push(r.hacia);
+    }
+    return std::nullopt;
+}
+
+// Takes the route; returns the time from the door's sentence, or the arrow
+// walk's last tick, to the window painted with the new screen (ms).
+double tomar(Juego &j, const Ruta &r) {
+    QElapsedTimer t;
+    if (r.puerta) {
+        t.start();
+        decirClave(j, r.puerta->claves.front());
+    } else {
+        // A twip short of the edge: the walk's next tick leaves the screen.
+        const nucleo::Mundo &m = j.partida().mundo();
+        const bool derecha = r.lado == Lado::Derecha;
+        j.partida().paseo().colocar(derecha ? m.bordeDerecho - 1 : m.bordeIzquierdo + 1, j.partida().paseo().top());
+        j.partida().flecha(r.lado);
+        j.repaint();
+        tk::Temporizador &reloj = j.reloj(derecha ? Reloj::FlechaDerecha : Reloj::FlechaIzquierda);
+        t.start();
+        reloj.fire();
+    }
+    j.repaint();
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (pantalla(j) != r.hacia)
+        qFatal("on screen %d, not %d", pantalla(j), r.hacia);
+    return ms;
+}
+
+// Between two screen changes: far less than a player takes (even at the
+// fastest step, a walk across a screen is tens of ticks of 16 ms), and time
+// enough for the screens ahead to be decoded.
+constexpr int kPausaMs = 50;
+
+// Every screen of a world of that many, visited by its arrows and doors, each
+// next the nearest not seen yet: the highest anonymous memory, sampled after
+// each screen change and again after the pause that follows it, and the
+// slowest screen change. 11 screens: the real world as the game has it;
+// more: the real one repeated, its copies' backgrounds read from `carpeta`.
+int visita(int pantallas, const QString &carpeta) {
+    prepararPrograma();
+    tk::alTerminar([] {});
+    const bool real = pantallas == int(contenido::mundo().pantallas.size());
+    const std::unique_ptr<mundos::Repetido> repetido = real ? nullptr : mundos::repetir(pantallas);
+    const auto app =
+        real ? std::make_unique<Aplicacion>() : std::make_unique<Aplicacion>(repetido->mundo, mundos::origen(carpeta));
+    const nucleo::Mundo &mundo = app->mundo();
+    PrimeraPintura pm("Primero");
+    app->primero().show();
+    const dibujos::Precarga precarga(mundo);
+    esperarPintura(pm);
+    esperar(300);
+    PrimeraPintura pj("Juego");
+    clicEn(app->primero().botonJugar, app->primero().botonJugar->rect().center());
+    esperarPintura(pj);
+    Juego &j = app->juego();
+
+    std::vector<bool> visto(mundo.pantallas.size() + 1);
+    visto[0] = visto[size_t(pantalla(j))] = true;
+    long rss = rssAnonKb();
+    double peor = 0;
+    int cambios = 0;
+    for (;;) {
+        esperar(kPausaMs);
+        rss = std::max(rss, rssAnonKb());
+        const std::optional<Ruta> r = haciaLoNoVisto(mundo, pantalla(j), visto);
+        if (!r)
+            break;
+        peor = std::max(peor, tomar(j, *r));
+        ++cambios;
+        visto[size_t(r->hacia)] = true;
+        rss = std::max(rss, rssAnonKb());
+    }
+    std::printf("pantallas %d\n", int(std::count(visto.begin() + 1, visto.end(), true)));
+    std::printf("cambios %d\n", cambios);
+    std::printf("rss_anon_kb %ld\n", rss);
+    std::printf("cambio_ms %.3f\n", peor);
+    return 0;
+}
+
 int partida() {
     prepararPrograma();
     tk::alTerminar([] {});
@@ -224,9 +388,19 @@ int partida() {
 
 int main(int argc, char **argv) {
     QApplication a(argc, argv);
-    const QString modo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QStringList args = QCoreApplication::arguments();
+    const QString modo = args.value(1);
     if (modo == "partida")
         return partida();
-    std::fprintf(stderr, "uso: medir partida\n");
+    if (modo == "dibujar" && args.size() == 4) {
+        mundos::dibujarCopias(args[2], args[3].toInt());
+        return 0;
+    }
+    if (modo == "visita" && args.size() == 4)
+        return visita(args[2].toInt(), args[3]);
+    std::fprintf(stderr,
+                 "uso: medir partida\n"
+                 "     medir dibujar CARPETA PANTALLAS\n"
+                 "     medir visita PANTALLAS CARPETA\n");
     return 2;
 }
