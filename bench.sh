@@ -70,7 +70,9 @@ printf '%-44s %12s\n' "pictures' scale" "$(fig2 escala)"
 # Every screen visited by its arrows and doors, in the real world and in worlds
 # of 50 and 200 screens made of it (each copy with backgrounds of its own,
 # written beforehand as files): the highest anonymous memory (RssAnon) after a
-# screen change, and the slowest change; median of three runs.
+# screen change, and the slowest change (in brackets, the most processor time
+# the window thread spent on one: the rest is waiting, mostly for a processor
+# other programs hold); median of three runs.
 $B/telmurcio_medir dibujar "$tmp" 200
 for n in 11 50 200; do
     for i in 1 2 3; do
@@ -79,14 +81,14 @@ for n in 11 50 200; do
     done
 done
 visita() { cat "$tmp/v$1-$2"-[123] | awk -v k="$3" '$1 == k {print $2}' | mediana; }
+cambio() { printf '%.1f (%.1f)' "$(visita "$1" "$2" cambio_ms)" "$(visita "$1" "$2" cambio_cpu_ms)"; }
 echo
 echo "as the content grows: every screen visited by its arrows and doors"
 printf '%-10s %9s %14s %14s %14s %14s\n' "screens" "visited" "RssAnon 100 %" "RssAnon 200 %" "change 100 %" "change 200 %"
 printf '%-10s %9s %14s %14s %14s %14s\n' "" "" "(MB, highest)" "(MB, highest)" "(ms, slowest)" "(ms, slowest)"
 for n in 11 50 200; do
     printf '%-10s %9s %14s %14s %14s %14s\n' "$n" "$(visita "$n" 1 pantallas)" \
-        "$(mb "$(visita "$n" 1 rss_anon_kb)")" "$(mb "$(visita "$n" 2 rss_anon_kb)")" \
-        "$(visita "$n" 1 cambio_ms)" "$(visita "$n" 2 cambio_ms)"
+        "$(mb "$(visita "$n" 1 rss_anon_kb)")" "$(mb "$(visita "$n" 2 rss_anon_kb)")" "$(cambio "$n" 1)" "$(cambio "$n" 2)"
 done
 printf '%-10s %9s %14s %14s %14s %14s\n' "target" "" "200: 11 + 3" "200: 11 + 3" "" "< 16"
 rm -rf "$tmp"

@@ -20,6 +20,13 @@ inline long rssPicoKb() {
     return r.ru_maxrss;
 }
 
+// Processor time of the calling thread alone, ms.
+inline double cpuDelHiloMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 inline double cpuSegundos() {
     rusage r;
     getrusage(RUSAGE_SELF, &r);

@@ -232,12 +232,21 @@ std::optional<Ruta> haciaLoNoVisto(const nucleo::Mundo &m, int desde, const std:
     return std::nullopt;
 }
 
+// How long a screen change took: on the clock, and of the window thread's
+// own processor time (the rest is the thread waiting, for the processor or for
+// others), ms.
+struct Duracion {
+    double reloj = 0, procesador = 0;
+};
+
 // Takes the route; returns the time from the door's sentence, or the arrow
-// walk's last tick, to the window painted with the new screen (ms).
-double tomar(Juego &j, const Ruta &r) {
+// walk's last tick, to the window painted with the new screen.
+Duracion tomar(Juego &j, const Ruta &r) {
     QElapsedTimer t;
+    double cpu = 0;
     if (r.puerta) {
         t.start();
+        cpu = cpuDelHiloMs();
         decirClave(j, r.puerta->claves.front());
     } else {
         // A twip short of the edge: the walk's next tick leaves the screen.
@@ -248,13 +257,14 @@ double tomar(Juego &j, const Ruta &r) {
         j.repaint();
         tk::Temporizador &reloj = j.reloj(derecha ? Reloj::FlechaDerecha : Reloj::FlechaIzquierda);
         t.start();
+        cpu = cpuDelHiloMs();
         reloj.fire();
     }
     j.repaint();
-    const double ms = t.nsecsElapsed() / 1e6;
+    const Duracion d{t.nsecsElapsed() / 1e6, cpuDelHiloMs() - cpu};
     if (pantalla(j) != r.hacia)
         qFatal("on screen %d, not %d", pantalla(j), r.hacia);
-    return ms;
+    return d;
 }
 
 // Between two screen changes: far less than a player takes (even at the
@@ -264,9 +274,10 @@ constexpr int kPausaMs = 50;
 
 // Every screen of a world of that many, visited by its arrows and doors, each
 // next the nearest not seen yet: the highest anonymous memory, sampled after
-// each screen change and again after the pause that follows it, and the
-// slowest screen change. 11 screens: the real world as the game has it;
-// more: the real one repeated, its copies' backgrounds read from `carpeta`.
+// each screen change and again after the pause that follows it; the slowest
+// screen change, and the most processor time the window thread spent on one.
+// 11 screens: the real world as the game has it; more: the real one repeated,
+// its copies' backgrounds read from `carpeta`.
 int visita(int pantallas, const QString &carpeta) {
     prepararPrograma();
     tk::alTerminar([] {});
@@ -288,7 +299,7 @@ int visita(int pantallas, const QString &carpeta) {
     std::vector<bool> visto(mundo.pantallas.size() + 1);
     visto[0] = visto[size_t(pantalla(j))] = true;
     long rss = rssAnonKb();
-    double peor = 0;
+    Duracion peor;
     int cambios = 0;
     for (;;) {
         esperar(kPausaMs);
@@ -296,7 +307,8 @@ int visita(int pantallas, const QString &carpeta) {
         const std::optional<Ruta> r = haciaLoNoVisto(mundo, pantalla(j), visto);
         if (!r)
             break;
-        peor = std::max(peor, tomar(j, *r));
+        const Duracion d = tomar(j, *r);
+        peor = {std::max(peor.reloj, d.reloj), std::max(peor.procesador, d.procesador)};
         ++cambios;
         visto[size_t(r->hacia)] = true;
         rss = std::max(rss, rssAnonKb());
@@ -304,7 +316,8 @@ int visita(int pantallas, const QString &carpeta) {
     std::printf("pantallas %d\n", int(std::count(visto.begin() + 1, visto.end(), true)));
     std::printf("cambios %d\n", cambios);
     std::printf("rss_anon_kb %ld\n", rss);
-    std::printf("cambio_ms %.3f\n", peor);
+    std::printf("cambio_ms %.3f\n", peor.reloj);
+    std::printf("cambio_cpu_ms %.3f\n", peor.procesador);
     return 0;
 }
 
