@@ -7,7 +7,6 @@ namespace contenido {
 
 using nucleo::Efecto;
 using nucleo::Mando;
-using nucleo::mostrar;
 using nucleo::ocultar;
 
 // Tables keep the hand layout that reads like a table.
@@ -46,7 +45,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .fondo = "uno",
         .limites = {600, 8500},
         .adelante = {.destino = 4, .llegada = 800},
-        .atras = {.destino = 2, .llegada = 8000, .cambios = {ocultar(Mando::FlechaIzquierda)}},
+        .atras = {.destino = 2, .llegada = 8000},
         .cosas = {
             {"Arbol", {1140, 2670, 630, 1815}},
             {.nombre = "Puerta", .caja = {5895, 6840, 1815, 3558}, .cierra = true},
@@ -73,7 +72,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "dos",
         .limites = {600, 8500},
-        .adelante = {.destino = 1, .llegada = 4000, .cambios = {mostrar(Mando::FlechaIzquierda)}},
+        .adelante = {.destino = 1, .llegada = 4000},
         .cosas = {
             {.nombre = "Coche", .caja = {1665, 3540, 1665, 2835}, .cierra = true},
         },
@@ -95,7 +94,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "tres",
         .limites = {600, 3500},
-        .atras = {.destino = 1, .llegada = 4000, .cambios = {ocultar(Mando::Muerto), mostrar(Mando::FlechaDerecha)}},
+        .atras = {.destino = 1, .llegada = 4000, .cambios = {ocultar(Mando::Muerto)}},
         // The corpse is a control of its own (the world's `muerto`), not one of the things.
         .cosas = {
             {"Taza", {3630, 3930, 1080, 1350}},
@@ -122,7 +121,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "cuatro",
         .limites = {600, 8500},
-        .adelante = {.destino = 5, .llegada = 600, .cambios = {mostrar(Mando::FlechaIzquierda)}},
+        .adelante = {.destino = 5, .llegada = 600},
         .atras = {.destino = 1, .llegada = 4000},
         .cosas = {
             {"Sangre", {3630, 3900, 2235, 2490}},
@@ -153,7 +152,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "cinco",
         .limites = {600, 8500},
-        .adelante = {.destino = 6, .llegada = 600, .cambios = {ocultar(Mando::FlechaDerecha)}},
+        .adelante = {.destino = 6, .llegada = 600},
         .atras = {.destino = 4, .llegada = 8000},
         .cosas = {
             {"Cartel", {7260, 9120, 615, 1035}},
@@ -176,7 +175,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "seis",
         .limites = {600, 8500},
-        .atras = {.destino = 5, .llegada = 8000, .cambios = {mostrar(Mando::FlechaDerecha)}},
+        .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
             {.nombre = "Puerta", .caja = {8070, 9435, 540, 2970}, .cierra = true},
             {"D. Miguel", {6720, 7215, 1305, 2850}},
@@ -271,7 +270,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "diez",
         .limites = {600, 8500},
-        .atras = {.destino = 5, .llegada = 8000, .cambios = {mostrar(Mando::FlechaDerecha)}, .tarde = true},
+        .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
             {"Cartel", {7860, 9690, 120, 1230}},
             {.nombre = "Puerta", .caja = {8085, 9255, 1485, 3120}, .cierra = true},

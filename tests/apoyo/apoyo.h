@@ -54,6 +54,9 @@ void decir(Juego &j, const QString &frase);
 inline int pantalla(const Juego &j) { return j.partida().estado().pantalla; }
 inline bool marcado(const Juego &j, const char *marca) { return j.partida().estado().marcado(marca); }
 inline QString textoDeFrase(const Juego &j) { return j.partida().frase().texto(); }
+// The arrows show exactly the ways out of the screen on show, and none while
+// a conversation runs; else what is wrong.
+QString flechasFueraDeSitio(const Juego &j);
 
 // Clicks OK on every message box that opens while it lives, recording what they said.
 class CierraCajas {

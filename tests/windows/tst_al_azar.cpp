@@ -446,6 +446,7 @@ const std::vector<Comprobacion> kComprobaciones = {
                     ? QStringLiteral("screen %1 shows another picture").arg(pantalla(j))
                     : QString();
      }},
+    {"arrows only where the screen has a way out", false, flechasFueraDeSitio},
     {"corpse only where the story brings it", false,
      [](Juego &j) {
          return j.muerto->visible() && !pantallasDelMuerto().count(pantalla(j))

@@ -266,17 +266,15 @@ private slots:
         QCOMPARE(j.frase->caption(), frase);
         QVERIFY(!p.app->yasta().isVisible());
         if (llegada != pantalla) {
-            // Inside, standing at the threshold, the walk over, no way on to the right.
+            // Inside, standing at the threshold, the walk over.
             QCOMPARE(j.detective->left(), 600.0f);
             QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoDerecha).cacheKey());
             QVERIFY(!j.relojPaseo->enabled() && !j.relojPasosIzquierda->enabled() && !j.relojPasosDerecha->enabled());
-            QVERIFY(!j.flechaDerecha->visible());
-            QVERIFY(j.flechaIzquierda->visible());
         } else {
             QCOMPARE(j.detective->left(), 5000.0f);
             QVERIFY(j.relojPaseo->enabled() && j.relojPasosIzquierda->enabled());
-            QCOMPARE(j.flechaDerecha->visible(), !charla);
         }
+        QCOMPARE(flechasFueraDeSitio(j), QString());  // the arrows of the screen he is on
     }
 
     // Every key of every row that can answer on its screen (the commands of
@@ -485,7 +483,6 @@ private slots:
         QVERIFY(c);
         Programa p;
         Juego &j = enPantalla(p, 11);
-        j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
         decir(j, "Hablar con Cornudo");
         for (size_t paso = 0; paso < c->pasos.size(); ++paso)
             j.partida().continuar();
