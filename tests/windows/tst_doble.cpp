@@ -45,7 +45,7 @@ private slots:
     // The workers decode the 2x files too.
     void precarga() {
         const dibujos::Precarga p;
-        for (const dibujos::Dibujo &d : dibujos::catalogo) {
+        for (const dibujos::Dibujo &d : dibujos::catalogo()) {
             const QPixmap dibujo = dibujos::cargar(d.archivo);
             QCOMPARE(dibujo.devicePixelRatio(), 2.0);
             QCOMPARE(dibujo.deviceIndependentSize(), QSizeF(d.ancho, d.alto));
@@ -56,12 +56,12 @@ private slots:
     // for the layouts.
     void dibujos_data() {
         QTest::addColumn<int>("indice");
-        for (int i = 0; i < int(dibujos::catalogo.size()); ++i)
-            QTest::newRow(dibujos::catalogo[size_t(i)].archivo) << i;
+        for (int i = 0; i < int(dibujos::catalogo().size()); ++i)
+            QTest::newRow(dibujos::catalogo()[size_t(i)].archivo) << i;
     }
     void dibujos() {
         QFETCH(int, indice);
-        const dibujos::Dibujo &d = dibujos::catalogo[size_t(indice)];
+        const dibujos::Dibujo &d = dibujos::catalogo()[size_t(indice)];
         const QPixmap dibujo = dibujos::cargar(d.archivo);
         QCOMPARE(dibujo.devicePixelRatio(), 2.0);
         QCOMPARE(dibujo.size(), QSize(d.ancho, d.alto) * 2);
