@@ -5,6 +5,8 @@
 #include "core/clave.h"
 #include "toolkit/programa.h"
 
+#include <xcb/xproto.h>
+#include <QAbstractEventDispatcher>
 #include <QMessageBox>
 #include <QPushButton>
 #include <tuple>
@@ -117,6 +119,27 @@ TapadasHastaPintar::TapadasHastaPintar() : antes_(tk::taparHastaPintar()) {
 TapadasHastaPintar::~TapadasHastaPintar() {
     qInstallMessageHandler(g_avisos);
     tk::taparHastaPintar(antes_);
+}
+
+void noticiaDeX11(int tipo, WId ventana) {
+    // Every X11 event fills the 32 bytes of the generic one (and xcb's full
+    // sequence number). Destroy and unmap events begin alike: the window told,
+    // then the window it is about.
+    xcb_generic_event_t e{};
+    auto *sobre = reinterpret_cast<xcb_destroy_notify_event_t *>(&e);
+    sobre->response_type = uint8_t(tipo);
+    sobre->event = sobre->window = xcb_window_t(ventana);
+    qintptr resultado = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &resultado);
+}
+
+bool destruirDesdeFuera(QWidget *ventana) {
+    const WId id = ventana->internalWinId();
+    if (ventana->isVisible())
+        noticiaDeX11(XCB_UNMAP_NOTIFY, id);
+    noticiaDeX11(XCB_DESTROY_NOTIFY, id);
+    procesar();
+    return !ventana->isVisible();
 }
 
 void dentroDelModal(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }
