@@ -11,14 +11,12 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#ifndef NDEBUG
 namespace {
 
 // A Debug build checks its content first: every problem on stderr, and no
 // game. The names are those of the embedded pictures, :/pictures/NAME.gif.
 bool contenidoEnOrden() {
-#ifdef NDEBUG
-    return true;
-#else
     QSet<QString> dibujos;
     for (const QFileInfo &f : QDir(QStringLiteral(":/pictures")).entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
         dibujos << f.completeBaseName();
@@ -26,15 +24,17 @@ bool contenidoEnOrden() {
     for (const QString &p : problemas)
         std::fprintf(stderr, "%s\n", qUtf8Printable(p));
     return problemas.isEmpty();
-#endif
 }
 
 }  // namespace
+#endif
 
 int main(int argc, char *argv[]) {
     QApplication a(argc, argv);
+#ifndef NDEBUG
     if (!contenidoEnOrden())
         return 1;
+#endif
     // Wayland compositors match the window to its menu entry (name, icon) by this id.
     QGuiApplication::setDesktopFileName("org.telmurcio.DetectiveTelmurcio");
     prepararPrograma();
