@@ -38,7 +38,6 @@ const std::vector<nucleo::Orden> globales = {
 };
 
 // Screens 1..11: pantallas[n - 1] is screen n.
-// Five boxes reach past the picture's right edge (9075): only their visible part can be hit.
 const std::vector<nucleo::Pantalla> pantallas = {
     // 1: outside the bar
     {
@@ -155,7 +154,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .adelante = {.destino = 6, .llegada = 600},
         .atras = {.destino = 4, .llegada = 8000},
         .cosas = {
-            {"Cartel", {7260, 9120, 615, 1035}},
+            {"Cartel", {7260, 9075, 615, 1035}},
             {.nombre = "Camino", .caja = {5310, 7395, 1530, 2475}, .cierra = true},
             {"Papel", {3210, 3270, 1740, 1860}},
             {.nombre = "Ciudad", .caja = {165, 1605, 540, 1485}, .cierra = true},
@@ -177,7 +176,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 8500},
         .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
-            {.nombre = "Puerta", .caja = {8070, 9435, 540, 2970}, .cierra = true},
+            {.nombre = "Puerta", .caja = {8070, 9075, 540, 2970}, .cierra = true},
             {"D. Miguel", {6720, 7215, 1305, 2850}},
         },
         .ordenes = {
@@ -198,7 +197,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
             {"Notas 1", {570, 1320, 510, 1515}},
             {"Notas 2", {1770, 2910, 645, 1410}},
             {.nombre = "Oficina", .caja = {4785, 6330, 495, 2325}, .cierra = true},
-            {.nombre = "Oficina/Aseo", .caja = {8220, 9150, 525, 3285}, .cierra = true},
+            {.nombre = "Oficina/Aseo", .caja = {8220, 9075, 525, 3285}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR NOTAS 1"},
@@ -272,8 +271,8 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 8500},
         .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
-            {"Cartel", {7860, 9690, 120, 1230}},
-            {.nombre = "Puerta", .caja = {8085, 9255, 1485, 3120}, .cierra = true},
+            {"Cartel", {7860, 9075, 120, 1230}},
+            {.nombre = "Puerta", .caja = {8085, 9075, 1485, 3120}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR CARTEL"}, .lineas = {"Bonito nombre para una guardería, sí señor."}},

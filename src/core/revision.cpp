@@ -28,9 +28,8 @@ bool mismaCondicion(const char *a, const char *b) { return de(a) == de(b); }
 // The Left of the detective's sprite, window twips, stays over the scene picture.
 constexpr float kLeftMinimo = kEscenaLeft, kLeftMaximo = kEscenaLeft + kEscenaAncho;
 
-// What is wrong with a box, scene twips; empty when nothing is. `cortada`: the
-// box of a thing the picture's right edge cuts, which may run past that edge.
-QString fallaDeCaja(const Caja &k, bool cortada) {
+// What is wrong with a box, scene twips; empty when nothing is.
+QString fallaDeCaja(const Caja &k) {
     if (!(k.x1 < k.x2))
         return QStringLiteral("box edges out of order (x1 %1 is not left of x2 %2)").arg(cifra(k.x1), cifra(k.x2));
     if (!(k.y1 < k.y2))
@@ -47,14 +46,9 @@ QString fallaDeCaja(const Caja &k, bool cortada) {
     if (k.x1 >= kEscenaAncho)
         return QStringLiteral("box lies right of the scene picture (x1 %1, the picture is %2 wide)")
             .arg(cifra(k.x1), cifra(kEscenaAncho));
-    if (k.x2 > kEscenaAncho && !cortada)
+    if (k.x2 > kEscenaAncho)
         return QStringLiteral("box reaches right of the scene picture (x2 %1 > %2)")
             .arg(cifra(k.x2), cifra(kEscenaAncho));
-    if (k.x2 > kEscenaAncho && kEscenaAncho - k.x1 <= (k.x2 - k.x1) / 2)
-        return QStringLiteral(
-                   "box runs past the scene picture's right edge with most of it outside (x1 %1 to x2 %2, the "
-                   "picture is %3 wide); a thing that edge cuts keeps most of its box inside")
-            .arg(cifra(k.x1), cifra(k.x2), cifra(kEscenaAncho));
     return {};
 }
 
@@ -168,7 +162,7 @@ void Revision::cosas(int n) {
     for (size_t k = 0; k < p.cosas.size(); ++k) {
         const Cosa &c = p.cosas[k];
         const QString donde = QStringLiteral("pantalla %1, cosa %2 \"%3\"").arg(n).arg(k + 1).arg(de(c.nombre));
-        QString causa = fallaDeCaja(c.caja, true);
+        QString causa = fallaDeCaja(c.caja);
         if (causa.isEmpty() && !alcance_.cosasVisibles(n)[k])
             causa = alcance_.muertoEn(n) ? QStringLiteral("can never be clicked: later boxes or the corpse cover it")
                                          : QStringLiteral("can never be clicked: later boxes cover it");
@@ -435,7 +429,7 @@ void Revision::resto() {
     const QString muerto = QStringLiteral("muerto \"%1\"").arg(de(m_.muerto.nombre));
     if (de(m_.muerto.nombre).isEmpty())
         falla(muerto, QStringLiteral("has no name"));
-    if (const QString causa = fallaDeCaja(m_.muerto.caja, false); !causa.isEmpty())
+    if (const QString causa = fallaDeCaja(m_.muerto.caja); !causa.isEmpty())
         falla(muerto, causa);
 
     const Inicio &inicio = m_.inicio;

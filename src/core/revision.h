@@ -14,13 +14,8 @@ namespace nucleo {
 
 // Every problem of the world, screen by screen and then table by table; empty
 // when there is none. `dibujos` holds the names of the pictures there are
-// (NAME of NAME.gif).
-//
-// Each box lies inside the scene picture, but for one case: a thing the
-// picture's right edge cuts (a door, a sign running out of the frame) may keep
-// its box running past that edge, with most of its width inside. Clicks fall
-// only on the picture, so only its visible part can be hit; no thing is cut by
-// another edge.
+// (NAME of NAME.gif). Every box lies inside the scene picture: clicks fall only
+// on the picture, so a thing its edge cuts (a door, a sign) ends at that edge.
 QStringList revisar(const Mundo &mundo, const QSet<QString> &dibujos);
 
 }  // namespace nucleo

@@ -46,7 +46,7 @@ private slots:
         QFETCH(int, i);
         const Pantalla *p = m().pantalla(n);
         const Cosa &c = p->cosas[size_t(i)];
-        const Hallazgo h = cosaEn(p, (c.caja.x1 + std::min(c.caja.x2, kEscenaAncho)) / 2, (c.caja.y1 + c.caja.y2) / 2);
+        const Hallazgo h = cosaEn(p, (c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2);
         QCOMPARE(h.nombre, QString::fromUtf8(c.nombre));
         QCOMPARE(h.cierra, c.cierra);
     }

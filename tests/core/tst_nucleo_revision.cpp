@@ -141,14 +141,11 @@ private slots:
             c->caja.x1 = -30;
             return QStringList{donde + ": box reaches left of the scene picture (x1 -30 < 0)"};
         });
-        caso("box mostly past the right edge", [=](Mundo &m) {
+        caso("box past the right edge", [=](Mundo &m) {
             auto [c, donde] = cosa(m, 5, "Cartel");
-            c->caja.x1 = kEscenaAncho - 300;
-            c->caja.x2 = kEscenaAncho + 700;
-            return QStringList{donde + QStringLiteral(": box runs past the scene picture's right edge with most of "
-                                                      "it outside (x1 %1 to x2 %2, the picture is %3 wide); a thing "
-                                                      "that edge cuts keeps most of its box inside")
-                                           .arg(cifra(kEscenaAncho - 300), cifra(kEscenaAncho + 700), ancho)};
+            c->caja.x2 = kEscenaAncho + 45;
+            return QStringList{donde + QStringLiteral(": box reaches right of the scene picture (x2 %1 > %2)")
+                                           .arg(cifra(kEscenaAncho + 45), ancho)};
         });
         caso("thing under a later box", [](Mundo &m) {
             std::vector<Cosa> &cs = m.pantallas[4].cosas;

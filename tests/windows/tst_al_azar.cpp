@@ -156,16 +156,13 @@ private:
         return aqui ? aqui->cosas : ninguna;
     }
 
-    // The part of a box the scene picture shows: some reach past its right edge.
-    float bordeDerecho(const nucleo::Caja &k) const { return std::min(k.x2, j_->escena->width()); }
-
     // A thing of this screen, at its centre, where the story moves on.
     QString cosa() {
         const auto &aqui = cosasAqui();
         if (aqui.empty())
             return QStringLiteral("no thing here");
         const nucleo::Cosa &c = aqui[size_t(n(int(aqui.size())))];
-        clicEnEscena(*j_, (c.caja.x1 + bordeDerecho(c.caja)) / 2, (c.caja.y1 + c.caja.y2) / 2);
+        clicEnEscena(*j_, (c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2);
         return QStringLiteral("thing %1").arg(QString::fromUtf8(c.nombre));
     }
 
@@ -203,8 +200,8 @@ private:
             if (mayusculas(c.nombre) == nombre)
                 formas.push_back([this, &c] {
                     const float x0 = j_->escena->left(), y0 = j_->escena->top();
-                    const auto p = puntoLibre(j_->escena, x0 + c.caja.x1, x0 + bordeDerecho(c.caja), y0 + c.caja.y1,
-                                              y0 + c.caja.y2);
+                    const auto p =
+                        puntoLibre(j_->escena, x0 + c.caja.x1, x0 + c.caja.x2, y0 + c.caja.y1, y0 + c.caja.y2);
                     if (p)
                         clic(j_, *p);
                     return p.has_value();
