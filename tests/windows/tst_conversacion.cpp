@@ -23,12 +23,7 @@ const QColor kRojo(255, 0, 0);
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
 // The conversation a sentence starts, as the game's table has it.
-const nucleo::Charla *charla(const QString &frase) {
-    for (const nucleo::Charla &c : mundo().charlas)
-        if (frase == QString::fromUtf8(c.clave))
-            return &c;
-    return nullptr;
-}
+const nucleo::Charla *charla(const QString &frase) { return nucleo::charlaPara(mundo(), frase); }
 
 // Where a conversation is started: the screen whose command row starts it,
 // and what its sentence names that is no thing of that screen (items to hold).
