@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../assets/dibujos.h"
+#include "../content/contenido.h"
+#include "../core/revision.h"
 #include "aplicacion.h"
 #include "arranque.h"
-#include "content/contenido.h"
-#include "core/revision.h"
 #include "primero.h"
 
 #include <QApplication>
