@@ -3,8 +3,9 @@
 # Release check of the Debian package: builds it in Release, checks what it
 # installs and what it depends on, runs lintian on it, installs it with apt,
 # starts the installed game on X11 (Xvfb) and on Wayland (headless weston),
-# presses Jugar, checks that the game window opens, takes a screenshot of it
-# and removes the package again, with whatever apt installed along with it.
+# presses Jugar, checks that the game window opens, takes a screenshot of it,
+# destroys windows from outside on X11 (the game must end, or the menu answer
+# again) and removes the package again, with whatever apt installed along with it.
 # Needs root (or sudo) and installs its tools.
 #
 #   packaging/check-package.sh [build-dir]     (default: build/deb)
@@ -192,6 +193,38 @@ opaca() {
 geometria() {  # x y of the window's top left corner on the screen
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
+# caja W...: the id of a visible window of the game's process, none of W...
+# (Qt's helper windows are never shown)
+caja() {
+    local w
+    for _ in $(seq 100); do
+        kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself"; }
+        for w in $(xdotool search --onlyvisible --pid "$juego" 2>/dev/null); do
+            [[ " $* " == *" $w "* ]] || { echo "$w"; return; }
+        done
+        sleep 0.1
+    done
+    falla "no new window of the game appeared"
+}
+# destruir W WHAT: destroys window W from outside, as a crashed desktop or
+# xdotool windowclose does (Qt gets no close request, only the news)
+destruir() {
+    echo "destroying $2 (window $1) from outside"
+    xdotool windowclose "$1"
+}
+# termina WHAT: the game ends by itself within 5 s, with status 0
+termina() {
+    local r=0
+    for _ in $(seq 50); do
+        kill -0 "$juego" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$juego" 2>/dev/null && { cat "$tmp/juego.log" >&2; falla "$1 destroyed: the game is left running"; }
+    wait "$juego" || r=$?
+    juego=""
+    [ "$r" = 0 ] || { cat "$tmp/juego.log" >&2; falla "$1 destroyed: the game ended with status $r"; }
+    echo "the game ended"
+}
 
 menu=$(ventana 401 238)
 echo "main menu: window $menu"
@@ -208,7 +241,27 @@ captura="$build/package-screenshot.png"
 import -window root -crop "697x500+$x+$y" +repage "$captura"
 echo "screenshot: $captura"
 kill -0 "$juego" 2>/dev/null || falla "the game ended by itself"
-parar_juego
+destruir "$mostrado" "the game window"
+termina "the game window"
+
+paso "windows of $juego_bin destroyed from outside on X11"
+# The Historia box destroyed counts as dismissed: the menu must answer again
+# (Historia opens a new box). The menu destroyed ends the game.
+QT_QPA_PLATFORM=xcb $juego_bin >"$tmp/juego.log" 2>&1 &
+juego=$!
+menu=$(ventana 401 238)
+read -r x y < <(geometria "$menu")
+historia() { xdotool mousemove $((x + 56)) $((y + 88)) click 1; }
+historia
+caja1=$(caja "$menu")
+echo "Historia box: window $caja1, \"$(xdotool getwindowname "$caja1")\""
+destruir "$caja1" "the Historia box"
+historia
+caja2=$(caja "$menu" "$caja1")
+echo "the menu answers: Historia box again, window $caja2"
+destruir "$caja2" "the new Historia box"
+destruir "$menu" "the main menu"
+termina "the main menu"
 
 paso "a screen reader listening to $juego_bin on X11"
 # Listening from the start: Jugar through the tree, then the opening message

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the game's screens for the art scripts, one line each, in twips:
+// Prints the game's screens and its picture catalogue for the art scripts, one
+// line each (screens in twips):
 //   pantalla <n> <background> <left bound> <right bound>
 //   cosa <n> <x1> <x2> <y1> <y2> <name, which may hold blanks>
+//   dibujo <file> <width> <height> <opaco|transparente> [<file it mirrors>]
+#include "assets/dibujos.h"
 #include "content/contenido.h"
 
 #include <cstdio>
@@ -15,4 +18,7 @@ int main() {
             std::printf("cosa %zu %g %g %g %g %s\n", i + 1, double(c.caja.x1), double(c.caja.x2), double(c.caja.y1),
                         double(c.caja.y2), c.nombre);
     }
+    for (const dibujos::Dibujo &d : dibujos::catalogo())
+        std::printf("dibujo %s %d %d %s%s%s\n", d.archivo, d.ancho, d.alto, d.transparente ? "transparente" : "opaco",
+                    d.espejoDe ? " " : "", d.espejoDe ? d.espejoDe : "");
 }

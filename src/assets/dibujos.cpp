@@ -1,58 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dibujos.h"
 
-#include "../core/mundo.h"
+#include "../content/contenido.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
 namespace dibujos {
 
+namespace {
+
+// The sizes of the pictures the content names.
+constexpr int kFondoAncho = 667, kFondoAlto = 278;  // a screen's background, shown squeezed to the scene
+constexpr int kVerboAncho = 129, kVerboAlto = 27;   // a verb's button
+
 // Tables keep the hand layout that reads like a table.
 // clang-format off
-const std::vector<Dibujo> catalogo = {
-    // Backgrounds of screens 1 to 11.
-    {"uno", 667, 278, false},
-    {"dos", 667, 278, false},
-    {"tres", 667, 278, false},
-    {"cuatro", 667, 278, false},
-    {"cinco", 667, 278, false},
-    {"seis", 667, 278, false},
-    {"siete", 667, 278, false},
-    {"ocho", 667, 278, false},
-    {"nueve", 667, 278, false},
-    {"diez", 667, 278, false},
-    {"once", 667, 278, false},
+// The pictures of the windows themselves.
+const Dibujo kDeLasVentanas[] = {
     // The detective: standing and mid-stride, facing right and left.
     {"prota1", 60, 130, true},
     {"prota2", 60, 130, true},
-    {"prota3", 60, 130, true},
-    {"prota4", 60, 130, true},
+    {"prota3", 60, 130, true, "prota1"},
+    {"prota4", 60, 130, true, "prota2"},
     {"muerto", 118, 79, true},
     {"cargando", 138, 95, false},
-    // Verb bars: "3" plain, "2" highlighted.
-    {"mirar2", 129, 27, false},
-    {"mirar3", 129, 27, false},
-    {"hablar2", 129, 27, false},
-    {"hablar3", 129, 27, false},
-    {"usar2", 129, 27, false},
-    {"usar3", 129, 27, false},
-    {"coger2", 129, 27, false},
-    {"coger3", 129, 27, false},
-    {"buscarpruebas2", 129, 27, false},
-    {"buscarpruebas3", 129, 27, false},
-    {"golpear2", 129, 27, false},
-    {"golpear3", 129, 27, false},
-    {"mentir2", 129, 27, false},
-    {"mentir3", 129, 27, false},
-    {"eructar2", 129, 27, false},
-    {"eructar3", 129, 27, false},
     {"sconversacion", 129, 27, false},
     {"flecha_derecha", 50, 53, true},
     {"flecha_izquierda", 50, 53, true},
@@ -65,6 +45,30 @@ const std::vector<Dibujo> catalogo = {
     {"icono", 32, 32, false},
 };
 // clang-format on
+
+}  // namespace
+
+const std::vector<Dibujo> &catalogo() {
+    static const std::vector<Dibujo> todos = [] {
+        const nucleo::Mundo &m = contenido::mundo();
+        std::vector<Dibujo> r;
+        auto anadir = [&r](const Dibujo &d) {
+            if (std::none_of(r.begin(), r.end(),
+                             [&](const Dibujo &e) { return std::strcmp(e.archivo, d.archivo) == 0; }))
+                r.push_back(d);
+        };
+        for (const nucleo::Pantalla &p : m.pantallas)
+            anadir({p.fondo, kFondoAncho, kFondoAlto, false});
+        for (const nucleo::Verbo &v : m.verbos) {
+            anadir({v.encendido, kVerboAncho, kVerboAlto, false});
+            anadir({v.apagado, kVerboAncho, kVerboAlto, false});
+        }
+        for (const Dibujo &d : kDeLasVentanas)
+            anadir(d);
+        return r;
+    }();
+    return todos;
+}
 
 namespace {
 
@@ -129,7 +133,7 @@ Precarga::Precarga(const nucleo::Mundo &mundo, int hilos) : d_(std::make_unique<
         if (&p != mundo.pantalla(mundo.inicio.pantalla))
             luego.insert(QString::fromLatin1(p.fondo));
     std::vector<QString> archivos;
-    for (const Dibujo &d : catalogo) {
+    for (const Dibujo &d : catalogo()) {
         const QString n = QString::fromLatin1(d.archivo);
         if (!g_cargados.contains(n) && !luego.contains(n))
             archivos.push_back(ruta(n, e));

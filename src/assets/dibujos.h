@@ -19,9 +19,12 @@ struct Dibujo {
     const char *archivo;  // under :/pictures/, without ".gif" or "@2x.png"
     int ancho, alto;      // pixels at 1x
     bool transparente;
+    const char *espejoDe = nullptr;  // drawn as that picture mirrored, not from a source of its own
 };
 
-extern const std::vector<Dibujo> catalogo;
+// Every picture the game shows: each screen's background and each verb's two
+// looks, as the content names them, and the pictures of the windows.
+const std::vector<Dibujo> &catalogo();
 
 // The pictures' scale: 2 when a screen's device pixel ratio is above 1, else 1.
 int escala();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "disenos.h"
 
+#include "../core/vista.h"
+
+#include <cmath>
+
 namespace disenos {
 
 namespace {
@@ -79,8 +83,8 @@ const Ventana yasta = {
     .tabulacion = {"enhorabuena", "epilogo", "botonFin"},
 };
 
-// Game window. Scene, buttons and labels in stacking order, then the lists and
-// the hidden picture stores.
+// Game window. Scene, buttons and labels in stacking order, then the lists.
+// The verb buttons are the verb table's, laid out in `barraVerbos`.
 const Ventana juego = {
     .nombre = "Juego",
     .caption = "Detective Telmurcio",
@@ -91,27 +95,19 @@ const Ventana juego = {
         {"cargando", Imagen, 3480, 1560, 2070, 1425, false, nullptr, {}, porDefecto, porDefecto, "cargando"},
         {"botonContinuar", Imagen, 8280, 4560, 1935, 405, false, nullptr, {}, porDefecto, porDefecto, "sconversacion",
          "Continuar"},
-        {"muerto", Imagen, 4440, 2520, 1770, 1185, false, nullptr, {}, porDefecto, porDefecto, "muerto"},
-        {"verboEructar", Imagen, 6240, 5040, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "eructar3", "Eructar"},
-        {"verboMentir", Imagen, 4200, 5040, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "mentir3", "Mentir"},
-        {"verboGolpear", Imagen, 2160, 5040, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "golpear3", "Golpear"},
-        {"verboBuscarPruebas", Imagen, 120, 5040, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "buscarpruebas3",
-         "Buscar pruebas"},
+        // Placed where the content lays the corpse (the world's `muerto`).
+        {"muerto", Imagen, 0, 0, 0, 0, false, nullptr, {}, porDefecto, porDefecto, "muerto"},
         {"lecturaLeft", Etiqueta, 2520, 360, 2055, 255, false, "Prota.Left"},
         {"flechaIzquierda", Imagen, 8400, 4440, 750, 795, true, nullptr, {}, porDefecto, porDefecto, "flecha_izquierda",
          "Caminar a la izquierda"},
         {"flechaDerecha", Imagen, 9360, 4440, 750, 795, true, nullptr, {}, porDefecto, porDefecto, "flecha_derecha",
          "Caminar a la derecha"},
         {"botonMenu", Imagen, 240, 5760, 1500, 360, true, nullptr, {}, porDefecto, porDefecto, "elmenu", "Menú"},
-        {"verboUsar", Imagen, 4200, 4440, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "usar3", "Usar"},
-        {"verboHablar", Imagen, 2160, 4440, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "hablar3", "Hablar"},
-        {"verboCoger", Imagen, 6240, 4440, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "coger3", "Coger"},
-        {"verboMirar", Imagen, 120, 4440, 1935, 405, true, nullptr, {}, porDefecto, porDefecto, "mirar3", "Mirar"},
         {"nombreCosa", Etiqueta, 120, 5880, 1455, 375, true, nullptr, msSans(9.75f, true), sistema(8), sistema(0)},
         {"detective", Imagen, 1200, 2400, 1215, 1455, true, nullptr, {}, porDefecto, porDefecto, "prota1"},
         {"frase", Etiqueta, 2160, 5760, 6015, 375, true, nullptr, msSans(9.75f, true), porDefecto, sistema(19),
          nullptr, "Frase"},
-        {"escena", ImagenEstirada, 120, 120, 9075, 4155},
+        {"escena", ImagenEstirada, nucleo::kEscenaLeft, nucleo::kEscenaTop, nucleo::kEscenaAncho, nucleo::kEscenaAlto},
 
         {"mensajes", Lista, 2160, 6360, 7215, 990, true, nullptr, arial(9.75f), sistema(5), sistema(6), nullptr,
          "Mensajes"},
@@ -128,5 +124,22 @@ const Ventana juego = {
     },
 };
 
+// Two rows under the scene, left of the arrows: eight verbs in four columns.
+const Barra barraVerbos = {.left = 120, .top = 4440, .ancho = 8055, .filas = 2, .columnas = 4,
+                           .boton = {1935, 405}, .hueco = {105, 195}};
 // clang-format on
+
+std::vector<QRectF> repartir(const Barra &b, int botones) {
+    // More buttons than places: more columns, each narrower, in the same width.
+    const int columnas = std::max(b.columnas, (botones + b.filas - 1) / b.filas);
+    const float paso = (b.ancho + b.hueco.width()) / float(columnas);
+    const float ancho = std::min(float(b.boton.width()), paso - float(b.hueco.width()));
+    std::vector<QRectF> r;
+    for (int i = 0; i < botones; ++i)
+        r.emplace_back(b.left + float(i % columnas) * paso,
+                       b.top + float(i / columnas) * float(b.boton.height() + b.hueco.height()), ancho,
+                       b.boton.height());
+    return r;
+}
+
 }  // namespace disenos

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window layouts: every control of the three windows, as constant tables.
+#include <QRectF>
 #include <QRgb>
+#include <QSizeF>
 #include <vector>
 
 namespace disenos {
@@ -67,6 +69,20 @@ struct Ventana {
 extern const Ventana primero;
 extern const Ventana juego;
 extern const Ventana yasta;
+
+// A bar of equal buttons, filled row by row, in window twips.
+struct Barra {
+    float left, top, ancho;
+    int filas, columnas;  // the places it has at the buttons' own width
+    QSizeF boton, hueco;  // a button, and the gap after it to the right and below
+};
+
+// The game window's verb bar.
+extern const Barra barraVerbos;
+
+// Where each of that many buttons goes, in order: at the buttons' own width
+// while they fit, else in more, narrower columns over the same width.
+std::vector<QRectF> repartir(const Barra &b, int botones);
 
 // Concrete colour of a system role, from a classic light-grey scheme.
 QRgb colorDeSistema(int indice);

@@ -148,7 +148,6 @@ const std::vector<nucleo::Charla> charlas = {
              .objeto = "Calienta Burras"},
         },
         .marca = "habladoCornudo",
-        .sinFlechaDerecha = true,
     },
 };
 

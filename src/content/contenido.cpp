@@ -17,7 +17,7 @@ const nucleo::Mundo &mundo() {
         .mentiras = mentiras,
         .negativas = negativas,
         // The corpse on the bar's floor: a click walks the detective to 6020.
-        // Its box is the game window's `muerto` control, less the scene's place.
+        // Its picture stands on its box in the scene, which takes the clicks.
         .muerto = {.nombre = "Muerto", .destino = 6020, .muestraX = 4980, .muestraY = 1860,
                    .caja = {4320, 6090, 2400, 3585}},
         .inicio = {.pantalla = 1, .left = 3080, .top = 2100, .mensaje = "...¿Que hago ahora?.", .objeto = "Placa"},

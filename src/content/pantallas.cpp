@@ -7,7 +7,6 @@ namespace contenido {
 
 using nucleo::Efecto;
 using nucleo::Mando;
-using nucleo::mostrar;
 using nucleo::ocultar;
 
 // Tables keep the hand layout that reads like a table.
@@ -39,14 +38,13 @@ const std::vector<nucleo::Orden> globales = {
 };
 
 // Screens 1..11: pantallas[n - 1] is screen n.
-// Five boxes reach past the picture's right edge (9075): only their visible part can be hit.
 const std::vector<nucleo::Pantalla> pantallas = {
     // 1: outside the bar
     {
         .fondo = "uno",
         .limites = {600, 8500},
         .adelante = {.destino = 4, .llegada = 800},
-        .atras = {.destino = 2, .llegada = 8000, .cambios = {ocultar(Mando::FlechaIzquierda)}},
+        .atras = {.destino = 2, .llegada = 8000},
         .cosas = {
             {"Arbol", {1140, 2670, 630, 1815}},
             {.nombre = "Puerta", .caja = {5895, 6840, 1815, 3558}, .cierra = true},
@@ -73,7 +71,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "dos",
         .limites = {600, 8500},
-        .adelante = {.destino = 1, .llegada = 4000, .cambios = {mostrar(Mando::FlechaIzquierda)}},
+        .adelante = {.destino = 1, .llegada = 4000},
         .cosas = {
             {.nombre = "Coche", .caja = {1665, 3540, 1665, 2835}, .cierra = true},
         },
@@ -95,7 +93,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "tres",
         .limites = {600, 3500},
-        .atras = {.destino = 1, .llegada = 4000, .cambios = {ocultar(Mando::Muerto), mostrar(Mando::FlechaDerecha)}},
+        .atras = {.destino = 1, .llegada = 4000, .cambios = {ocultar(Mando::Muerto)}},
         // The corpse is a control of its own (the world's `muerto`), not one of the things.
         .cosas = {
             {"Taza", {3630, 3930, 1080, 1350}},
@@ -122,7 +120,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "cuatro",
         .limites = {600, 8500},
-        .adelante = {.destino = 5, .llegada = 600, .cambios = {mostrar(Mando::FlechaIzquierda)}},
+        .adelante = {.destino = 5, .llegada = 600},
         .atras = {.destino = 1, .llegada = 4000},
         .cosas = {
             {"Sangre", {3630, 3900, 2235, 2490}},
@@ -153,10 +151,10 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "cinco",
         .limites = {600, 8500},
-        .adelante = {.destino = 6, .llegada = 600, .cambios = {ocultar(Mando::FlechaDerecha)}},
+        .adelante = {.destino = 6, .llegada = 600},
         .atras = {.destino = 4, .llegada = 8000},
         .cosas = {
-            {"Cartel", {7260, 9120, 615, 1035}},
+            {"Cartel", {7260, 9075, 615, 1035}},
             {.nombre = "Camino", .caja = {5310, 7395, 1530, 2475}, .cierra = true},
             {"Papel", {3210, 3270, 1740, 1860}},
             {.nombre = "Ciudad", .caja = {165, 1605, 540, 1485}, .cierra = true},
@@ -176,9 +174,9 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "seis",
         .limites = {600, 8500},
-        .atras = {.destino = 5, .llegada = 8000, .cambios = {mostrar(Mando::FlechaDerecha)}},
+        .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
-            {.nombre = "Puerta", .caja = {8070, 9435, 540, 2970}, .cierra = true},
+            {.nombre = "Puerta", .caja = {8070, 9075, 540, 2970}, .cierra = true},
             {"D. Miguel", {6720, 7215, 1305, 2850}},
         },
         .ordenes = {
@@ -199,7 +197,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
             {"Notas 1", {570, 1320, 510, 1515}},
             {"Notas 2", {1770, 2910, 645, 1410}},
             {.nombre = "Oficina", .caja = {4785, 6330, 495, 2325}, .cierra = true},
-            {.nombre = "Oficina/Aseo", .caja = {8220, 9150, 525, 3285}, .cierra = true},
+            {.nombre = "Oficina/Aseo", .caja = {8220, 9075, 525, 3285}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR NOTAS 1"},
@@ -271,10 +269,10 @@ const std::vector<nucleo::Pantalla> pantallas = {
     {
         .fondo = "diez",
         .limites = {600, 8500},
-        .atras = {.destino = 5, .llegada = 8000, .cambios = {mostrar(Mando::FlechaDerecha)}, .tarde = true},
+        .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
-            {"Cartel", {7860, 9690, 120, 1230}},
-            {.nombre = "Puerta", .caja = {8085, 9255, 1485, 3120}, .cierra = true},
+            {"Cartel", {7860, 9075, 120, 1230}},
+            {.nombre = "Puerta", .caja = {8085, 9075, 1485, 3120}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR CARTEL"}, .lineas = {"Bonito nombre para una guardería, sí señor."}},

@@ -27,18 +27,14 @@ void Conversacion::mostrarPaso() {
         escenario_.escribir(p.lineas);
         if (p.objeto)
             escenario_.darObjeto(p.objeto);
-        if (c.sinFlechaDerecha)
-            escenario_.ocultarFlechaDerecha();
         return;
     }
     // The end: nothing said, everything back.
+    paso_ = 1;
+    charla_ = nullptr;
     escenario_.borrarMensajes();
     escenario_.color(Color::Blanco);
     escenario_.ceder(false);
-    if (c.sinFlechaDerecha)
-        escenario_.ocultarFlechaDerecha();
-    paso_ = 1;
-    charla_ = nullptr;
     if (c.marca)
         escenario_.marcar(c.marca);
 }

@@ -16,7 +16,6 @@ public:
     virtual void color(Color c) = 0;
     virtual void escribir(const std::vector<const char *> &lineas) = 0;
     virtual void ceder(bool cedidos) = 0;  // the game's controls give way to the continue button, or come back
-    virtual void ocultarFlechaDerecha() = 0;
     virtual void darObjeto(const char *nombre) = 0;
     virtual void marcar(const char *marca) = 0;
 };

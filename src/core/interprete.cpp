@@ -15,13 +15,24 @@ const Orden *buscarOrden(const std::vector<Orden> &ordenes, const QString &clave
 
 }  // namespace
 
+const Orden *ordenPara(const Mundo &mundo, const QString &frase, const Estado &estado) {
+    const QString clave = frase.toUpper();
+    if (const Orden *o = buscarOrden(mundo.globales, clave, estado))
+        return o;
+    const Pantalla *p = mundo.pantalla(estado.pantalla);
+    return p ? buscarOrden(p->ordenes, clave, estado) : nullptr;
+}
+
+const Charla *charlaPara(const Mundo &mundo, const QString &frase) {
+    for (const Charla &c : mundo.charlas)
+        if (frase == QString::fromUtf8(c.clave))
+            return &c;
+    return nullptr;
+}
+
 Respuesta Interprete::responder(const QString &frase, const Estado &estado) const {
     Respuesta r;
-    const QString clave = frase.toUpper();
-    r.orden = buscarOrden(mundo_.globales, clave, estado);
-    if (!r.orden)
-        if (const Pantalla *p = mundo_.pantalla(estado.pantalla))
-            r.orden = buscarOrden(p->ordenes, clave, estado);
+    r.orden = ordenPara(mundo_, frase, estado);
     if (r.orden) {
         r.lineas = r.orden->lineas;
         if (r.orden->efecto == Efecto::Charla)
@@ -40,13 +51,6 @@ Respuesta Interprete::responder(const QString &frase, const Estado &estado) cons
     if (!mundo_.negativas.empty())
         r.lineas = {mundo_.negativas[size_t(azar_.sortear(int(mundo_.negativas.size())))]};
     return r;
-}
-
-const Charla *Interprete::charla(const QString &frase) const {
-    for (const Charla &c : mundo_.charlas)
-        if (frase == QString::fromUtf8(c.clave))
-            return &c;
-    return nullptr;
 }
 
 bool Interprete::contienePalabras(QString patron, QString frase) {

@@ -22,6 +22,16 @@ struct Respuesta {
     std::vector<const char *> lineas;
 };
 
+// The row of the command script that answers a sentence where the game
+// stands: the commands of every screen first, then the screen's; the first
+// whose key is the sentence in capitals and whose story flag is set. nullptr
+// when none does.
+const Orden *ordenPara(const Mundo &mundo, const QString &frase, const Estado &estado);
+
+// The conversation a sentence starts: the one whose sentence it is, spelling
+// and all; nullptr when none is.
+const Charla *charlaPara(const Mundo &mundo, const QString &frase);
+
 // Finds the answer to a finished sentence.
 class Interprete {
 public:
@@ -31,7 +41,7 @@ public:
     // word keeps the blank that ends it, so "HABLAR CON" looks for "HABLAR " and "CON".
     static bool contienePalabras(QString patron, QString frase);
     // The conversation a sentence starts, or nullptr.
-    const Charla *charla(const QString &frase) const;
+    const Charla *charla(const QString &frase) const { return charlaPara(mundo_, frase); }
 
 private:
     const Mundo &mundo_;

@@ -31,7 +31,8 @@ struct Cosa {
     bool cierra = false;  // names the sentence's last thing, whatever the verb
 };
 
-// A control an arrow passage shows or hides.
+// A control an arrow passage shows or hides. The arrows themselves follow the
+// exits of the screen on show and are never listed.
 struct Cambio {
     Mando mando;
     bool visible;
@@ -40,11 +41,11 @@ constexpr Cambio mostrar(Mando m) { return {m, true}; }
 constexpr Cambio ocultar(Mando m) { return {m, false}; }
 
 // Where an arrow leads from a screen and where the detective stands on arrival.
+// A screen shows an arrow exactly when it has an exit that way.
 struct Salida {
-    int destino = 0;  // 0: no way out
+    int destino = 0;  // 0: no way out, and no arrow
     float llegada = 0;
     std::vector<Cambio> cambios = {};
-    bool tarde = false;  // the changes come after the loading panel goes
 };
 
 // What a command of the script does besides writing its lines.
@@ -106,8 +107,7 @@ struct Paso {
 struct Charla {
     const char *clave;  // the sentence, as the player builds it
     std::vector<Paso> pasos;
-    const char *marca = nullptr;    // story flag set at the end
-    bool sinFlechaDerecha = false;  // the right arrow stays hidden afterwards
+    const char *marca = nullptr;  // story flag set at the end
 };
 
 // An answer for sentences that hold certain words.

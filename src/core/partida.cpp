@@ -14,27 +14,27 @@ Partida::Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista)
       conversacion_(*this) {}
 
 void Partida::empezar() {
-    for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu, Mando::Detective})
+    for (Mando m : {Mando::Menu, Mando::Detective})
         mandos_.mostrar(m, true);
-    for (Mando m : {Mando::Muerto, Mando::Continuar, Mando::Cargando})
-        mandos_.mostrar(m, false);
+    for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Muerto, Mando::Continuar, Mando::Cargando})
+        mandos_.mostrar(m, false);  // the arrows come back where the first screen has exits
     const Inicio &inicio = mundo_.inicio;
     vista_.escribir(QString::fromUtf8(inicio.mensaje));
     ponerPantalla(inicio.pantalla);
     paseo_.colocar(inicio.left, inicio.top);
     darObjeto(QString::fromUtf8(inicio.objeto));
-    refrescarNombres();
+    refrescar();
 }
 
 void Partida::ponerPantalla(int n) {
     estado_.pantalla = n;
     vista_.fondo(n);
-    refrescarNombres();
+    refrescar();
 }
 
 void Partida::mostrar(Mando m, bool visible) {
     mandos_.mostrar(m, visible);
-    refrescarNombres();
+    refrescar();
 }
 
 void Partida::apagarVerbos() {
@@ -66,7 +66,7 @@ void Partida::elegirObjeto(int fila) {
     apagarVerbos();
     if (frase_.espera())
         nombrar(estado_.objetos.en(fila));
-    refrescarNombres();
+    refrescar();
 }
 
 void Partida::ponerMuestra(const QString &texto, float left, float top, bool visible) {
@@ -90,7 +90,7 @@ void Partida::pulsarEscena(float x, float y) {
     // Placed before the command, which may enter another screen and hide it.
     ponerMuestra(h.nombre, x, y + 400, true);
     nombrar(h.nombre, h.cierra);
-    refrescarNombres();
+    refrescar();
 }
 
 // On another screen the last thing's name goes until the pointer names another.
@@ -112,10 +112,13 @@ void Partida::pulsarMuerto() {
         return;
     muestraEnElMuerto();  // the text stays as the last move left it
     nombrar(QString::fromUtf8(mundo_.muerto.nombre));
-    refrescarNombres();
+    refrescar();
 }
 
+// Only an arrow on show can be pressed.
 void Partida::flecha(Lado lado) {
+    if (!mandos_.visible(lado == Lado::Derecha ? Mando::FlechaDerecha : Mando::FlechaIzquierda))
+        return;
     apagarVerbos();
     paseo_.flecha(lado);
 }
@@ -126,29 +129,48 @@ void Partida::decir(int verbo, const QStringList &nombres) {
     elegirVerbo(verbo);
     for (int i = 0; i < nombres.size() && frase_.espera(); ++i)
         nombrar(nombres[i], i == nombres.size() - 1);
-    refrescarNombres();
+    refrescar();
 }
 
 void Partida::continuar() {
     conversacion_.continuar();
-    refrescarNombres();
+    refrescar();
 }
 
 void Partida::tic(Reloj r) {
     if (paseo_.tic(r))  // on another screen
         ocultarMuestra();
-    refrescarNombres();
+    refrescar();
 }
 
 void Partida::verDetective(bool visible) { mandos_.mostrar(Mando::Detective, visible); }
 
 void Partida::mostrarNombres(bool pedidos) {
     nombresPedidos_ = pedidos;
-    refrescarNombres();
+    refrescar();
 }
 
 // Called after everything that may change the screen, the corpse or the
-// conversation; the window hears only of changes.
+// conversation: what follows from them is shown anew.
+void Partida::refrescar() {
+    refrescarFlechas();
+    refrescarNombres();
+}
+
+// An arrow shows exactly where the screen has an exit that way, unless a
+// conversation holds the controls.
+void Partida::refrescarFlechas() {
+    const Pantalla *p = mundo_.pantalla(estado_.pantalla);
+    const bool libres = p && !conversacion_.enCurso();
+    for (const auto &[mando, salida] :
+         {std::pair{Mando::FlechaDerecha, &Pantalla::adelante}, std::pair{Mando::FlechaIzquierda, &Pantalla::atras}}) {
+        const bool visible = libres && (p->*salida).destino != 0;
+        if (visible != mandos_.visible(mando))
+            mandos_.mostrar(mando, visible);
+    }
+}
+
+// The window hears only of changes.
 void Partida::refrescarNombres() {
     std::vector<Nombre> nuevos;
     if (nombresPedidos_ && !conversacion_.enCurso())
@@ -178,7 +200,7 @@ void Partida::ejecutar(const Respuesta &r) {
         borrarMensajes();
         paseo_.entrar(o->pantalla);
         ocultarMuestra();
-        mandos_.mostrar(Mando::FlechaDerecha, false);
+        refrescarFlechas();
         if (o->conMuerto)
             mandos_.mostrar(Mando::Muerto, true);
         escribir(r.lineas);
@@ -229,15 +251,13 @@ void Partida::escribir(const std::vector<const char *> &lineas) {
         vista_.escribir(QString::fromUtf8(l));
 }
 
-// The order they go and come back in.
+// The arrows go and come back with them: the conversation is under way, or over.
 void Partida::ceder(bool cedidos) {
     vista_.verbosVisibles(!cedidos);
-    for (Mando m : {Mando::FlechaIzquierda, Mando::FlechaDerecha, Mando::Menu})
-        mandos_.mostrar(m, !cedidos);
+    refrescarFlechas();
+    mandos_.mostrar(Mando::Menu, !cedidos);
     mandos_.mostrar(Mando::Continuar, cedidos);
 }
-
-void Partida::ocultarFlechaDerecha() { mandos_.mostrar(Mando::FlechaDerecha, false); }
 void Partida::darObjeto(const char *nombre) { darObjeto(QString::fromUtf8(nombre)); }
 void Partida::marcar(const char *marca) { estado_.marcar(marca); }
 

@@ -71,6 +71,8 @@ private:
     void ejecutar(const Respuesta &r);
     void ponerMuestra(const QString &texto, float left, float top, bool visible);
     void muestraEnElMuerto();
+    void refrescar();
+    void refrescarFlechas();
     void refrescarNombres();
     void ocultarMuestra();
 
@@ -79,7 +81,6 @@ private:
     void color(Color c) override;
     void escribir(const std::vector<const char *> &lineas) override;
     void ceder(bool cedidos) override;
-    void ocultarFlechaDerecha() override;
     void marcar(const char *marca) override;
 
     const Mundo &mundo_;

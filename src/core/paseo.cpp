@@ -147,15 +147,9 @@ bool Paseo::pasoDeFlecha(Lado lado) {
     estado_.pantalla = salida.destino;
     mandos_.vista().fondo(salida.destino);
     ponerLeft(salida.llegada);
-    auto cambios = [&] {
-        for (const Cambio &c : salida.cambios)
-            mandos_.mostrar(c.mando, c.visible);
-    };
-    if (!salida.tarde)
-        cambios();
+    for (const Cambio &c : salida.cambios)
+        mandos_.mostrar(c.mando, c.visible);
     mandos_.mostrar(Mando::Cargando, false);
-    if (salida.tarde)
-        cambios();
     return true;
 }
 

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programa.h"
 
+#include <xcb/xproto.h>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <optional>
 #include <vector>
@@ -59,11 +62,45 @@ private:
     QWidget *ventana_;
     bool tapada_ = false;
 };
+
+// Hears from X11 that a window of ours was destroyed from outside (xdotool
+// windowclose, a crashed compositor). Qt tells no widget of it: the program
+// would go on with the window gone, or wait for ever on a box nobody sees.
+// So the window is closed, as through its close box: a window of the game ends
+// the program, a message box counts as dismissed. Other platforms send no
+// event of this type, so there it does nothing.
+class DestruidasDesdeFuera : public QObject, public QAbstractNativeEventFilter {
+public:
+    DestruidasDesdeFuera() : QObject(qApp) { qApp->installNativeEventFilter(this); }
+    bool nativeEventFilter(const QByteArray &tipo, void *mensaje, qintptr *) override {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        // From the server itself: one that another client sent proves nothing.
+        if (static_cast<const xcb_generic_event_t *>(mensaje)->response_type != XCB_DESTROY_NOTIFY)
+            return false;
+        // A window the program destroys itself has let go of its id by the time the news comes.
+        const WId id = static_cast<const xcb_destroy_notify_event_t *>(mensaje)->window;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->internalWinId() == id)  // closed after the platform's event, not in the middle of it
+                QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// Once per program, with its first window.
+void vigilarDestruidasDesdeFuera() {
+    static QPointer<DestruidasDesdeFuera> vigia;
+    if (!vigia)
+        vigia = new DestruidasDesdeFuera;
+}
 }  // namespace
 
 void nuncaSinPintar(QWidget *ventana) { new Tapa(ventana); }
 
-Ventana::Ventana(QWidget *padre) : QWidget(padre) { nuncaSinPintar(this); }
+Ventana::Ventana(QWidget *padre) : QWidget(padre) {
+    nuncaSinPintar(this);
+    vigilarDestruidasDesdeFuera();
+}
 
 void Ventana::cargar() {
     if (cargada_)
@@ -123,6 +160,7 @@ void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
         return;
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     nuncaSinPintar(&caja);
+    vigilarDestruidasDesdeFuera();
     caja.exec();
 }
 

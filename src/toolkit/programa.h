@@ -8,7 +8,8 @@
 namespace tk {
 
 // A window of the game. Its load handler runs once, on the first show or when
-// the game first reaches into it (cargar()). Closing it runs its unload handler.
+// the game first reaches into it (cargar()). Closing it runs its unload handler,
+// and so does its destruction from outside the program (on X11).
 class Ventana : public QWidget {
 public:
     explicit Ventana(QWidget *padre = nullptr);
@@ -41,7 +42,8 @@ void taparHastaPintar(bool si);
 // The other windows take no input meanwhile; timers keep ticking.
 void mostrarModal(Ventana *v);
 
-// Modal box with a title, a text and one OK button; returns once it is dismissed.
+// Modal box with a title, a text and one OK button; returns once it is dismissed
+// (destroyed from outside the program counts as dismissed).
 void mensaje(QWidget *padre, const QString &texto, const QString &titulo);
 
 // Ends the program at once: timers stop, windows go, no further handler runs.

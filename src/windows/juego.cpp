@@ -102,9 +102,25 @@ Juego::Juego(Aplicacion &app)
     anunciador_ = std::make_unique<Anunciador>(frase, mensajes);
 
     const nucleo::Mundo &mundo = partida_.mundo();
+    // The corpse's control stands on its box in the scene.
+    const nucleo::Caja &k = mundo.muerto.caja;
+    muerto->colocar(nucleo::kEscenaLeft + k.x1, nucleo::kEscenaTop + k.y1, k.x2 - k.x1, k.y2 - k.y1);
+
+    // One button per verb of the table, in the bar's places, in its order.
+    const std::vector<QRectF> sitios = disenos::repartir(disenos::barraVerbos, int(mundo.verbos.size()));
     for (int i = 0; i < int(mundo.verbos.size()); ++i) {
         const nucleo::Verbo &v = mundo.verbos[size_t(i)];
-        tk::Imagen *boton = c.imagen(v.boton);
+        const QRectF &sitio = sitios[size_t(i)];
+        const QPixmap apagado = dibujo(v.apagado);
+        // Squeezed to its place when the bar holds more verbs than it has room for.
+        auto *boton =
+            new tk::Imagen(this, sitio.width() < apagado.deviceIndependentSize().width() * tk::kTwipsPorPixel);
+        boton->colocar(float(sitio.x()), float(sitio.y()), float(sitio.width()), float(sitio.height()));
+        boton->setPicture(apagado);
+        boton->setObjectName(QString::fromUtf8(v.boton));
+        boton->setAccessibleName(QString::fromUtf8(v.nombre));
+        boton->setFocusPolicy(Qt::NoFocus);
+        boton->stackUnder(lecturaLeft);  // over the name tag, under the corpse and the panels
         boton->onClick = [this, i] { partida_.elegirVerbo(i); };
         verbos.push_back(boton);
         dibujo(v.encendido);

@@ -2,10 +2,14 @@
 #include "apoyo.h"
 
 #include "assets/construir.h"
+#include "core/clave.h"
 #include "toolkit/programa.h"
 
+#include <xcb/xproto.h>
+#include <QAbstractEventDispatcher>
 #include <QMessageBox>
 #include <QPushButton>
+#include <tuple>
 
 namespace prueba {
 
@@ -60,22 +64,26 @@ int filaDelVerbo(const Juego &j, const QString &nombre) {
 tk::Imagen *verbo(Juego &j, const QString &nombre) { return j.verbos[size_t(filaDelVerbo(j, nombre))]; }
 
 void decir(Juego &j, const QString &frase) {
-    const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
-    int elegido = -1;
-    for (size_t i = 0; i < verbos.size(); ++i) {
-        const QString prefijo = QString::fromUtf8(verbos[i].prefijo);
-        if (frase.startsWith(prefijo) &&
-            (elegido < 0 || prefijo.size() > qsizetype(qstrlen(verbos[size_t(elegido)].prefijo))))
-            elegido = int(i);
-    }
-    if (elegido < 0)
+    const nucleo::Partes partes = nucleo::partir(j.partida().mundo().verbos, frase);
+    if (partes.verbo < 0)
         qFatal("no verb starts \"%s\"", qPrintable(frase));
-    const nucleo::Verbo &v = verbos[size_t(elegido)];
-    const QString resto = frase.mid(qstrlen(v.prefijo));
-    const QStringList nombres = v.cosas > 1 && resto.contains(QStringLiteral(" con "))
-                                    ? resto.split(QStringLiteral(" con "))
-                                    : QStringList{resto};
-    j.partida().decir(elegido, nombres);
+    j.partida().decir(partes.verbo, partes.nombres);
+}
+
+QString flechasFueraDeSitio(const Juego &j) {
+    const nucleo::Partida &p = j.partida();
+    const nucleo::Pantalla *aqui = p.mundo().pantalla(p.estado().pantalla);
+    if (!aqui)
+        return QStringLiteral("no screen %1").arg(p.estado().pantalla);
+    const bool libres = !p.conversacion().enCurso();
+    for (const auto &[flecha, salida, lado] :
+         {std::tuple{j.flechaDerecha, &aqui->adelante, "right"}, std::tuple{j.flechaIzquierda, &aqui->atras, "left"}})
+        if (flecha->visible() != (libres && salida->destino != 0))
+            return QStringLiteral("the %1 arrow %2 on screen %3%4")
+                .arg(lado, flecha->visible() ? "shown" : "hidden")
+                .arg(p.estado().pantalla)
+                .arg(libres ? "" : " during a conversation");
+    return {};
 }
 
 CierraCajas::CierraCajas() : vigia_(new QTimer) {
@@ -111,6 +119,27 @@ TapadasHastaPintar::TapadasHastaPintar() : antes_(tk::taparHastaPintar()) {
 TapadasHastaPintar::~TapadasHastaPintar() {
     qInstallMessageHandler(g_avisos);
     tk::taparHastaPintar(antes_);
+}
+
+void noticiaDeX11(int tipo, WId ventana) {
+    // Every X11 event fills the 32 bytes of the generic one (and xcb's full
+    // sequence number). Destroy and unmap events begin alike: the window told,
+    // then the window it is about.
+    xcb_generic_event_t e{};
+    auto *sobre = reinterpret_cast<xcb_destroy_notify_event_t *>(&e);
+    sobre->response_type = uint8_t(tipo);
+    sobre->event = sobre->window = xcb_window_t(ventana);
+    qintptr resultado = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &e, &resultado);
+}
+
+bool destruirDesdeFuera(QWidget *ventana) {
+    const WId id = ventana->internalWinId();
+    if (ventana->isVisible())
+        noticiaDeX11(XCB_UNMAP_NOTIFY, id);
+    noticiaDeX11(XCB_DESTROY_NOTIFY, id);
+    procesar();
+    return !ventana->isVisible();
 }
 
 void dentroDelModal(std::function<void()> f) { QTimer::singleShot(0, qApp, std::move(f)); }

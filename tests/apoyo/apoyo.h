@@ -54,6 +54,9 @@ void decir(Juego &j, const QString &frase);
 inline int pantalla(const Juego &j) { return j.partida().estado().pantalla; }
 inline bool marcado(const Juego &j, const char *marca) { return j.partida().estado().marcado(marca); }
 inline QString textoDeFrase(const Juego &j) { return j.partida().frase().texto(); }
+// The arrows show exactly the ways out of the screen on show, and none while
+// a conversation runs; else what is wrong.
+QString flechasFueraDeSitio(const Juego &j);
 
 // Clicks OK on every message box that opens while it lives, recording what they said.
 class CierraCajas {
@@ -78,6 +81,15 @@ public:
 private:
     bool antes_;
 };
+
+// News from X11 of a window, handed to the program's native event filters as
+// the X11 platform hands them: the server's event of that type (XCB_DESTROY_NOTIFY...).
+void noticiaDeX11(int tipo, WId ventana);
+// The window destroyed from outside the program (xdotool windowclose, a crashed
+// compositor), as X11 tells it: unmapped if it showed, then destroyed. Qt sends
+// the window no event of its own for it. Posted events are then delivered.
+// Returns whether the window is hidden by then (a modal one no longer waits).
+bool destruirDesdeFuera(QWidget *ventana);
 
 // Runs f inside the next modal loop (a modal window shown by the code under test).
 void dentroDelModal(std::function<void()> f);

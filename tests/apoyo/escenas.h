@@ -3,6 +3,7 @@
 // What the command tests share: a screen put on show, items clicked in the
 // inventory, and the verb bar's looks.
 #include "apoyo/apoyo.h"
+#include "core/alcance.h"
 
 #include <QListWidgetItem>
 
@@ -16,15 +17,12 @@ inline void aLaPantalla(Juego &j, int n, bool conMuerto = false) {
     j.partida().verDetective(false);
 }
 
-// The screen a command enters with the corpse on show; 0 when none does.
+// The first screen where play can bring the corpse on show; 0 when none.
 inline int pantallaDelMuerto(const nucleo::Mundo &m) {
-    for (const nucleo::Orden &o : m.globales)
-        if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
-            return o.pantalla;
-    for (const nucleo::Pantalla &p : m.pantallas)
-        for (const nucleo::Orden &o : p.ordenes)
-            if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
-                return o.pantalla;
+    const nucleo::Alcance alcance(m);
+    for (int n = 1; n <= int(m.pantallas.size()); ++n)
+        if (alcance.muertoEn(n))
+            return n;
     return 0;
 }
 

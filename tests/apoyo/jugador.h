@@ -25,8 +25,7 @@ public:
     }
 
     // The thing of that name on the screen on show, clicked at the centre of
-    // its box, wherever the detective stands; a box that runs past the
-    // picture's right edge is cut to it.
+    // its box, wherever the detective stands.
     void cosa(const QString &nombre) {
         QPoint punto;
         centro(nombre, punto);
@@ -112,7 +111,7 @@ private:
                 hallada = &c;
         QVERIFY2(hallada, qPrintable(nombre));
         const nucleo::Caja &c = hallada->caja;
-        punto = j_.escena->mapTo(&j_, pixeles((c.x1 + std::min(c.x2, j_.escena->width())) / 2, (c.y1 + c.y2) / 2));
+        punto = j_.escena->mapTo(&j_, pixeles((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2));
     }
 
     void paso() {

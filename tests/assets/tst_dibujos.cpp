@@ -5,6 +5,8 @@
 #include "assets/dibujos.h"
 #include "content/contenido.h"
 
+#include <QDir>
+
 // The picture catalogue against the embedded pictures.
 class Dibujos : public QObject {
     Q_OBJECT
@@ -27,12 +29,12 @@ class Dibujos : public QObject {
 private slots:
     void catalogo_data() {
         QTest::addColumn<int>("indice");
-        for (int i = 0; i < int(dibujos::catalogo.size()); ++i)
-            QTest::newRow(dibujos::catalogo[i].archivo) << i;
+        for (int i = 0; i < int(dibujos::catalogo().size()); ++i)
+            QTest::newRow(dibujos::catalogo()[i].archivo) << i;
     }
     void catalogo() {
         QFETCH(int, indice);
-        const dibujos::Dibujo &d = dibujos::catalogo[indice];
+        const dibujos::Dibujo &d = dibujos::catalogo()[indice];
         const QPixmap dibujo = dibujos::cargar(d.archivo);
         QCOMPARE(dibujos::escala(), 1);
         QCOMPARE(dibujo.devicePixelRatio(), 1.0);
@@ -64,7 +66,7 @@ private slots:
         {
             const dibujos::Precarga p(contenido::mundo());
             adelantada = dibujos::cargar("uno").toImage();
-            for (const dibujos::Dibujo &d : dibujos::catalogo)
+            for (const dibujos::Dibujo &d : dibujos::catalogo())
                 QCOMPARE(dibujos::cargar(d.archivo).size(), QSize(d.ancho, d.alto));
         }
         QCOMPARE(adelantada, dibujos::cargar("uno").toImage());
@@ -73,10 +75,29 @@ private slots:
         QCOMPARE(dibujos::cargar("once").size(), QSize(667, 278));
     }
 
-    // The left-facing frames are the right-facing ones mirrored.
+    // A mirrored picture is its source mirrored (the left-facing frames).
     void espejos() {
-        QCOMPARE(dibujos::cargar("prota3").toImage(), dibujos::cargar("prota1").toImage().mirrored(true, false));
-        QCOMPARE(dibujos::cargar("prota4").toImage(), dibujos::cargar("prota2").toImage().mirrored(true, false));
+        int espejos = 0;
+        for (const dibujos::Dibujo &d : dibujos::catalogo())
+            if (d.espejoDe) {
+                QCOMPARE(dibujos::cargar(d.archivo).toImage(),
+                         dibujos::cargar(d.espejoDe).toImage().mirrored(true, false));
+                ++espejos;
+            }
+        QVERIFY(espejos > 0);
+    }
+
+    // Nothing embedded is left out of the catalogue, and nothing is listed twice.
+    void completo() {
+        QStringList listados;
+        for (const dibujos::Dibujo &d : dibujos::catalogo())
+            listados << QString::fromLatin1(d.archivo);
+        QStringList embebidos;
+        for (const QString &f : QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("*.gif")}))
+            embebidos << f.chopped(4);
+        listados.sort();
+        embebidos.sort();
+        QCOMPARE(listados, embebidos);
     }
 };
 

@@ -21,7 +21,7 @@ const Mundo &diminuto() {
                 {
                     .fondo = "sotano",
                     .limites = {300, 5000},
-                    .adelante = {.destino = 2, .llegada = 1000, .cambios = {ocultar(Mando::FlechaDerecha)}},
+                    .adelante = {.destino = 2, .llegada = 1000},
                     .cosas = {{"Caja", {1000, 2000, 1000, 2000}},
                               {.nombre = "Trampilla", .caja = {3000, 3500, 500, 900}, .cierra = true}},
                     .ordenes =
@@ -41,7 +41,7 @@ const Mundo &diminuto() {
                 {
                     .fondo = "azotea",
                     .limites = {400, 6000},
-                    .atras = {.destino = 1, .llegada = 4400, .cambios = {mostrar(Mando::FlechaDerecha)}},
+                    .atras = {.destino = 1, .llegada = 4400},
                     .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
                     .ordenes =
                         {
@@ -95,10 +95,10 @@ private slots:
     void alEmpezar() {
         Juego j;
         const VistaFalsa &v = j.vista;
-        for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu, Mando::Detective})
+        for (Mando m : {Mando::FlechaDerecha, Mando::Menu, Mando::Detective})
             QVERIFY(v.visible(m));
-        for (Mando m : {Mando::Muerto, Mando::Continuar, Mando::Cargando})
-            QVERIFY(!v.visible(m));
+        for (Mando m : {Mando::FlechaIzquierda, Mando::Muerto, Mando::Continuar, Mando::Cargando})
+            QVERIFY(!v.visible(m));  // the cellar has no way out to the left
         QCOMPARE(v.fondoActual, 1);
         QCOMPARE(j.partida.estado().pantalla, 1);
         QCOMPARE(v.detLeft, 2000.f);
@@ -183,8 +183,8 @@ private slots:
     }
 
     // The right arrow walks to this world's edge and onto the roof, where the
-    // cellar's last name is no longer shown; there it has no exit and idles;
-    // the left arrow brings him back.
+    // cellar's last name is no longer shown; the roof has no way on, so no
+    // right arrow, and pressing it anyway does nothing; the left arrow brings him back.
     void viaje() {
         Juego j;
         const VistaFalsa &v = j.vista;
@@ -206,10 +206,14 @@ private slots:
         QCOMPARE(v.detLeft, 1000.f);
         QCOMPARE(v.detTop, 1500.f);
         QVERIFY(!v.visible(Mando::FlechaDerecha));
+        QVERIFY(v.visible(Mando::FlechaIzquierda));
         QVERIFY(!v.algunReloj());
         QCOMPARE(v.textoFrase, QString("Tocar "));  // the sentence waits across screens
 
+        j.partida.elegirVerbo(0);
         j.partida.flecha(Lado::Derecha);
+        QVERIFY(!v.algunReloj());
+        QCOMPARE(v.encendidos, QSet<int>{0});
         j.tics(Reloj::FlechaDerecha, 30);
         QCOMPARE(v.detLeft, 1000.f);
         QCOMPARE(j.partida.estado().pantalla, 2);
@@ -222,6 +226,7 @@ private slots:
         QCOMPARE(v.detLeft, 4400.f);
         QCOMPARE(v.dibujo, Fotograma::ParadoIzquierda);
         QVERIFY(v.visible(Mando::FlechaDerecha));
+        QVERIFY(!v.visible(Mando::FlechaIzquierda));
         QVERIFY(!v.algunReloj());
     }
 
@@ -275,8 +280,9 @@ private slots:
         QVERIFY(v.lineas.isEmpty());
         QCOMPARE(v.colorLineas, Color::Blanco);
         QVERIFY(v.verbosALaVista);
-        for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu})
+        for (Mando m : {Mando::FlechaIzquierda, Mando::Menu})
             QVERIFY(v.visible(m));
+        QVERIFY(!v.visible(Mando::FlechaDerecha));  // the roof leads nowhere to the right
         QVERIFY(!v.visible(Mando::Continuar));
         QVERIFY(j.partida.estado().marcado("charlado"));
 

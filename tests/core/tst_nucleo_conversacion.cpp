@@ -21,20 +21,19 @@ public:
         registro << "escribir " + l.join('|');
     }
     void ceder(bool cedidos) override { registro << (cedidos ? "ceder" : "devolver"); }
-    void ocultarFlechaDerecha() override { registro << "sin flecha"; }
     void darObjeto(const char *nombre) override { registro << QStringLiteral("dar ") + nombre; }
     void marcar(const char *marca) override { registro << QStringLiteral("marcar ") + marca; }
 };
 
-// A talk of three steps that gives a key and leaves a mark; one that keeps the
-// right arrow hidden and leaves none; one with no steps at all.
+// A talk of three steps that gives a key and leaves a mark; one of a single
+// step that leaves none; one with no steps at all.
 const std::vector<Charla> kCharlas = {
     {.clave = "Hablar con Jefe",
      .pasos = {{Habla::Detective, {"d1", "d2"}},
                {.quien = Habla::Otro, .lineas = {"o1"}, .objeto = "Llave"},
                {Habla::Detective, {"d3", "d4", "d5", "d6"}}},
      .marca = "habladoJefe"},
-    {.clave = "Hablar con Cornudo", .pasos = {{Habla::Otro, {"o1"}}}, .sinFlechaDerecha = true},
+    {.clave = "Hablar con Cornudo", .pasos = {{Habla::Otro, {"o1"}}}},
     {.clave = "Hablar con Nadie", .pasos = {}, .marca = "nadie"},
 };
 
@@ -56,12 +55,11 @@ private slots:
                                                              {"borrar", "blanco", "escribir d3|d4|d5|d6"},
                                                              {"borrar", "blanco", "devolver", "marcar habladoJefe"},
                                                          };
-        QTest::newRow("the right arrow kept hidden")
-            << 1
-            << QList<QStringList>{
-                   {"borrar", "ceder", "borrar", "rojo", "escribir o1", "sin flecha"},
-                   {"borrar", "blanco", "devolver", "sin flecha"},
-               };
+        QTest::newRow("one step, no mark") << 1
+                                           << QList<QStringList>{
+                                                  {"borrar", "ceder", "borrar", "rojo", "escribir o1"},
+                                                  {"borrar", "blanco", "devolver"},
+                                              };
         QTest::newRow("no steps: over at once")
             << 2 << QList<QStringList>{{"borrar", "ceder", "borrar", "blanco", "devolver", "marcar nadie"}};
     }
@@ -102,7 +100,6 @@ private slots:
         c.empezar(kCharlas[0]);
         QCOMPARE(c.paso(), 1);
         QCOMPARE(salida.registro.last(), QString("escribir d1|d2"));
-        QVERIFY(!salida.registro.contains("sin flecha"));
     }
 };
 

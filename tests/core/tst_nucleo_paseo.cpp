@@ -11,17 +11,14 @@ using namespace prueba;
 
 namespace {
 
-// Screen 1 leads both ways to screen 2; screen 2 (narrow) leads only back,
-// its changes after the loading panel.
+// Screen 1 leads both ways to screen 2, the left way taking the corpse away;
+// screen 2 (narrow) leads only back, bringing it.
 const Mundo &mundo() {
     static const Mundo m{
         .pantallas = {{.fondo = "ancha",
                        .limites = {600, 8500},
-                       .adelante = {.destino = 2, .llegada = 800, .cambios = {ocultar(Mando::FlechaIzquierda)}},
-                       .atras = {.destino = 2,
-                                 .llegada = 3000,
-                                 .cambios = {mostrar(Mando::FlechaDerecha), ocultar(Mando::Muerto)},
-                                 .tarde = true}},
+                       .adelante = {.destino = 2, .llegada = 800},
+                       .atras = {.destino = 2, .llegada = 3000, .cambios = {ocultar(Mando::Muerto)}}},
                       {.fondo = "estrecha",
                        .limites = {900, 3500},
                        .atras = {.destino = 1, .llegada = 4000, .cambios = {mostrar(Mando::Muerto)}}}},
@@ -250,9 +247,8 @@ private slots:
         QCOMPARE(a.vista.dibujo, derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda);
         QVERIFY(a.quieto());
         using Cambio = QPair<Mando, bool>;
-        const QList<Cambio> esperados =
-            derecha ? QList<Cambio>{{Mando::FlechaIzquierda, false}, {Mando::Cargando, false}}
-                    : QList<Cambio>{{Mando::Cargando, false}, {Mando::FlechaDerecha, true}, {Mando::Muerto, false}};
+        const QList<Cambio> esperados = derecha ? QList<Cambio>{{Mando::Cargando, false}}
+                                                : QList<Cambio>{{Mando::Muerto, false}, {Mando::Cargando, false}};
         QCOMPARE(a.vista.historiaMandos, esperados);
     }
 

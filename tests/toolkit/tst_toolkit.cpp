@@ -4,6 +4,7 @@
 #include "toolkit/controles.h"
 #include "toolkit/programa.h"
 
+#include <xcb/xproto.h>
 #include <QMessageBox>
 #include <QSignalSpy>
 
@@ -240,6 +241,65 @@ private slots:
         p.tiempo.avanzar(100);
         t.fire();
         QCOMPARE(ticks, 0);
+    }
+
+    // A window destroyed from outside the program (X11 tells no more) ends it
+    // as its close box does, shown or hidden. News that ends nothing: a window
+    // only unmapped (a desktop may hide it), one the program destroyed itself,
+    // an event another client sent.
+    void ventanaDestruidaDesdeFuera_data() {
+        QTest::addColumn<int>("como");
+        QTest::addColumn<bool>("termina");
+        QTest::newRow("shown") << 0 << true;
+        QTest::newRow("hidden") << 1 << true;
+        QTest::newRow("only unmapped") << 2 << false;
+        QTest::newRow("destroyed by the program") << 3 << false;
+        QTest::newRow("sent by another client") << 4 << false;
+    }
+    void ventanaDestruidaDesdeFuera() {
+        QFETCH(int, como);
+        Programa p;
+        tk::Ventana v;
+        v.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        if (como == 0) {
+            destruirDesdeFuera(&v);
+        } else if (como == 1) {
+            v.hide();
+            destruirDesdeFuera(&v);
+        } else if (como == 2) {
+            noticiaDeX11(XCB_UNMAP_NOTIFY, v.internalWinId());
+        } else if (como == 3) {
+            auto otra = std::make_unique<tk::Ventana>();
+            otra->show();
+            const WId id = otra->internalWinId();
+            otra.reset();
+            noticiaDeX11(XCB_UNMAP_NOTIFY, id);
+            noticiaDeX11(XCB_DESTROY_NOTIFY, id);
+        } else {
+            noticiaDeX11(XCB_DESTROY_NOTIFY | 0x80, v.internalWinId());
+        }
+        procesar();
+        QTEST(p.terminada, "termina");
+        QCOMPARE(v.isVisible(), como >= 2);
+    }
+
+    // A message box destroyed from outside counts as dismissed: its wait
+    // returns and the program goes on.
+    void mensajeDestruidoDesdeFuera() {
+        Programa p;
+        bool vista = false, cerrada = false;
+        dentroDelModal([&] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            vista = caja && caja->isVisible();
+            if (caja && !(cerrada = destruirDesdeFuera(caja)))
+                caja->hide();  // never left waiting
+        });
+        tk::mensaje(nullptr, "Texto", "Titulo");
+        QVERIFY(vista);
+        QVERIFY(cerrada);
+        QVERIFY(!p.terminada);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

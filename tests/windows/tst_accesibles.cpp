@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader announces every control a player works with by a Spanish name.
 #include "apoyo/apoyo.h"
+#include "content/contenido.h"
 
 #include <QAccessible>
 
@@ -26,14 +27,6 @@ private slots:
             {"Primero", "listaVelocidad", "Velocidad"},
             {"Primero", "botonOcultar", "Ocultar al detective"},
             {"Primero", "botonMostrar", "Mostrar al detective"},
-            {"Juego", "verboMirar", "Mirar"},
-            {"Juego", "verboHablar", "Hablar"},
-            {"Juego", "verboUsar", "Usar"},
-            {"Juego", "verboCoger", "Coger"},
-            {"Juego", "verboBuscarPruebas", "Buscar pruebas"},
-            {"Juego", "verboGolpear", "Golpear"},
-            {"Juego", "verboMentir", "Mentir"},
-            {"Juego", "verboEructar", "Eructar"},
             {"Juego", "flechaDerecha", "Caminar a la derecha"},
             {"Juego", "flechaIzquierda", "Caminar a la izquierda"},
             {"Juego", "mensajes", "Mensajes"},
@@ -46,6 +39,9 @@ private slots:
         for (const auto &f : tabla)
             QTest::addRow("%s.%s", f.ventana, f.control)
                 << QString(f.ventana) << QString(f.control) << QString::fromUtf8(f.nombre);
+        // Each verb's button by the verb's own name.
+        for (const nucleo::Verbo &v : contenido::mundo().verbos)
+            QTest::addRow("Juego.%s", v.boton) << "Juego" << QString(v.boton) << QString::fromUtf8(v.nombre);
     }
     // Asked the way assistive technology asks: through the control's accessible interface.
     void nombres() {

@@ -6,6 +6,9 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/fondos.h"
 #include "content/contenido.h"
+#include "core/alcance.h"
+#include "core/clave.h"
+#include "core/interprete.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -13,7 +16,6 @@
 #include <functional>
 #include <optional>
 #include <random>
-#include <set>
 
 using namespace prueba;
 using nucleo::Mando;
@@ -39,32 +41,6 @@ const nucleo::Mundo &mundo() { return contenido::mundo(); }
 // A row of the script changes the game when it does more than write its lines.
 bool cambiaElJuego(const nucleo::Orden &o) {
     return o.efecto != nucleo::Efecto::Ninguno || o.marca || o.quitar || o.dar;
-}
-
-// A key of the script as clicks: the row of its verb and the names of its things.
-struct Jugada {
-    int verbo = -1;
-    QStringList nombres;  // upper case, as in the key
-};
-
-Jugada partir(const QString &clave) {
-    Jugada r;
-    const std::vector<nucleo::Verbo> &verbos = mundo().verbos;
-    qsizetype largo = 0;
-    for (size_t i = 0; i < verbos.size(); ++i) {
-        const QString pre = QString::fromUtf8(verbos[i].prefijo).toUpper();
-        if (!clave.startsWith(pre) || pre.size() <= largo)
-            continue;
-        largo = pre.size();
-        r.verbo = int(i);
-        const QString resto = clave.mid(pre.size());
-        const qsizetype con = resto.indexOf(QLatin1String(" CON "));
-        if (verbos[i].cosas > 1 && con > 0)
-            r.nombres = {resto.left(con), resto.mid(con + 5)};
-        else
-            r.nombres = {resto};
-    }
-    return r;
 }
 
 QString mayusculas(const char *nombre) { return QString::fromUtf8(nombre).toUpper(); }
@@ -181,16 +157,13 @@ private:
         return aqui ? aqui->cosas : ninguna;
     }
 
-    // The part of a box the scene picture shows: some reach past its right edge.
-    float bordeDerecho(const nucleo::Caja &k) const { return std::min(k.x2, j_->escena->width()); }
-
     // A thing of this screen, at its centre, where the story moves on.
     QString cosa() {
         const auto &aqui = cosasAqui();
         if (aqui.empty())
             return QStringLiteral("no thing here");
         const nucleo::Cosa &c = aqui[size_t(n(int(aqui.size())))];
-        clicEnEscena(*j_, (c.caja.x1 + bordeDerecho(c.caja)) / 2, (c.caja.y1 + c.caja.y2) / 2);
+        clicEnEscena(*j_, (c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2);
         return QStringLiteral("thing %1").arg(QString::fromUtf8(c.nombre));
     }
 
@@ -228,8 +201,8 @@ private:
             if (mayusculas(c.nombre) == nombre)
                 formas.push_back([this, &c] {
                     const float x0 = j_->escena->left(), y0 = j_->escena->top();
-                    const auto p = puntoLibre(j_->escena, x0 + c.caja.x1, x0 + bordeDerecho(c.caja), y0 + c.caja.y1,
-                                              y0 + c.caja.y2);
+                    const auto p =
+                        puntoLibre(j_->escena, x0 + c.caja.x1, x0 + c.caja.x2, y0 + c.caja.y1, y0 + c.caja.y2);
                     if (p)
                         clic(j_, *p);
                     return p.has_value();
@@ -259,7 +232,8 @@ private:
                 clic(j.botonContinuar);
             return QStringLiteral("story: %1 continue clicks").arg(k);
         }
-        std::vector<std::pair<QString, Jugada>> filas;
+        // Each key as clicks: the row of its verb and the names of its things, upper case.
+        std::vector<std::pair<QString, nucleo::Partes>> filas;
         std::vector<int> pesos;
         auto mirar = [&](const std::vector<nucleo::Orden> &ordenes) {
             for (const nucleo::Orden &o : ordenes) {
@@ -267,7 +241,7 @@ private:
                     continue;
                 for (const char *c : o.claves) {
                     const QString clave = QString::fromUtf8(c);
-                    Jugada jug = partir(clave);
+                    nucleo::Partes jug = nucleo::partir(mundo().verbos, clave);
                     if (jug.verbo < 0 || !std::all_of(jug.nombres.begin(), jug.nombres.end(),
                                                       [&](const QString &x) { return alAlcance(x); }))
                         continue;
@@ -355,34 +329,12 @@ struct Comprobacion {
     std::function<QString(Juego &)> falla;
 };
 
-bool esControlDeConversacion(const QString &frase) {
-    for (const nucleo::Charla &c : mundo().charlas)
-        if (frase == QString::fromUtf8(c.clave))
-            return true;
-    return false;
-}
+bool esControlDeConversacion(const QString &frase) { return nucleo::charlaPara(mundo(), frase) != nullptr; }
 
-// The screens the script brings the corpse onto: entered with it, or reached
-// by an arrow that shows it.
-const std::set<int> &pantallasDelMuerto() {
-    static const std::set<int> r = [] {
-        std::set<int> s;
-        auto mirar = [&](const std::vector<nucleo::Orden> &ordenes) {
-            for (const nucleo::Orden &o : ordenes)
-                if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
-                    s.insert(o.pantalla);
-        };
-        mirar(mundo().globales);
-        for (const nucleo::Pantalla &p : mundo().pantallas) {
-            mirar(p.ordenes);
-            for (const nucleo::Salida *sal : {&p.adelante, &p.atras})
-                for (const nucleo::Cambio &c : sal->cambios)
-                    if (c.mando == Mando::Muerto && c.visible)
-                        s.insert(sal->destino);
-        }
-        return s;
-    }();
-    return r;
+// What the script can reach: the screens the corpse shows on among them.
+const nucleo::Alcance &alcance() {
+    static const nucleo::Alcance a(mundo());
+    return a;
 }
 
 // An arrow walk may stay on only where its screen has no exit that way: it moves nothing.
@@ -467,9 +419,10 @@ const std::vector<Comprobacion> kComprobaciones = {
                           .arg(aqui)
                     : QString();
      }},
+    {"arrows only where the screen has a way out", false, flechasFueraDeSitio},
     {"corpse only where the story brings it", false,
      [](Juego &j) {
-         return j.muerto->visible() && !pantallasDelMuerto().count(pantalla(j))
+         return j.muerto->visible() && !alcance().muertoEn(pantalla(j))
                     ? QStringLiteral("corpse on screen %1").arg(pantalla(j))
                     : QString();
      }},

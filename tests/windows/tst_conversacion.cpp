@@ -6,8 +6,11 @@
 #include "apoyo/texto.h"
 
 #include "content/contenido.h"
+#include "core/clave.h"
+#include "core/interprete.h"
 
 #include <QScrollBar>
+#include <algorithm>
 
 using namespace prueba;
 using nucleo::Habla;
@@ -17,12 +20,50 @@ namespace {
 const QColor kBlanco(255, 255, 255);
 const QColor kRojo(255, 0, 0);
 
+const nucleo::Mundo &mundo() { return contenido::mundo(); }
+
 // The conversation a sentence starts, as the game's table has it.
-const nucleo::Charla *charla(const QString &frase) {
-    for (const nucleo::Charla &c : contenido::mundo().charlas)
-        if (frase == QString::fromUtf8(c.clave))
-            return &c;
-    return nullptr;
+const nucleo::Charla *charla(const QString &frase) { return nucleo::charlaPara(mundo(), frase); }
+
+// Where a conversation is started: the screen whose command row starts it,
+// and what its sentence names that is no thing of that screen (items to hold).
+struct Arranque {
+    int pantalla = 0;
+    QStringList tiene;
+};
+Arranque arranque(const nucleo::Charla &c) {
+    const QString frase = QString::fromUtf8(c.clave);
+    for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
+        for (const nucleo::Orden &o : mundo().pantalla(n)->ordenes) {
+            if (o.efecto != nucleo::Efecto::Charla ||
+                std::none_of(o.claves.begin(), o.claves.end(),
+                             [&](const char *k) { return frase.toUpper() == QString::fromUtf8(k); }))
+                continue;
+            Arranque a{n, {}};
+            const std::vector<nucleo::Cosa> &cosas = mundo().pantalla(n)->cosas;
+            for (const QString &nombre : nucleo::partir(mundo().verbos, frase).nombres)
+                if (std::none_of(cosas.begin(), cosas.end(),
+                                 [&](const nucleo::Cosa &k) { return nombre == QString::fromUtf8(k.nombre); }))
+                    a.tiene << nombre;
+            return a;
+        }
+    return {};
+}
+
+// The items a conversation's steps give.
+QStringList regalos(const nucleo::Charla &c) {
+    QStringList r;
+    for (const nucleo::Paso &p : c.pasos)
+        if (p.objeto)
+            r << QString::fromUtf8(p.objeto);
+    return r;
+}
+
+// The story flags set so far.
+QStringList marcas(const Juego &j) {
+    QStringList r(j.partida().estado().marcas.begin(), j.partida().estado().marcas.end());
+    r.sort();
+    return r;
 }
 
 // Whole sentences: a line missing at either end of a step would show.
@@ -35,12 +76,10 @@ bool entera(const QStringList &lineas) {
 
 QColor colorDe(Habla quien) { return quien == Habla::Detective ? kBlanco : kRojo; }
 
-// The game on screen n as the player finds it there: no right arrow in front
-// of the station, in the boss's office or in the shop.
-Juego &enPantalla(Programa &p, int n, const QStringList &tiene) {
+// The game on screen n, holding those items.
+Juego &enPantalla(Programa &p, int n, const QStringList &tiene = {}) {
     Juego &j = p.jugar();
     j.partida().ponerPantalla(n);
-    j.partida().mostrar(nucleo::Mando::FlechaDerecha, n == 4);
     for (const QString &o : tiene)
         j.partida().darObjeto(o);
     return j;
@@ -48,7 +87,7 @@ Juego &enPantalla(Programa &p, int n, const QStringList &tiene) {
 
 QList<QWidget *> controlesDeJuego(Juego &j) {
     QList<QWidget *> r(j.verbos.begin(), j.verbos.end());
-    r << j.flechaIzquierda << j.botonMenu;
+    r << j.botonMenu;
     return r;
 }
 
@@ -59,35 +98,25 @@ class Conversaciones : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every conversation of the game, on the screen that starts it.
     void pasos_data() {
-        QTest::addColumn<int>("pantalla");
-        QTest::addColumn<QString>("frase");
-        QTest::addColumn<QStringList>("tiene");
-        QTest::addColumn<QStringList>("regalos");  // the items the talk gives
-        QTest::addColumn<bool>("flechaDerecha");   // after the end
-        QTest::addColumn<QString>("marca");        // the flag it leaves
-        QTest::newRow("suspect") << 4 << "Hablar con Negro" << QStringList{} << QStringList{} << true << "";
-        QTest::newRow("guard") << 6 << "Hablar con D. Miguel" << QStringList{} << QStringList{} << true << "";
-        QTest::newRow("boss") << 9 << "Usar Papel y sangre con Jefe" << QStringList{"Papel y sangre"} << QStringList{}
-                              << true << "habladoJefe";
-        QTest::newRow("shopkeeper") << 11 << "Hablar con Cornudo" << QStringList{} << QStringList{"Calienta Burras"}
-                                    << false << "habladoCornudo";
+        QTest::addColumn<int>("charla");
+        for (size_t i = 0; i < mundo().charlas.size(); ++i)
+            QTest::newRow(mundo().charlas[i].clave) << int(i);
     }
 
     // Each step shows exactly its lines, in whole sentences, all in view and in
     // its speaker's colour; the detective opens and the two take turns; an item
     // comes after its step's lines, and what the talk gives comes with its last step.
     void pasos() {
-        QFETCH(int, pantalla);
-        QFETCH(QString, frase);
-        QFETCH(QStringList, tiene);
-        QFETCH(QStringList, regalos);
-        QFETCH(QString, marca);
-        const nucleo::Charla *c = charla(frase);
-        QVERIFY(c);
+        QFETCH(int, charla);
+        const nucleo::Charla *c = &mundo().charlas[size_t(charla)];
+        const QString frase = QString::fromUtf8(c->clave);
+        const Arranque inicio = arranque(*c);
+        QVERIFY2(inicio.pantalla, "no command row starts it");
         QVERIFY(!c->pasos.empty());
         Programa p;
-        Juego &j = enPantalla(p, pantalla, tiene);
+        Juego &j = enPantalla(p, inicio.pantalla, inicio.tiene);
         const QStringList antes = j.inventario->items();
         QStringList tenidos = antes;
 
@@ -106,7 +135,7 @@ private slots:
             QVERIFY2(paso.quien == (i % 2 == 0 ? Habla::Detective : Habla::Otro), donde);
             for (QWidget *w : controlesDeJuego(j))
                 QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
-            QVERIFY(!j.flechaDerecha->visible());
+            QCOMPARE(flechasFueraDeSitio(j), QString());
             QVERIFY(j.botonContinuar->visible());
             QCOMPARE(j.frase->caption(), frase);
             if (paso.objeto)
@@ -115,7 +144,7 @@ private slots:
             if (i + 1 < c->pasos.size())
                 QCOMPARE(j.inventario->items(), antes);
         }
-        QCOMPARE(tenidos, antes + regalos);
+        QCOMPARE(tenidos, antes + regalos(*c));
 
         clic(j.botonContinuar);  // the last step: nothing said, everything back
         QCOMPARE(j.mensajes->count(), 0);
@@ -123,42 +152,46 @@ private slots:
         QCOMPARE(j.partida().conversacion().paso(), 1);
         for (QWidget *w : controlesDeJuego(j))
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-        QTEST(j.flechaDerecha->visible(), "flechaDerecha");
-        QCOMPARE(j.flechaDerecha->visible(), !c->sinFlechaDerecha);
+        QCOMPARE(flechasFueraDeSitio(j), QString());  // no arrow that leads nowhere comes back
         QVERIFY(!j.botonContinuar->visible());
         QCOMPARE(j.frase->caption(), frase);
-        for (const char *bandera : {"papelCogido", "habladoJefe", "habladoCornudo"})
-            QVERIFY2(marcado(j, bandera) == (marca == QLatin1String(bandera)), bandera);
-        QCOMPARE(j.inventario->items(), antes + regalos);
-        QCOMPARE(prueba::pantalla(j), pantalla);
+        QCOMPARE(marcas(j), c->marca ? QStringList{QString::fromUtf8(c->marca)} : QStringList{});
+        QCOMPARE(j.inventario->items(), antes + regalos(*c));
+        QCOMPARE(prueba::pantalla(j), inicio.pantalla);
     }
 
-    // The suspect, the guard and the boss talk again from the start each time;
-    // the boss's talk marks him as told once more.
+    // The conversations whose sentence starts them again once they are over
+    // (the script gives the others another answer then) talk again from the
+    // start each time, and leave their flag once more.
     void otraVez_data() {
-        QTest::addColumn<int>("pantalla");
-        QTest::addColumn<QString>("frase");
-        QTest::newRow("suspect") << 4 << "Hablar con Negro";
-        QTest::newRow("guard") << 6 << "Hablar con D. Miguel";
-        QTest::newRow("boss") << 9 << "Usar Papel y sangre con Jefe";
+        QTest::addColumn<int>("charla");
+        for (size_t i = 0; i < mundo().charlas.size(); ++i) {
+            const nucleo::Charla &c = mundo().charlas[i];
+            nucleo::Azar azar;
+            nucleo::Estado hablado;
+            hablado.pantalla = arranque(c).pantalla;
+            if (c.marca)
+                hablado.marcar(c.marca);
+            if (nucleo::Interprete(mundo(), azar).responder(QString::fromUtf8(c.clave), hablado).charla == &c)
+                QTest::newRow(c.clave) << int(i);
+        }
     }
     void otraVez() {
-        QFETCH(int, pantalla);
-        QFETCH(QString, frase);
-        const nucleo::Charla *c = charla(frase);
-        QVERIFY(c);
+        QFETCH(int, charla);
+        const nucleo::Charla *c = &mundo().charlas[size_t(charla)];
+        const Arranque inicio = arranque(*c);
         Programa p;
-        Juego &j = enPantalla(p, pantalla, {"Papel y sangre"});
+        Juego &j = enPantalla(p, inicio.pantalla, inicio.tiene);
         for (int vez = 0; vez < 2; ++vez) {
-            j.partida().estado().marcas.remove(QStringLiteral("habladoJefe"));
-            decir(j, frase);
+            j.partida().estado().marcas.clear();
+            decir(j, QString::fromUtf8(c->clave));
             QCOMPARE(j.mensajes->items(), texto(c->pasos.front().lineas));
             QCOMPARE(j.partida().conversacion().paso(), 1);
             for (size_t paso = 0; paso < c->pasos.size(); ++paso)
                 clic(j.botonContinuar);
             QVERIFY(!j.botonContinuar->visible());
-            QVERIFY(j.flechaDerecha->visible());
-            QCOMPARE(marcado(j, "habladoJefe"), pantalla == 9);
+            QCOMPARE(flechasFueraDeSitio(j), QString());
+            QCOMPARE(marcas(j), c->marca ? QStringList{QString::fromUtf8(c->marca)} : QStringList{});
         }
     }
 

@@ -15,8 +15,6 @@ using namespace prueba;
 
 namespace {
 
-constexpr float kAnchoEscena = 9075;  // boxes past the picture's right edge are hit only inside it
-
 // Pixels to compare: premultiplied, as the screen's pixmaps, and without the
 // colour space some PNG files name.
 QImage pixelesDe(QImage im) {
@@ -27,6 +25,16 @@ QImage pixelesDe(QImage im) {
 QImage comoImagen(const QPixmap &p) { return pixelesDe(p.toImage()); }
 // A picture's 2x file.
 QImage doble(const char *archivo) { return pixelesDe(QImage(QStringLiteral(":/pictures/%1@2x.png").arg(archivo))); }
+// What a picture control shows of its 2x file: the file itself, or the file
+// squeezed to the control where its place is narrower (a bar of many verbs).
+QImage dobleEn(const tk::Imagen *control, const char *archivo) {
+    const QImage im = doble(archivo);
+    return control->estirada()
+               ? pixelesDe(QPixmap::fromImage(im)
+                               .scaled(control->size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .toImage())
+               : im;
+}
 
 const disenos::Ventana *const kVentanas[] = {&disenos::primero, &disenos::juego, &disenos::yasta};
 
@@ -45,7 +53,7 @@ private slots:
     // The workers decode the 2x files too.
     void precarga() {
         const dibujos::Precarga p(contenido::mundo());
-        for (const dibujos::Dibujo &d : dibujos::catalogo) {
+        for (const dibujos::Dibujo &d : dibujos::catalogo()) {
             const QPixmap dibujo = dibujos::cargar(d.archivo);
             QCOMPARE(dibujo.devicePixelRatio(), 2.0);
             QCOMPARE(dibujo.deviceIndependentSize(), QSizeF(d.ancho, d.alto));
@@ -56,12 +64,12 @@ private slots:
     // for the layouts.
     void dibujos_data() {
         QTest::addColumn<int>("indice");
-        for (int i = 0; i < int(dibujos::catalogo.size()); ++i)
-            QTest::newRow(dibujos::catalogo[size_t(i)].archivo) << i;
+        for (int i = 0; i < int(dibujos::catalogo().size()); ++i)
+            QTest::newRow(dibujos::catalogo()[size_t(i)].archivo) << i;
     }
     void dibujos() {
         QFETCH(int, indice);
-        const dibujos::Dibujo &d = dibujos::catalogo[size_t(indice)];
+        const dibujos::Dibujo &d = dibujos::catalogo()[size_t(indice)];
         const QPixmap dibujo = dibujos::cargar(d.archivo);
         QCOMPARE(dibujo.devicePixelRatio(), 2.0);
         QCOMPARE(dibujo.size(), QSize(d.ancho, d.alto) * 2);
@@ -125,7 +133,8 @@ private slots:
         QCOMPARE(comoImagen(j.escena->grab()),
                  comoImagen(j.fondo(1).scaled(QSize(1210, 554), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         QCOMPARE(comoImagen(j.detective->grab()), doble("prota1"));
-        QCOMPARE(comoImagen(verbo(j, "Mirar")->grab()), doble("mirar3"));
+        for (size_t i = 0; i < j.verbos.size(); ++i)
+            QCOMPARE(comoImagen(j.verbos[i]->grab()), dobleEn(j.verbos[i], j.partida().mundo().verbos[i].apagado));
     }
 
     // The menu's picture buttons show their 2x pictures at the 1x size, and
@@ -162,7 +171,7 @@ private slots:
         Juego &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
-        const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
+        const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Mirar"));
         apuntar(j, x, y);
@@ -187,7 +196,7 @@ private slots:
         clic(&j, boton->mapTo(&j, boton->rect().bottomRight()));
         QCOMPARE(verbosEncendidos(j), QStringList{QString::fromUtf8(v.nombre)});
         QCOMPARE(boton->picture().devicePixelRatio(), 2.0);
-        QCOMPARE(comoImagen(boton->grab()), doble(v.encendido));
+        QCOMPARE(comoImagen(boton->grab()), dobleEn(boton, v.encendido));
     }
 };
 

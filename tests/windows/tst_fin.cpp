@@ -57,22 +57,25 @@ private slots:
     }
 
     void salidas_data() {
-        QTest::addColumn<bool>("porBoton");
-        QTest::newRow("Fin") << true;
-        QTest::newRow("close box") << false;
+        QTest::addColumn<int>("como");
+        QTest::newRow("Fin") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("destroyed from outside") << 2;
     }
     void salidas() {
-        QFETCH(bool, porBoton);
+        QFETCH(int, como);
         Programa p;
         Juego &j = p.jugar();
         bool modal = false;
         dentroDelModal([&] {
             YasTa &f = p.app->yasta();
             modal = QApplication::activeModalWidget() == &f;
-            if (porBoton)
+            if (como == 0)
                 clic(f.botonFin);
-            else
+            else if (como == 1)
                 f.close();
+            else if (!destruirDesdeFuera(&f))
+                f.hide();  // never left waiting
         });
         tk::mostrarModal(&p.app->yasta());
         QVERIFY(modal);

@@ -6,6 +6,8 @@
 #include "apoyo/texto.h"
 
 #include "content/contenido.h"
+#include "core/alcance.h"
+#include "core/interprete.h"
 
 #include <cstring>
 
@@ -33,25 +35,17 @@ Juego &enPantalla(Programa &p, int n) {
     return j;
 }
 
-const nucleo::Charla *charla(const QString &frase) {
-    for (const nucleo::Charla &c : mundo().charlas)
-        if (frase == QString::fromUtf8(c.clave))
-            return &c;
-    return nullptr;
+// The row that answers a sentence on screen n with those flags set, as the
+// interpreter finds it.
+const nucleo::Orden *ordenPara(int n, const QString &frase, const QStringList &marcas) {
+    nucleo::Estado estado;
+    estado.pantalla = n;
+    for (const QString &m : marcas)
+        estado.marcas.insert(m);
+    return nucleo::ordenPara(mundo(), frase, estado);
 }
 
-// The row that answers a sentence on screen n with those flags set: the
-// commands of every screen first, then the screen's; the first whose key
-// matches and whose flag holds.
-const nucleo::Orden *ordenPara(int n, const QString &frase, const QStringList &marcas) {
-    const QString clave = frase.toUpper();
-    for (const std::vector<nucleo::Orden> *ordenes : {&mundo().globales, &mundo().pantallas[size_t(n - 1)].ordenes})
-        for (const nucleo::Orden &o : *ordenes)
-            for (const char *c : o.claves)
-                if (clave == QString::fromUtf8(c) && (!o.si || marcas.contains(QString::fromUtf8(o.si))))
-                    return &o;
-    return nullptr;
-}
+const nucleo::Charla *charla(const QString &frase) { return nucleo::charlaPara(mundo(), frase); }
 
 // What a row writes for that sentence: its lines, or a conversation's first step.
 QStringList lineasDe(const nucleo::Orden &o, const QString &frase) {
@@ -62,45 +56,16 @@ QStringList lineasDe(const nucleo::Orden &o, const QString &frase) {
     return texto(o.lineas);
 }
 
-// A key as the player would build it: the verb's prefix and the things' own names.
-QString nombrePropio(const QString &mayusculas) {
-    const nucleo::Mundo &m = mundo();
-    QList<const char *> nombres{m.muerto.nombre, m.inicio.objeto};
-    auto deOrdenes = [&](const std::vector<nucleo::Orden> &ordenes) {
-        for (const nucleo::Orden &o : ordenes)
-            nombres << o.dar << o.quitar;
-    };
-    deOrdenes(m.globales);
-    for (const nucleo::Pantalla &p : m.pantallas) {
-        deOrdenes(p.ordenes);
-        for (const nucleo::Cosa &c : p.cosas)
-            nombres << c.nombre;
-    }
-    for (const nucleo::Charla &c : m.charlas)
-        for (const nucleo::Paso &paso : c.pasos)
-            nombres << paso.objeto;
-    for (const char *n : nombres)
-        if (n && mayusculas.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf8(n);
-    return mayusculas;
-}
-
-QString frasePara(const QString &clave) {
-    for (const nucleo::Charla &c : mundo().charlas)
-        if (clave == QString::fromUtf8(c.clave).toUpper())
-            return QString::fromUtf8(c.clave);
-    const nucleo::Verbo *verbo = nullptr;
-    for (const nucleo::Verbo &v : mundo().verbos)
-        if (clave.startsWith(QString::fromUtf8(v.prefijo).toUpper()) &&
-            (!verbo || std::strlen(v.prefijo) > std::strlen(verbo->prefijo)))
-            verbo = &v;
-    if (!verbo)
-        return clave;
-    const QString resto = clave.mid(qsizetype(std::strlen(verbo->prefijo)));
-    QStringList cosas = verbo->cosas > 1 ? resto.split(QStringLiteral(" CON ")) : QStringList{resto};
-    for (QString &c : cosas)
-        c = nombrePropio(c);
-    return QString::fromUtf8(verbo->prefijo) + cosas.join(QStringLiteral(" con "));
+// A key as the player builds it by clicks on screen n: the verb's prefix and
+// the names in their own spelling. A command of every screen may name a thing
+// of one screen only ("Mirar Sangre"): then as clicks build it there. Empty
+// when no clicks build it.
+QString frasePara(int n, const QString &clave) {
+    static const nucleo::Alcance alcance(mundo());
+    QStringList frases = alcance.frases(n, clave);
+    for (int m = 1; frases.isEmpty() && m <= int(mundo().pantallas.size()); ++m)
+        frases = alcance.frases(m, clave);
+    return frases.value(0);
 }
 
 // Caught mid-walk, facing left, far from any door: one step of a walk to the
@@ -266,17 +231,15 @@ private slots:
         QCOMPARE(j.frase->caption(), frase);
         QVERIFY(!p.app->yasta().isVisible());
         if (llegada != pantalla) {
-            // Inside, standing at the threshold, the walk over, no way on to the right.
+            // Inside, standing at the threshold, the walk over.
             QCOMPARE(j.detective->left(), 600.0f);
             QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoDerecha).cacheKey());
             QVERIFY(!j.relojPaseo->enabled() && !j.relojPasosIzquierda->enabled() && !j.relojPasosDerecha->enabled());
-            QVERIFY(!j.flechaDerecha->visible());
-            QVERIFY(j.flechaIzquierda->visible());
         } else {
             QCOMPARE(j.detective->left(), 5000.0f);
             QVERIFY(j.relojPaseo->enabled() && j.relojPasosIzquierda->enabled());
-            QCOMPARE(j.flechaDerecha->visible(), !charla);
         }
+        QCOMPARE(flechasFueraDeSitio(j), QString());  // the arrows of the screen he is on
     }
 
     // Every key of every row that can answer on its screen (the commands of
@@ -308,7 +271,7 @@ private slots:
         QFETCH(QStringList, marcas);
         const nucleo::Orden *orden = ordenPara(pantalla, clave, marcas);
         QVERIFY(orden);
-        const QString frase = frasePara(clave);
+        const QString frase = frasePara(pantalla, clave);
         QCOMPARE(frase.toUpper(), clave);
         Programa p;
         Juego &j = enPantalla(p, pantalla);
@@ -485,7 +448,6 @@ private slots:
         QVERIFY(c);
         Programa p;
         Juego &j = enPantalla(p, 11);
-        j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
         decir(j, "Hablar con Cornudo");
         for (size_t paso = 0; paso < c->pasos.size(); ++paso)
             j.partida().continuar();

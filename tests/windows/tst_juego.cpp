@@ -48,9 +48,9 @@ private slots:
     void controlesAlCrear() {
         Programa p;
         Juego &j = p.jugar();
-        QList<QWidget *> visibles;
-        for (const char *v : {"Mirar", "Hablar", "Usar", "Coger", "Buscar pruebas", "Golpear", "Mentir", "Eructar"})
-            visibles << verbo(j, v);
+        const std::vector<nucleo::Verbo> &tabla = j.partida().mundo().verbos;
+        QCOMPARE(j.verbos.size(), tabla.size());
+        QList<QWidget *> visibles(j.verbos.begin(), j.verbos.end());
         visibles << j.flechaDerecha << j.flechaIzquierda << j.botonMenu << j.escena << j.detective << j.frase
                  << j.nombreCosa;
         for (QWidget *w : visibles)
@@ -67,10 +67,12 @@ private slots:
             QVERIFY2(visibles.contains(w) || ocultos.contains(w) || w == j.mensajes || w == j.inventario,
                      qPrintable(w->objectName()));
         QCOMPARE(j.lecturaLeft->caption(), QString("Prota.Left"));
-        // Each verb starts with its plain look.
-        QCOMPARE(verbo(j, "Golpear")->picture().cacheKey(), j.dibujo("golpear3").cacheKey());
-        QCOMPARE(verbo(j, "Eructar")->picture().cacheKey(), j.dibujo("eructar3").cacheKey());
-        QVERIFY(j.dibujo("mirar2").cacheKey() != j.dibujo("mirar3").cacheKey());
+        // Each verb starts with its plain look, named as the table names it.
+        for (size_t i = 0; i < tabla.size(); ++i) {
+            QCOMPARE(j.verbos[i]->picture().cacheKey(), j.dibujo(tabla[i].apagado).cacheKey());
+            QVERIFY(j.dibujo(tabla[i].encendido).cacheKey() != j.dibujo(tabla[i].apagado).cacheKey());
+            QCOMPARE(j.verbos[i]->accessibleName(), QString::fromUtf8(tabla[i].nombre));
+        }
         // The scene shows its 667 x 278 art squeezed into 605 x 277.
         QCOMPARE(j.escena->geometry(), QRect(8, 8, 605, 277));
         QCOMPARE(fondoEsperado(j, 1).size(), QSize(605, 277));
@@ -78,20 +80,40 @@ private slots:
     }
 
     // Topmost first: where two controls overlap, the earlier one is on top.
+    // The verb buttons lie over the name tag and under the corpse.
     void ordenDeApilado() {
         Programa p;
         Juego &j = p.jugar();
-        QList<QWidget *> orden = {j.cargando, j.botonContinuar, j.muerto};
-        for (const char *v : {"Eructar", "Mentir", "Golpear", "Buscar pruebas"})
-            orden << verbo(j, v);
-        orden << j.lecturaLeft << j.flechaIzquierda << j.flechaDerecha << j.botonMenu;
-        for (const char *v : {"Usar", "Hablar", "Coger", "Mirar"})
-            orden << verbo(j, v);
-        orden << j.nombreCosa << j.detective << j.frase << j.escena;
+        const QList<QWidget *> orden = {j.cargando,        j.botonContinuar, j.muerto,    j.lecturaLeft,
+                                        j.flechaIzquierda, j.flechaDerecha,  j.botonMenu, j.nombreCosa,
+                                        j.detective,       j.frase,          j.escena};
         const QObjectList hijos = j.children();
         for (int i = 1; i < orden.size(); ++i)
             QVERIFY2(hijos.indexOf(orden[i - 1]) > hijos.indexOf(orden[i]),
                      qPrintable(orden[i - 1]->objectName() + " over " + orden[i]->objectName()));
+        for (tk::Imagen *v : j.verbos) {
+            QVERIFY2(hijos.indexOf(v) < hijos.indexOf(j.muerto), qPrintable(v->objectName()));
+            QVERIFY2(hijos.indexOf(v) > hijos.indexOf(j.nombreCosa), qPrintable(v->objectName()));
+        }
+    }
+
+    // The verb bar holds every verb of the table, in its order, row by row:
+    // inside the window, each on its own, clear of every other control.
+    void barraDeVerbos() {
+        Programa p;
+        Juego &j = p.jugar();
+        for (size_t i = 0; i < j.verbos.size(); ++i) {
+            const QRect r = j.verbos[i]->geometry();
+            QVERIFY(j.rect().contains(r));
+            if (i > 0) {
+                const QRect antes = j.verbos[i - 1]->geometry();
+                QVERIFY(r.top() > antes.top() || (r.top() == antes.top() && r.left() > antes.right()));
+            }
+            for (QWidget *w : j.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (w != j.verbos[i] && !w->isHidden() && w != j.nombreCosa)  // the tag follows the pointer
+                    QVERIFY2(!w->geometry().intersects(r),
+                             qPrintable(j.verbos[i]->objectName() + " under " + w->objectName()));
+        }
     }
 
     // The name tag lies over the scene and the detective and takes the

@@ -62,6 +62,41 @@ private slots:
         QVERIFY(!p.app->hayJuego());
     }
 
+    // Each of the menu's boxes destroyed from outside (on X11) counts as
+    // dismissed: the program goes on, what the box announced is done, and the
+    // menu answers again.
+    void cajaDestruidaDesdeFuera_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<bool>("detectiveVisible");
+        QTest::newRow("Historia") << "botonHistoria" << true;
+        QTest::newRow("Off") << "botonOcultar" << false;
+        QTest::newRow("On") << "botonMostrar" << true;
+    }
+    void cajaDestruidaDesdeFuera() {
+        QFETCH(QString, boton);
+        Programa p;
+        Primero &m = p.menu();
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        auto *pulsado = m.findChild<QPushButton *>(boton);
+        QVERIFY(pulsado);
+        bool cerrada = false;
+        dentroDelModal([&] {
+            QWidget *caja = QApplication::activeModalWidget();
+            if (caja && !(cerrada = destruirDesdeFuera(caja)))
+                caja->hide();  // never left waiting
+        });
+        clic(pulsado);
+        QVERIFY(cerrada);
+        QVERIFY(!p.terminada);
+        QVERIFY(m.isVisible());
+        if (p.app->hayJuego())
+            QTEST(p.juego().detective->visible(), "detectiveVisible");
+        CierraCajas cajas;
+        clic(pulsado);
+        QCOMPARE(cajas.textos.size(), 1);
+    }
+
     // "Off" before the first play loads the game hidden; play then shows it
     // without running the set-up again, the detective hidden, nothing selected.
     void offAntesDeJugar() {
@@ -132,6 +167,9 @@ private slots:
         QTest::newRow("menu close box") << 1;
         QTest::newRow("game close box") << 2;
         QTest::newRow("menu closed over the game") << 3;
+        QTest::newRow("menu destroyed from outside") << 4;
+        QTest::newRow("game destroyed from outside") << 5;
+        QTest::newRow("menu destroyed over the game") << 6;
     }
     void salidas() {
         QFETCH(int, como);
@@ -144,9 +182,22 @@ private slots:
             p.menu().close();
         } else if (como == 2) {
             p.jugar().close();
-        } else {
+        } else if (como == 3) {
             Juego &j = p.jugar();
             dentroDelModal([&] { p.menu().close(); });
+            j.abrirMenu();
+        } else if (como == 4) {
+            p.menu().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&p.menu()));
+            destruirDesdeFuera(&p.menu());
+        } else if (como == 5) {
+            destruirDesdeFuera(&p.jugar());
+        } else {
+            Juego &j = p.jugar();
+            dentroDelModal([&] {
+                if (!destruirDesdeFuera(&p.menu()))
+                    p.menu().hide();  // never left waiting
+            });
             j.abrirMenu();
         }
         QVERIFY(p.terminada);

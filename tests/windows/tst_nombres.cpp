@@ -113,8 +113,7 @@ private slots:
         aLaPantalla(j, pantalla, conMuerto);
         const std::vector<nucleo::Cosa> &cosas = j.partida().mundo().pantalla(pantalla)->cosas;
         if (sobreCosa && !cosas.empty())
-            apuntar(j, (cosas[0].caja.x1 + std::min(cosas[0].caja.x2, 9075.f)) / 2,
-                    (cosas[0].caja.y1 + cosas[0].caja.y2) / 2);
+            apuntar(j, (cosas[0].caja.x1 + cosas[0].caja.x2) / 2, (cosas[0].caja.y1 + cosas[0].caja.y2) / 2);
         else
             apuntar(j, 30, 4050);
         const Etiqueta antes = etiqueta(j);

@@ -13,8 +13,6 @@ using namespace prueba;
 
 namespace {
 
-constexpr float kAnchoEscena = 9075;  // boxes past the picture's right edge are hit only inside it
-
 int faltan(const Juego &j) { return j.partida().frase().faltan(); }
 
 // The corpse as a thing of the scene: its control's place less the scene's.
@@ -58,7 +56,7 @@ private slots:
         Juego &j = p.jugar();
         const nucleo::Cosa c = muerto ? cuerpo(j) : j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
-        const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
+        const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla, muerto);
         // The detective stands in front of it: the pointer goes through him.
         j.partida().verDetective(true);
@@ -113,7 +111,7 @@ private slots:
         Programa p;
         Juego &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
-        const float x = (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
+        const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Usar"));
         clicEnEscena(j, x, y);

@@ -20,6 +20,12 @@ void ponerLeft(Juego &j, float left) { j.partida().paseo().colocar(left, j.parti
 // The scene shows screen n's background.
 bool muestraFondo(Juego &j, int n) { return j.escena->picture().cacheKey() == j.fondo(n).cacheKey(); }
 
+// Screen n has a way out to the right, or to the left.
+bool haySalida(int n, bool derecha) {
+    const nucleo::Pantalla *p = contenido::mundo().pantalla(n);
+    return (derecha ? p->adelante : p->atras).destino != 0;
+}
+
 }  // namespace
 
 // The arrows and every passage between screens.
@@ -94,14 +100,13 @@ private slots:
     }
 
     // Every passage of the travel graph, read from the screens' exits, from
-    // both states of the controls it may show or hide.
+    // both states of the corpse it may show or hide. The arrows on arrival are
+    // the new screen's ways out.
     void llegadas_data() {
         QTest::addColumn<int>("desde");
         QTest::addColumn<bool>("adelante");
         QTest::addColumn<int>("hacia");
         QTest::addColumn<float>("llegada");
-        QTest::addColumn<QString>("derecha");    // the right arrow
-        QTest::addColumn<QString>("izquierda");  // the left arrow
         QTest::addColumn<QString>("muerto");
         const nucleo::Mundo &m = contenido::mundo();
         for (int n = 1; n <= int(m.pantallas.size()); ++n)
@@ -117,16 +122,13 @@ private slots:
                     return r;
                 };
                 QTest::addRow("%d %c %d", n, adelante ? '>' : '<', s.destino)
-                    << n << adelante << s.destino << s.llegada << cambio(nucleo::Mando::FlechaDerecha)
-                    << cambio(nucleo::Mando::FlechaIzquierda) << cambio(nucleo::Mando::Muerto);
+                    << n << adelante << s.destino << s.llegada << cambio(nucleo::Mando::Muerto);
             }
     }
     void llegadas() {
         QFETCH(int, desde);
         QFETCH(bool, adelante);
         QFETCH(int, hacia);
-        QFETCH(QString, derecha);
-        QFETCH(QString, izquierda);
         QFETCH(QString, muerto);
         for (bool antes : {false, true}) {
             Programa p;
@@ -135,8 +137,6 @@ private slots:
             j.frase->setCaption("Mirar ");
             ponerLeft(j, adelante ? 8450 : 750);
             clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
-            j.partida().mostrar(nucleo::Mando::FlechaDerecha, antes);
-            j.partida().mostrar(nucleo::Mando::FlechaIzquierda, antes);
             j.partida().mostrar(nucleo::Mando::Muerto, antes);
             tics(p);
             QCOMPARE(pantalla(j), hacia);
@@ -144,8 +144,8 @@ private slots:
             QTEST(j.detective->left(), "llegada");
             QCOMPARE(j.detective->top(), 2100.f);
             QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
-            QCOMPARE(j.flechaDerecha->visible(), tras(derecha[0].toLatin1(), antes));
-            QCOMPARE(j.flechaIzquierda->visible(), tras(izquierda[0].toLatin1(), antes));
+            QCOMPARE(j.flechaDerecha->visible(), haySalida(hacia, true));
+            QCOMPARE(j.flechaIzquierda->visible(), haySalida(hacia, false));
             QCOMPARE(j.muerto->visible(), tras(muerto[0].toLatin1(), antes));
             QVERIFY(!j.cargando->visible());
             QVERIFY(!j.relojFlechaDerecha->enabled() && !j.relojFlechaIzquierda->enabled());
@@ -178,16 +178,16 @@ private slots:
         QCOMPARE(pantalla(j), 6);
     }
 
-    // An arrow without an exit stops the click-walk and its frames, then
-    // nothing moves; the read-out goes on.
-    // Every arrow that leads nowhere, read from the screens' exits.
+    // Every arrow that leads nowhere, read from the screens' exits: it never
+    // shows, and a click where it would be leaves the walk under way, its
+    // frames and the lit verb as they were; no arrow walk starts.
     void sinSalida_data() {
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<bool>("adelante");
         const nucleo::Mundo &m = contenido::mundo();
         for (int n = 1; n <= int(m.pantallas.size()); ++n)
             for (bool adelante : {true, false})
-                if ((adelante ? m.pantalla(n)->adelante : m.pantalla(n)->atras).destino == 0)
+                if (!haySalida(n, adelante))
                     QTest::addRow("%s arrow on %d", adelante ? "right" : "left", n) << n << adelante;
     }
     void sinSalida() {
@@ -196,31 +196,21 @@ private slots:
         Programa p;
         Juego &j = jugarCon(p, 50, false);
         irA(j, pantalla);
+        tk::Imagen *flecha = adelante ? j.flechaDerecha : j.flechaIzquierda;
+        QVERIFY(!flecha->visible());
+        QCOMPARE((adelante ? j.flechaIzquierda : j.flechaDerecha)->visible(), haySalida(pantalla, !adelante));
         clicEnEscena(j, 1500, 300);
         tics(p, 14);  // left frames at 116 and 216: mid-stride
-        QCOMPARE(j.detective->left(), 2380.f);
-        QCOMPARE(fotograma(j), "Prota4");
-        j.partida().mostrar(nucleo::Mando::FlechaDerecha, true);
-        j.partida().mostrar(nucleo::Mando::FlechaIzquierda, true);
-        clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
-        QVERIFY(!j.relojPaseo->enabled());
-        QVERIFY(!j.relojPasosDerecha->enabled());
-        QVERIFY(!j.relojPasosIzquierda->enabled());
-        QVERIFY((adelante ? j.relojFlechaDerecha : j.relojFlechaIzquierda)->enabled());
-        QCOMPARE(j.lecturaLeft->caption(), QString("Prota.Left"));
-        tics(p);
-        QCOMPARE(j.lecturaLeft->caption(), lectura(2380));
+        clic(verbo(j, "Mirar"));
+        clic(flecha);
+        QVERIFY(j.relojPaseo->enabled());
+        QVERIFY(j.relojPasosIzquierda->enabled());
+        QVERIFY(!j.relojFlechaDerecha->enabled() && !j.relojFlechaIzquierda->enabled());
+        QCOMPARE(verbo(j, "Mirar")->picture().cacheKey(), j.dibujo("mirar2").cacheKey());
         tics(p, 30);
-        QCOMPARE(j.detective->left(), 2380.f);
-        QCOMPARE(fotograma(j), "Prota4");
         QCOMPARE(prueba::pantalla(j), pantalla);
         QVERIFY(!j.cargando->visible());
-        QVERIFY(!j.relojPasosDerecha->enabled() && !j.relojPasosIzquierda->enabled());
-        // The read-out follows the sprite when something else moves it.
-        ponerLeft(j, 2000);
-        tics(p);
-        QCOMPARE(j.lecturaLeft->caption(), lectura(2000));
-        QVERIFY(!j.lecturaLeft->visible());
+        QCOMPARE(j.lecturaLeft->caption(), QString("Prota.Left"));
     }
 
     // With the detective hidden, the panel stands in for the walk from its
@@ -245,15 +235,13 @@ private slots:
     void cargandoSeVaConElViaje_data() {
         QTest::addColumn<int>("como");
         QTest::newRow("a mouse-down in the scene") << 0;
-        QTest::newRow("the left arrow, no exit that way") << 1;
-        QTest::newRow("the left arrow, with an exit") << 2;
-        QTest::newRow("detective shown mid-walk, then arrival") << 3;
+        QTest::newRow("the left arrow") << 1;
+        QTest::newRow("detective shown mid-walk, then arrival") << 2;
     }
     void cargandoSeVaConElViaje() {
         QFETCH(int, como);
         Programa p;
         Juego &j = jugarCon(p, 50, false);
-        irA(j, como == 1 ? 2 : 1);
         clic(j.flechaDerecha);
         tics(p, 3);
         QVERIFY(j.cargando->visible());
@@ -271,18 +259,11 @@ private slots:
         case 1:
             clic(j.flechaIzquierda);
             QVERIFY(!j.cargando->visible());
-            tics(p, 10);
-            QVERIFY(!j.cargando->visible());
-            QCOMPARE(j.detective->left(), 3230.f);
-            break;
-        case 2:
-            clic(j.flechaIzquierda);
-            QVERIFY(!j.cargando->visible());
             tics(p);  // the new walk has an exit: the panel is back
             QVERIFY(j.cargando->visible());
             QCOMPARE(j.detective->left(), 3180.f);
             break;
-        case 3: {
+        case 2: {
             dentroDelModal([&] {
                 CierraCajas cajas;
                 clic(p.menu().botonMostrar);

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "alcance.h"
+
+#include "clave.h"
+#include "senalar.h"
+#include "vista.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace nucleo {
+
+namespace {
+
+bool dentro(const Caja &k, float x, float y) { return x >= k.x1 && x <= k.x2 && y >= k.y1 && y <= k.y2; }
+
+// Adds a name, or the ways it can be named to one there already.
+void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, bool cierra) {
+    const auto n = std::find_if(nombres.begin(), nombres.end(), [&](const Nombrable &x) { return x.nombre == nombre; });
+    if (n == nombres.end()) {
+        nombres.push_back({nombre, abre, cierra});
+        return;
+    }
+    n->abre = n->abre || abre;
+    n->cierra = n->cierra || cierra;
+}
+
+// Along one axis of the scene, the boxes' edges and a point between each two:
+// a click anywhere falls in the boxes one of these points falls in.
+std::vector<float> puntos(std::vector<float> bordes, float largo) {
+    bordes.push_back(0);
+    bordes.push_back(largo);
+    for (float &b : bordes)
+        b = std::clamp(b, 0.f, largo);
+    std::sort(bordes.begin(), bordes.end());
+    bordes.erase(std::unique(bordes.begin(), bordes.end()), bordes.end());
+    std::vector<float> r;
+    for (size_t i = 0; i < bordes.size(); ++i) {
+        if (i > 0)
+            r.push_back((bordes[i - 1] + bordes[i]) / 2);
+        r.push_back(bordes[i]);
+    }
+    return r;
+}
+
+}  // namespace
+
+QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave) {
+    const Partes partes = partir(verbos, clave);
+    if (partes.verbo < 0)
+        return {};
+    const Verbo &verbo = verbos[size_t(partes.verbo)];
+    // The spellings a name of the key can be clicked as, leaving the sentence
+    // open or completing it, as asked.
+    auto deletreos = [&](const QString &nombre, bool abre, bool cierra) {
+        QStringList r;
+        for (const Nombrable &n : nombres)
+            if (n.nombre.toUpper() == nombre && ((abre && n.abre) || (cierra && n.cierra)))
+                r << n.nombre;
+        return r;
+    };
+    const QString prefijo = QString::fromUtf8(verbo.prefijo);
+    QStringList r;
+    if (partes.nombres.size() == 1) {
+        for (const QString &n : deletreos(partes.nombres[0], verbo.cosas == 1, true))
+            r << prefijo + n;
+    } else {
+        for (const QString &a : deletreos(partes.nombres[0], true, false))
+            for (const QString &b : deletreos(partes.nombres[1], true, true))
+                r << prefijo + a + QStringLiteral(" con ") + b;
+    }
+    r.removeDuplicates();
+    return r;
+}
+
+Alcance::Alcance(const Mundo &mundo) : mundo_(mundo) {
+    recorrer();
+    auto dar = [&](const char *objeto) {
+        if (objeto && *objeto && !objetos_.contains(QString::fromUtf8(objeto)))
+            objetos_ << QString::fromUtf8(objeto);
+    };
+    dar(mundo.inicio.objeto);
+    auto darDe = [&](const std::vector<Orden> &ordenes) {
+        for (const Orden &o : ordenes)
+            if (aplicaMarcaYObjetos(o))
+                dar(o.dar);
+    };
+    darDe(mundo.globales);
+    for (const Pantalla &p : mundo.pantallas)
+        darDe(p.ordenes);
+    for (const Charla &c : mundo.charlas)
+        for (const Paso &p : c.pasos)
+            dar(p.objeto);
+    for (int n = 1; n <= int(mundo.pantallas.size()); ++n)
+        apuntar(n);
+}
+
+// From the start, every screen an arrow or a door leads to, each with the
+// corpse on show or not: a door may bring it, an exit may hide or show it.
+void Alcance::recorrer() {
+    std::vector<std::array<bool, 2>> vistos(mundo_.pantallas.size(), {false, false});
+    std::vector<std::pair<int, bool>> pendientes;
+    auto llegar = [&](int pantalla, bool muerto) {
+        if (!valida(pantalla) || vistos[size_t(pantalla - 1)][muerto])
+            return;
+        vistos[size_t(pantalla - 1)][muerto] = true;
+        pendientes.emplace_back(pantalla, muerto);
+    };
+    llegar(mundo_.inicio.pantalla, false);
+    if (!valida(mundo_.inicio.pantalla))  // every screen stands in for a start that is missing
+        for (int n = 1; n <= int(mundo_.pantallas.size()); ++n)
+            llegar(n, false);
+    while (!pendientes.empty()) {
+        const auto [n, muerto] = pendientes.back();
+        pendientes.pop_back();
+        const Pantalla &aqui = *mundo_.pantalla(n);
+        for (const Salida *s : {&aqui.adelante, &aqui.atras}) {
+            bool sigue = muerto;
+            for (const Cambio &c : s->cambios)
+                if (c.mando == Mando::Muerto)
+                    sigue = c.visible;
+            llegar(s->destino, sigue);
+        }
+        for (const std::vector<Orden> *ordenes : {&mundo_.globales, &aqui.ordenes})
+            for (const Orden &o : *ordenes)
+                if (o.efecto == Efecto::Entrar)
+                    llegar(o.pantalla, muerto || o.conMuerto);
+    }
+    for (const auto &[sin, con] : vistos) {
+        alcanzadas_.push_back(sin || con);
+        muerto_.push_back(con);
+    }
+}
+
+// Every distinct place of the scene, asked what the pointer names there.
+void Alcance::apuntar(int n) {
+    const Pantalla &p = *mundo_.pantalla(n);
+    const bool muerto = muertoEn(n);
+    std::vector<float> xs, ys;
+    auto bordes = [&](const Caja &k) {
+        xs.insert(xs.end(), {k.x1, k.x2});
+        ys.insert(ys.end(), {k.y1, k.y2});
+    };
+    for (const Cosa &c : p.cosas)
+        bordes(c.caja);
+    if (muerto)
+        bordes(mundo_.muerto.caja);
+    std::vector<bool> visibles(p.cosas.size(), false);
+    std::vector<Nombrable> hallados;
+    for (float x : puntos(xs, kEscenaAncho))
+        for (float y : puntos(ys, kEscenaAlto)) {
+            if (muerto && dentro(mundo_.muerto.caja, x, y))
+                continue;  // the corpse's own control, over the scene, takes the click
+            const Hallazgo h = cosaEn(&p, x, y);
+            if (h.nombre.isEmpty())
+                continue;
+            for (size_t i = p.cosas.size(); i-- > 0;)  // the later box names it
+                if (dentro(p.cosas[i].caja, x, y)) {
+                    visibles[i] = true;
+                    break;
+                }
+            anadir(hallados, h.nombre, !h.cierra, h.cierra);
+        }
+    if (muerto)
+        anadir(hallados, QString::fromUtf8(mundo_.muerto.nombre), true, false);
+    for (const QString &o : objetos_)
+        anadir(hallados, o, true, false);  // items never complete a sentence
+    visibles_.push_back(std::move(visibles));
+    nombres_.push_back(std::move(hallados));
+}
+
+QStringList Alcance::frases(int pantalla, const QString &clave) const {
+    return valida(pantalla) ? frasesCon(mundo_.verbos, nombres(pantalla), clave) : QStringList();
+}
+
+}  // namespace nucleo

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a player can reach, read from the world's tables alone (the story
+// flags and items a row waits for are not followed): the screens the arrows
+// and doors lead to from the start, where the corpse shows, the items
+// something gives, the names clicks give on each screen, and so the sentences
+// clicks build for a command key.
+#include "mundo.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace nucleo {
+
+// A name clicks give on a screen, and how it leaves the sentence.
+struct Nombrable {
+    QString nombre;       // its own spelling
+    bool abre = false;    // it can be named leaving a two-thing sentence open
+    bool cierra = false;  // it can be named completing the sentence
+};
+
+// The sentences that naming from those names builds for a key (upper case),
+// each name in its own spelling: the verb's prefix, then one name, or for a
+// two-thing verb a name that completes the sentence or two names with " con ".
+QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave);
+
+// Everything in reach in a world.
+class Alcance {
+public:
+    explicit Alcance(const Mundo &mundo);
+
+    // Reached from the start by arrows and doors (from any screen when the start's is missing).
+    bool alcanzada(int pantalla) const { return valida(pantalla) && alcanzadas_[size_t(pantalla - 1)]; }
+    // The corpse shows there: some door brings it and it is kept till an exit hides it.
+    bool muertoEn(int pantalla) const { return valida(pantalla) && muerto_[size_t(pantalla - 1)]; }
+    // Each thing of the screen, in order: true when some point of the scene
+    // names it (its box on top there, the corpse not over it).
+    const std::vector<bool> &cosasVisibles(int pantalla) const { return visibles_.at(size_t(pantalla - 1)); }
+    // Every item a command, a conversation or the start gives, each spelling once.
+    const QStringList &objetos() const { return objetos_; }
+    // What clicks on the screen name: its things where they can be hit, the
+    // corpse where it shows, and every item.
+    const std::vector<Nombrable> &nombres(int pantalla) const { return nombres_.at(size_t(pantalla - 1)); }
+    // The sentences clicks on that screen build for a key; empty when none do.
+    QStringList frases(int pantalla, const QString &clave) const;
+
+private:
+    bool valida(int pantalla) const { return mundo_.pantalla(pantalla) != nullptr; }
+    void recorrer();
+    void apuntar(int pantalla);
+
+    const Mundo &mundo_;
+    std::vector<bool> alcanzadas_, muerto_;
+    std::vector<std::vector<bool>> visibles_;
+    QStringList objetos_;
+    std::vector<std::vector<Nombrable>> nombres_;
+};
+
+// The row sets its story flag and takes and gives its items: a row that
+// enters a screen, starts a conversation or wins does nothing else.
+constexpr bool aplicaMarcaYObjetos(const Orden &o) { return o.efecto == Efecto::Ninguno || o.efecto == Efecto::Blanco; }
+
+}  // namespace nucleo

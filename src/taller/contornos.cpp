@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "contornos.h"
+
+#include "../windows/juego.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+// Scene twips to the layer's pixels.
+QRectF enPixeles(float x1, float x2, float y1, float y2) {
+    const float k = tk::kTwipsPorPixel;
+    return QRectF(QPointF(x1 / k, y1 / k), QPointF(x2 / k, y2 / k)).normalized();
+}
+
+}  // namespace
+
+Contornos::Contornos(Juego &juego) : QWidget(&juego), juego_(juego) {
+    setObjectName(QStringLiteral("contornos"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(juego.escena->geometry());
+    raise();
+    show();
+    qApp->installEventFilter(this);
+}
+
+Contornos::~Contornos() { qApp->removeEventFilter(this); }
+
+bool Contornos::eventFilter(QObject *objeto, QEvent *evento) {
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F2 &&
+        !static_cast<QKeyEvent *>(evento)->isAutoRepeat()) {
+        const auto *w = qobject_cast<QWidget *>(objeto);
+        if (w && w->window() == window()) {
+            setVisible(isHidden());
+            raise();  // over the name labels made since
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void Contornos::paintEvent(QPaintEvent *) {
+    const nucleo::Partida &partida = juego_.partida();
+    const nucleo::Pantalla *p = partida.mundo().pantalla(partida.estado().pantalla);
+    if (!p)
+        return;
+    QPainter pintor(this);
+    QFont f = font();
+    f.setPixelSize(11);
+    pintor.setFont(f);
+    auto caja = [&](const QRectF &r, const QString &nombre, const QColor &color) {
+        pintor.setPen(QPen(color, 1));
+        pintor.setBrush(Qt::NoBrush);
+        pintor.drawRect(r.adjusted(0, 0, -1, -1));
+        const QRectF rotulo(r.left() + 2, r.top() + 1, pintor.fontMetrics().horizontalAdvance(nombre) + 4, 13);
+        pintor.fillRect(rotulo, QColor(0, 0, 0, 160));
+        pintor.drawText(rotulo.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, nombre);
+    };
+    for (const nucleo::Cosa &c : p->cosas)
+        caja(enPixeles(c.caja.x1, c.caja.x2, c.caja.y1, c.caja.y2), QString::fromUtf8(c.nombre),
+             c.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0));
+    if (partida.mandos().visible(nucleo::Mando::Muerto)) {
+        const nucleo::Cuerpo &m = partida.mundo().muerto;
+        caja(enPixeles(m.caja.x1, m.caja.x2, m.caja.y1, m.caja.y2), QString::fromUtf8(m.nombre), QColor(255, 0, 255));
+    }
+    // The detective's Left stays between the bounds: his left edge's range,
+    // and where his right edge then stands.
+    const float ancho = juego_.detective->width(), izquierda = p->limites.izquierda - nucleo::kEscenaLeft,
+                derecha = p->limites.derecha - nucleo::kEscenaLeft;
+    pintor.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
+    for (float x : {izquierda, derecha + ancho}) {
+        const QRectF l = enPixeles(x, x, 0, nucleo::kEscenaAlto);
+        pintor.drawLine(l.topLeft(), l.bottomLeft());
+    }
+    pintor.drawText(enPixeles(izquierda, derecha + ancho, 0, nucleo::kEscenaAlto).adjusted(4, 0, -4, -4),
+                    Qt::AlignBottom | Qt::AlignHCenter, QStringLiteral("límites del paseo"));
+}

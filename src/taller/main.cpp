@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workshop: the game window opened straight on a screen, for people making
+// content. Not the game: the game itself takes no command line.
+#include "../content/contenido.h"
+#include "../windows/aplicacion.h"
+#include "../windows/arranque.h"
+#include "../windows/juego.h"
+#include "contornos.h"
+#include "preparar.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    // Read before any window, so that --help and mistakes need no display.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const auto leido = leerOpciones(argumentos, contenido::mundo());
+    if (const QString *aviso = std::get_if<QString>(&leido)) {
+        std::fprintf(stderr, "%s\n", qPrintable(*aviso));
+        return aviso->startsWith(QLatin1String("Usage")) ? 0 : 2;
+    }
+    const Preparativos &p = std::get<Preparativos>(leido);
+    QApplication a(argc, argv);
+    prepararPrograma();
+    Aplicacion app;
+    Juego &juego = app.juego();
+    preparar(juego, p);
+    auto *contornos = new Contornos(juego);
+    contornos->setVisible(p.cajas);
+    juego.show();
+    juego.activateWindow();
+    return a.exec();
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "preparar.h"
+
+#include "../windows/juego.h"
+
+#include <QCommandLineParser>
+#include <algorithm>
+
+std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, const nucleo::Mundo &mundo) {
+    QCommandLineParser l;
+    l.setApplicationDescription(QStringLiteral("Opens the game window on any screen, for people making content."));
+    const QCommandLineOption pantalla(QStringLiteral("pantalla"),
+                                      QStringLiteral("The screen to open on (1 to %1).").arg(mundo.pantallas.size()),
+                                      QStringLiteral("n"));
+    const QCommandLineOption objeto(QStringLiteral("objeto"), QStringLiteral("An item to hold (again for more)."),
+                                    QStringLiteral("nombre"));
+    const QCommandLineOption marca(QStringLiteral("marca"), QStringLiteral("A story flag to set (again for more)."),
+                                   QStringLiteral("marca"));
+    const QCommandLineOption muerto(QStringLiteral("muerto"), QStringLiteral("Show the corpse on any screen."));
+    const QCommandLineOption cajas(QStringLiteral("cajas"),
+                                   QStringLiteral("Outline the boxes and the walking bounds from the start (F2)."));
+    l.addOptions({pantalla, objeto, marca, muerto, cajas});
+    l.addHelpOption();
+    if (!l.parse(argumentos))
+        return l.errorText();
+    if (l.isSet(QStringLiteral("help")))
+        return l.helpText();
+    if (!l.positionalArguments().isEmpty())
+        return QStringLiteral("Unknown argument: %1").arg(l.positionalArguments().front());
+    Preparativos p;
+    if (l.isSet(pantalla)) {
+        bool ok = false;
+        p.pantalla = l.value(pantalla).toInt(&ok);
+        if (!ok || !mundo.pantalla(p.pantalla))
+            return QStringLiteral("No screen %1: the screens are 1 to %2.")
+                .arg(l.value(pantalla))
+                .arg(mundo.pantallas.size());
+    }
+    p.objetos = l.values(objeto);
+    p.marcas = l.values(marca);
+    p.muerto = l.isSet(muerto);
+    p.cajas = l.isSet(cajas);
+    return p;
+}
+
+namespace {
+
+// A door of the script brings the corpse onto that screen.
+bool conMuerto(const nucleo::Mundo &m, int n) {
+    auto lleva = [n](const std::vector<nucleo::Orden> &ordenes) {
+        return std::any_of(ordenes.begin(), ordenes.end(), [n](const nucleo::Orden &o) {
+            return o.efecto == nucleo::Efecto::Entrar && o.pantalla == n && o.conMuerto;
+        });
+    };
+    return lleva(m.globales) || std::any_of(m.pantallas.begin(), m.pantallas.end(),
+                                            [&](const nucleo::Pantalla &p) { return lleva(p.ordenes); });
+}
+
+}  // namespace
+
+void preparar(Juego &juego, const Preparativos &p) {
+    nucleo::Partida &partida = juego.partida();
+    const nucleo::Mundo &m = partida.mundo();
+    if (p.pantalla) {
+        partida.ponerPantalla(p.pantalla);
+        const nucleo::Limites &lim = m.pantalla(p.pantalla)->limites;
+        partida.paseo().colocar(std::clamp(partida.paseo().left(), lim.izquierda, lim.derecha), partida.paseo().top());
+    }
+    if (p.muerto || conMuerto(m, partida.estado().pantalla))
+        partida.mostrar(nucleo::Mando::Muerto, true);
+    for (const QString &o : p.objetos)
+        partida.darObjeto(o);
+    for (const QString &marca : p.marcas)
+        partida.estado().marcar(qPrintable(marca));
+}

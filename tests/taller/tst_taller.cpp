@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The workshop for people making content: its command line, the game window
+// opened on a chosen screen with chosen items and flags, and the outlines of
+// the boxes and walking bounds, which F2 shows and hides.
+#include "apoyo/apoyo.h"
+#include "content/contenido.h"
+#include "taller/contornos.h"
+#include "taller/preparar.h"
+
+using namespace prueba;
+
+namespace {
+
+const nucleo::Mundo &mundo() { return contenido::mundo(); }
+
+// The program's own name first, as a command line has it.
+std::variant<Preparativos, QString> leer(const QStringList &args) {
+    return leerOpciones(QStringList{QStringLiteral("telmurcio_taller")} + args, mundo());
+}
+
+// A pixel of that colour within one pixel of the point.
+bool colorCerca(const QImage &im, QPoint p, QColor color) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (im.rect().contains(p + QPoint(dx, dy)) && im.pixelColor(p + QPoint(dx, dy)) == color)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class Taller : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opciones() {
+        const auto leido = leer({"--pantalla", "9", "--objeto", "Papel y sangre", "--objeto", "Pistola", "--marca",
+                                 "habladoJefe", "--cajas"});
+        QVERIFY(std::holds_alternative<Preparativos>(leido));
+        const Preparativos &p = std::get<Preparativos>(leido);
+        QCOMPARE(p.pantalla, 9);
+        QCOMPARE(p.objetos, (QStringList{"Papel y sangre", "Pistola"}));
+        QCOMPARE(p.marcas, QStringList{"habladoJefe"});
+        QVERIFY(p.cajas && !p.muerto);
+        QCOMPARE(std::get<Preparativos>(leer({})).pantalla, 0);
+    }
+
+    void opcionesMalas_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("aviso");
+        const QString ultima = QString::number(mundo().pantallas.size());
+        QTest::newRow("screen 0") << QStringList{"--pantalla", "0"} << "No screen 0";
+        QTest::newRow("past the last") << QStringList{"--pantalla", QString::number(mundo().pantallas.size() + 1)}
+                                       << "the screens are 1 to " + ultima;
+        QTest::newRow("not a number") << QStringList{"--pantalla", "tres"} << "No screen tres";
+        QTest::newRow("unknown option") << QStringList{"--pantala", "3"} << "pantala";
+        QTest::newRow("stray word") << QStringList{"tres"} << "Unknown argument: tres";
+    }
+    void opcionesMalas() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, aviso);
+        const auto leido = leer(args);
+        QVERIFY(std::holds_alternative<QString>(leido));
+        QVERIFY2(std::get<QString>(leido).contains(aviso), qPrintable(std::get<QString>(leido)));
+    }
+
+    // Every screen opens as a player finds it there: its background and
+    // arrows, the corpse where a door brings it, the detective within bounds;
+    // items held and flags set as asked.
+    void abrirEn_data() {
+        QTest::addColumn<int>("pantalla");
+        for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
+            QTest::addRow("screen %d", n) << n;
+    }
+    void abrirEn() {
+        QFETCH(int, pantalla);
+        Programa p;
+        Juego &j = p.jugar();
+        Preparativos prep;
+        prep.pantalla = pantalla;
+        prep.objetos = QStringList{"Papel y sangre"};
+        prep.marcas = QStringList{"habladoJefe"};
+        preparar(j, prep);
+        procesar();
+        QCOMPARE(prueba::pantalla(j), pantalla);
+        QCOMPARE(j.escena->picture().cacheKey(), j.fondo(pantalla).cacheKey());
+        QCOMPARE(flechasFueraDeSitio(j), QString());
+        const nucleo::Limites &lim = mundo().pantalla(pantalla)->limites;
+        QVERIFY(j.detective->left() >= lim.izquierda && j.detective->left() <= lim.derecha);
+        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel y sangre"}));
+        QVERIFY(marcado(j, "habladoJefe"));
+        bool porUnaPuerta = false;
+        for (const nucleo::Pantalla &q : mundo().pantallas)
+            for (const nucleo::Orden &o : q.ordenes)
+                porUnaPuerta |= o.efecto == nucleo::Efecto::Entrar && o.pantalla == pantalla && o.conMuerto;
+        QCOMPARE(j.muerto->visible(), porUnaPuerta);
+    }
+
+    // The outlines lie over the scene, follow the screen on show, let the
+    // pointer through, and come and go with F2.
+    void contornos() {
+        Programa p;
+        Juego &j = p.jugar();
+        Preparativos prep;
+        prep.pantalla = 7;
+        preparar(j, prep);
+        auto *c = new Contornos(j);
+        QCOMPARE(c->geometry(), j.escena->geometry());
+        for (int n : {7, 1}) {
+            j.partida().ponerPantalla(n);
+            procesar();
+            const QImage im = j.grab(c->geometry()).toImage();
+            for (const nucleo::Cosa &cosa : mundo().pantalla(n)->cosas) {
+                const QPoint esquina(tk::aPixeles(cosa.caja.x1), tk::aPixeles(cosa.caja.y1));
+                QVERIFY2(colorCerca(im, esquina, cosa.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0)), cosa.nombre);
+            }
+        }
+        // Through the layer, a click still names the thing beneath.
+        const nucleo::Cosa &arbol = mundo().pantalla(1)->cosas.front();
+        clic(verbo(j, "Mirar"));
+        clicEnEscena(j, (arbol.caja.x1 + arbol.caja.x2) / 2, (arbol.caja.y1 + arbol.caja.y2) / 2);
+        QCOMPARE(j.frase->caption(), QStringLiteral("Mirar ") + QString::fromUtf8(arbol.nombre));
+
+        QVERIFY(c->isVisible());
+        QTest::keyClick(j.windowHandle(), Qt::Key_F2);
+        QVERIFY(c->isHidden());
+        QTest::keyClick(j.windowHandle(), Qt::Key_F2);
+        QVERIFY(c->isVisible());
+    }
+};
+
+TELMURCIO_TEST_MAIN(Taller)
+#include "tst_taller.moc"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The quick check after a content edit: in a build without sanitizers
+# (build/contenido: Ninja, and lld, which links the tests several times faster
+# than the default linker), rebuilds only what the content touches among the
+# tests that walk it, then runs the content check and those tests. The first
+# run configures and builds that directory (minutes); after it, an edit is
+# checked in seconds. Extra arguments go to ctest (-V shows every test's output).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/prepare.sh ninja-build lld
+# The content check over the real world (tst_contenido) and with planted
+# mistakes, then the tests that walk the screens, commands and conversations.
+pruebas=(tst_contenido tst_nucleo_revision tst_nucleo_nombres tst_guion tst_conversacion tst_interprete tst_senalar
+    tst_viajes tst_partida)
+if [ ! -f build/contenido/CMakeCache.txt ]; then
+    cmake -S . -B build/contenido -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELMURCIO_TESTS=ON \
+        -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
+fi
+cmake --build build/contenido -j"$(nproc)" --target "${pruebas[@]}"
+cd build/contenido
+# The content check first: what it finds would only show again as other tests' failures.
+if ! tests/tst_contenido -silent sinProblemas; then
+    echo "The content check found the problems above." >&2
+    exit 1
+fi
+patron="^($(IFS='|' && echo "${pruebas[*]}"))\$"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -R "$patron" "$@"
