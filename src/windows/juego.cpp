@@ -61,6 +61,7 @@ public:
     void lectura(const QString &texto) override { j_.lecturaLeft->setCaption(texto); }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override { tk::mostrarModal(&j_.app_.yasta()); }
+    void cosas(const std::vector<nucleo::CosaEnEscena> &, bool) override {}
 
 private:
     Juego &j_;

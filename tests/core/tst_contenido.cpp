@@ -2,6 +2,7 @@
 // The real game's tables hold together: screens, exits, commands,
 // conversations, flags, verbs and things that can be pointed at.
 #include "content/contenido.h"
+#include "content/teclas.h"
 #include "core/senalar.h"
 
 #include <QSet>
@@ -78,6 +79,23 @@ private slots:
         const Hallazgo h = cosaEn(p, (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2, (c.caja.y1 + c.caja.y2) / 2);
         QCOMPARE(h.nombre, de(c.nombre));
         QCOMPARE(h.cierra, c.cierra);
+        // The keyboard and a screen reader reach it there too.
+        const std::vector<CosaEnEscena> alcanzables = cosasEnEscena(p, nullptr);
+        const auto e = std::find_if(alcanzables.begin(), alcanzables.end(),
+                                    [&](const CosaEnEscena &x) { return x.nombre == h.nombre; });
+        QVERIFY(e != alcanzables.end());
+        QCOMPARE(e->x, (c.caja.x1 + std::min(c.caja.x2, kAnchoEscena)) / 2);
+        QCOMPARE(e->y, (c.caja.y1 + c.caja.y2) / 2);
+    }
+
+    // Each screen has a place name of its own, said to a player who cannot see it.
+    void lugares() {
+        QSet<QString> vistos;
+        for (const Pantalla &p : m().pantallas) {
+            QVERIFY2(p.lugar && *p.lugar, p.fondo);
+            QVERIFY2(!vistos.contains(de(p.lugar)), p.lugar);
+            vistos.insert(de(p.lugar));
+        }
     }
 
     // Keys are compared with the sentence in upper case: any other spelling never matches.
@@ -144,6 +162,7 @@ private slots:
             QVERIFY2(!palabra.isEmpty() && de(v.prefijo).startsWith(palabra + ' '), v.nombre);
             QVERIFY2(v.cosas == 1 || v.cosas == 2, v.nombre);
         }
+        QVERIFY2(m().verbos.size() <= size_t(teclas::kTeclasDeVerbo), "a verb with no key of its own");
     }
 
     // Draws need rows to draw from; the game starts somewhere real.
