@@ -64,8 +64,8 @@ void Anunciador::anunciarYa() {
     if (respuesta_) {
         respuesta_ = false;
         anunciar(mensajes_, texto);
-    } else if (mensajes_ && !mensajes_->accessibleDescription().isEmpty()) {
-        mensajes_->setAccessibleDescription(texto);  // cleared: nothing to hear
+    } else if (mensajes_ && mensajes_->accessibleDescription() != texto) {
+        mensajes_->setAccessibleDescription(texto);  // cleared: nothing to hear; unchanged: not again
     }
     for (const auto &[abierta, dicho] : std::exchange(ventanas_, {}))
         anunciar(abierta, dicho);

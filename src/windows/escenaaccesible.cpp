@@ -214,6 +214,13 @@ void instalarEscenaAccesible() {
     instalada = true;
 }
 
+void lugarAccesible(Juego &j) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent e(j.escena, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
 void focoAccesible(Juego &j) {
     if (!QAccessible::isActive() || !j.escena->hasFocus())
         return;

@@ -11,6 +11,9 @@ class Juego;
 // Makes every game scene answer with its things; once is enough.
 void instalarEscenaAccesible();
 
+// Tells assistive technology that the scene's name changed with the place.
+void lugarAccesible(Juego &j);
+
 // Tells assistive technology where the focus is: on the thing of the scene
 // with the focus, or on the scene itself when none has it.
 void focoAccesible(Juego &j);

@@ -324,6 +324,7 @@ void Juego::cosasCambiadas(bool otraPantalla) {
     const nucleo::Pantalla *p = partida_.mundo().pantalla(n);
     const QString lugar = p && p->lugar ? QString::fromUtf8(p->lugar) : QStringLiteral("Pantalla %1").arg(n);
     anunciador_->lugar(lugar, int(partida_.cosas().size()));
+    lugarAccesible(*this);  // the scene is named for it
 }
 
 void Juego::ponerMuestra(const nucleo::Muestra &m) {
