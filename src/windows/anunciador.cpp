@@ -57,9 +57,9 @@ void Anunciador::anunciarYa() {
         fraseDicha_ = fraseNueva_;
         anunciar(frase_, fraseDicha_);
     }
-    for (QString *escena : {&lugar_, &cosa_})
-        if (!escena->isEmpty())
-            anunciar(escena_, std::exchange(*escena, QString()));
+    for (QString *enEscena : {&lugar_, &cosa_})  // told on the scene
+        if (!enEscena->isEmpty())
+            anunciar(escena_, std::exchange(*enEscena, QString()));
     const QString texto = lineas_.join(QLatin1Char('\n'));
     if (respuesta_) {
         respuesta_ = false;
