@@ -97,11 +97,30 @@ public:
     void setCaption(const QString &s) { setText(s); }
 };
 
-// A push button with a caption or a picture.
+// A push button with a caption or a picture. Enter presses it as Space does,
+// in any window (Qt does that only in dialogs).
 class Boton : public Control<QPushButton> {
 public:
     explicit Boton(QWidget *padre);
     std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+// A focus ring around a rectangle of its parent, clear on any picture: a
+// yellow band between two black lines, just outside the rectangle. Deaf to
+// the mouse; hidden until it rings something.
+class Anillo : public QWidget {
+public:
+    static constexpr int kGrosor = 4;  // pixels
+    explicit Anillo(QWidget *padre);
+    // Rings that rectangle (the parent's pixels) and shows; an empty one hides it.
+    void rodear(const QRect &r);
+    QRect rodeado() const { return geometry().adjusted(kGrosor, kGrosor, -kGrosor, -kGrosor); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
 };
 
 // List box. onClick runs once for a mouse click on an item (a double click is
