@@ -87,6 +87,32 @@ void Boton::keyPressEvent(QKeyEvent *e) {
     QPushButton::keyPressEvent(e);
 }
 
+void Boton::focusInEvent(QFocusEvent *e) {
+    porTeclado_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    QPushButton::focusInEvent(e);
+}
+
+void Boton::focusOutEvent(QFocusEvent *e) {
+    porTeclado_ = false;
+    QPushButton::focusOutEvent(e);
+}
+
+void Boton::paintEvent(QPaintEvent *e) {
+    QPushButton::paintEvent(e);
+    if (anillado()) {
+        QPainter p(this);
+        pintarAnillo(p, rect());
+    }
+}
+
+void pintarAnillo(QPainter &p, const QRect &r) {
+    for (const auto &[margen, color] : {std::pair{0, QColor(Qt::black)}, std::pair{1, QColor(255, 214, 0)},
+                                        std::pair{2, QColor(255, 214, 0)}, std::pair{3, QColor(Qt::black)}}) {
+        p.setPen(color);
+        p.drawRect(r.adjusted(margen, margen, -margen - 1, -margen - 1));
+    }
+}
+
 Anillo::Anillo(QWidget *padre) : QWidget(padre) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -106,12 +132,7 @@ void Anillo::rodear(const QRect &r) {
 
 void Anillo::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    const QRect r = rect();
-    for (const auto &[margen, color] : {std::pair{0, QColor(Qt::black)}, std::pair{1, QColor(255, 214, 0)},
-                                        std::pair{2, QColor(255, 214, 0)}, std::pair{3, QColor(Qt::black)}}) {
-        p.setPen(color);
-        p.drawRect(r.adjusted(margen, margen, -margen - 1, -margen - 1));
-    }
+    pintarAnillo(p, rect());
 }
 
 Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {

@@ -50,6 +50,16 @@ bool tabHasta(QWidget *control) {
     return QApplication::focusWidget() == control;
 }
 
+// The button shows the focus ring: the ring's yellow among its pixels.
+bool anilloEn(QWidget *boton) {
+    const QImage im = boton->grab().toImage();
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixelColor(x, y) == QColor(255, 214, 0))
+                return true;
+    return false;
+}
+
 // The verbs lit, by name.
 QStringList encendidos(Juego &j) { return verbosEncendidos(j); }
 
@@ -510,13 +520,16 @@ private slots:
         QFETCH(int, tecla);
         Programa p;
         CierraCajas cajas;
-        bool alcanzado = false;
+        bool alcanzado = false, anillado = false;
         int pulsaciones = -1;
         auto pulsar = [&](tk::Ventana &v) {
             auto *b = v.findChild<QPushButton *>(boton);
             QVERIFY(b);
             QSignalSpy pulsado(b, &QPushButton::clicked);
+            // A window's only button has the focus as it opens (the end window's): nothing to tell apart.
+            const bool unico = v.findChildren<QPushButton *>().size() == 1;
             alcanzado = tabHasta(b);
+            anillado = alcanzado && (unico || anilloEn(b));
             if (alcanzado)
                 prueba::tecla(tecla);
             pulsaciones = int(pulsado.count());
@@ -535,7 +548,22 @@ private slots:
             tk::mostrarModal(&p.app->yasta());
         }
         QVERIFY(alcanzado);
+        QVERIFY(anillado);  // where Tab brings the focus among buttons, it shows
         QCOMPARE(pulsaciones, 1);
+    }
+
+    // A button clicked takes the focus but shows no ring: mouse players see
+    // the menu as they always did.
+    void clicSinAnillo() {
+        Programa p;
+        p.menu().show();
+        QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
+        clic(p.menu().botonMas);
+        QCOMPARE(QApplication::focusWidget(), p.menu().botonMas);
+        QVERIFY(!anilloEn(p.menu().botonMas));
+        QVERIFY(tabHasta(p.menu().botonMenos));
+        QVERIFY(anilloEn(p.menu().botonMenos));
+        QVERIFY(!anilloEn(p.menu().botonMas));
     }
 
     // README, both manual pages and the metainfo list the keys of the table
