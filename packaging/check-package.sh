@@ -142,6 +142,10 @@ for s in 32 64 128 256; do
 done
 desktop-file-validate /usr/share/applications/$id.desktop
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
+for control in pointing keyboard; do
+    grep -q "<control>$control</control>" /usr/share/metainfo/$id.metainfo.xml ||
+        falla "the metainfo does not declare $control control"
+done
 # Control-flow protection is left out: Debian 12's C start files do not carry
 # its mark, so no binary built there has it.
 hardening-check --nocfprotection $juego_bin
@@ -263,13 +267,16 @@ destruir "$caja2" "the new Historia box"
 destruir "$menu" "the main menu"
 termina "the main menu"
 
-paso "a screen reader listening to $juego_bin on X11"
+paso "a screen reader listening to $juego_bin on X11, played from the keyboard"
 # Listening from the start: Jugar through the tree, then the opening message
-# must arrive as an AT-SPI event, and the scene must name its things.
+# must arrive as an AT-SPI event; real key presses (xdotool) then go to the
+# next screen, focus a thing, choose a verb and press the thing, and the place,
+# the thing, the sentence and the answer must be heard. The scene must name
+# its things, each with its Press action.
 QT_QPA_PLATFORM=xcb $juego_bin >"$tmp/juego.log" 2>&1 &
 juego=$!
 /usr/bin/python3 "$root/packaging/oir-respuestas.py" telmurcio ||
-    { cat "$tmp/juego.log" >&2; falla "a screen reader hears no answer"; }
+    { cat "$tmp/juego.log" >&2; falla "a screen reader does not hear the game played from the keyboard"; }
 parar_juego
 unset DISPLAY
 

@@ -37,11 +37,13 @@ const std::vector<nucleo::Orden> globales = {
     {.claves = {"MIRAR HIPER CALIENTA BURRAS"}, .lineas = {"¡Madre del amor hermoso! ¡Qué pedazo de potingue!"}},
 };
 
-// Screens 1..11: pantallas[n - 1] is screen n.
+// Screens 1..11: pantallas[n - 1] is screen n. Each place's name is said to
+// a player who cannot see the picture.
 const std::vector<nucleo::Pantalla> pantallas = {
     // 1: outside the bar
     {
         .fondo = "uno",
+        .lugar = "Fuera del bar",
         .limites = {600, 8500},
         .adelante = {.destino = 4, .llegada = 800},
         .atras = {.destino = 2, .llegada = 8000},
@@ -70,6 +72,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 2: the detective's car
     {
         .fondo = "dos",
+        .lugar = "Junto al coche",
         .limites = {600, 8500},
         .adelante = {.destino = 1, .llegada = 4000},
         .cosas = {
@@ -92,6 +95,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 3: inside the bar
     {
         .fondo = "tres",
+        .lugar = "Dentro del bar",
         .limites = {600, 3500},
         .atras = {.destino = 1, .llegada = 4000, .cambios = {ocultar(Mando::Muerto)}},
         // The corpse is a control of its own (the world's `muerto`), not one of the things.
@@ -119,6 +123,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 4: the outskirts, where the suspect stands
     {
         .fondo = "cuatro",
+        .lugar = "Afueras de la ciudad",
         .limites = {600, 8500},
         .adelante = {.destino = 5, .llegada = 600},
         .atras = {.destino = 1, .llegada = 4000},
@@ -150,6 +155,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 5: the road with the signpost
     {
         .fondo = "cinco",
+        .lugar = "Camino de la ciudad",
         .limites = {600, 8500},
         .adelante = {.destino = 6, .llegada = 600},
         .atras = {.destino = 4, .llegada = 8000},
@@ -173,6 +179,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 6: in front of the police station
     {
         .fondo = "seis",
+        .lugar = "Puerta de la comisaría",
         .limites = {600, 8500},
         .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
@@ -191,6 +198,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 7: the station's corridor
     {
         .fondo = "siete",
+        .lugar = "Pasillo de la comisaría",
         .limites = {600, 8500},
         .atras = {.destino = 6, .llegada = 8000},
         .cosas = {
@@ -221,6 +229,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 8: the detective's office
     {
         .fondo = "ocho",
+        .lugar = "Despacho del detective",
         .limites = {600, 7500},
         .atras = {.destino = 7, .llegada = 8000},
         .cosas = {
@@ -249,6 +258,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 9: the boss's office
     {
         .fondo = "nueve",
+        .lugar = "Despacho del jefe",
         .limites = {600, 7500},
         .atras = {.destino = 7, .llegada = 6000},
         .cosas = {
@@ -268,6 +278,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 10: the city street
     {
         .fondo = "diez",
+        .lugar = "Calle de la ciudad",
         .limites = {600, 8500},
         .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
@@ -283,6 +294,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
     // 11: inside the shop
     {
         .fondo = "once",
+        .lugar = "Dentro de la tienda",
         .limites = {600, 5500},
         .atras = {.destino = 10, .llegada = 8000},
         .cosas = {

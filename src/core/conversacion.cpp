@@ -17,6 +17,11 @@ void Conversacion::continuar() {
     mostrarPaso();
 }
 
+void Conversacion::terminar() {
+    while (charla_)
+        continuar();
+}
+
 void Conversacion::mostrarPaso() {
     const Charla &c = *charla_;
     const int pasos = int(c.pasos.size());

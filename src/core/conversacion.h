@@ -28,6 +28,9 @@ public:
     void empezar(const Charla &charla);
     // The continue button: the next step.
     void continuar();
+    // Every step left at once, to the end: what each step gives and leaves
+    // comes as clicking through would give it, in the same order.
+    void terminar();
     bool enCurso() const { return charla_ != nullptr; }
     const Charla *charla() const { return charla_; }
     int paso() const { return paso_; }  // the step on show, 1-based; 1 between conversations

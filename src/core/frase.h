@@ -19,6 +19,8 @@ public:
     bool espera() const { return verbo_ && faltan_ > 0; }
     // Names the next thing. One that closes the sentence completes it whatever the verb.
     void nombrar(const QString &nombre, bool cierra = false);
+    // No verb and no things: the sentence line is empty.
+    void deshacer() { *this = Frase(); }
     bool completa() const { return verbo_ && faltan_ == 0; }
     int faltan() const { return faltan_; }
     const Verbo *verbo() const { return verbo_; }

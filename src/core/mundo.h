@@ -22,6 +22,7 @@ enum class Mando {
 // A rectangle inside the scene picture, in twips, edges included.
 struct Caja {
     float x1, x2, y1, y2;
+    bool operator==(const Caja &) const = default;
 };
 
 // A thing of a screen that the pointer can name.
@@ -77,7 +78,8 @@ struct Limites {
 
 // Everything about one screen.
 struct Pantalla {
-    const char *fondo;  // background picture
+    const char *fondo;            // background picture
+    const char *lugar = nullptr;  // where the detective is, as a player would say it ("Fuera del bar")
     Limites limites;
     Salida adelante = {}, atras = {};  // the right and the left arrow
     std::vector<Cosa> cosas = {};      // tried in order; a later box wins

@@ -42,9 +42,10 @@ void Partida::apagarVerbos() {
         vista_.verbo(i, false);
 }
 
-// A verb starts a new sentence and clears the messages.
+// A verb starts a new sentence and clears the messages. During a
+// conversation the verbs give way to the continue button.
 void Partida::elegirVerbo(int i) {
-    if (i < 0 || i >= int(mundo_.verbos.size()))
+    if (i < 0 || i >= int(mundo_.verbos.size()) || conversacion_.enCurso())
         return;
     apagarVerbos();
     frase_.empezar(mundo_.verbos[size_t(i)]);
@@ -137,6 +138,23 @@ void Partida::continuar() {
     refrescar();
 }
 
+bool Partida::deshacerFrase() {
+    if (!frase_.espera())
+        return false;
+    apagarVerbos();
+    frase_.deshacer();
+    vista_.frase(frase_.texto());
+    return true;
+}
+
+bool Partida::terminarConversacion() {
+    if (!conversacion_.enCurso())
+        return false;
+    conversacion_.terminar();
+    refrescar();
+    return true;
+}
+
 void Partida::tic(Reloj r) {
     if (paseo_.tic(r))  // on another screen
         ocultarMuestra();
@@ -155,6 +173,7 @@ void Partida::mostrarNombres(bool pedidos) {
 void Partida::refrescar() {
     refrescarFlechas();
     refrescarNombres();
+    refrescarCosas();
 }
 
 // An arrow shows exactly where the screen has an exit that way, unless a
@@ -180,6 +199,20 @@ void Partida::refrescarNombres() {
         return;
     nombres_ = std::move(nuevos);
     vista_.nombres(nombres_);
+}
+
+// Told once the action is over: on entering a screen with the corpse, the
+// screen and the corpse together.
+void Partida::refrescarCosas() {
+    const int aqui = estado_.pantalla;
+    std::vector<CosaEnEscena> nuevas =
+        cosasEnEscena(mundo_.pantalla(aqui), mandos_.visible(Mando::Muerto) ? &mundo_.muerto : nullptr);
+    if (aqui == lugar_ && nuevas == cosas_)
+        return;
+    const bool otraPantalla = aqui != lugar_;
+    lugar_ = aqui;
+    cosas_ = std::move(nuevas);
+    vista_.cosas(cosas_, otraPantalla);
 }
 
 void Partida::ejecutarFrase() {

@@ -25,7 +25,7 @@ public:
     void empezar();
 
     // --- What the player does ---
-    void elegirVerbo(int i);               // i: row of the verb table
+    void elegirVerbo(int i);               // i: row of the verb table; nothing while a conversation runs
     void elegirObjeto(int fila);           // the inventory's selected row, -1 when none
     void moverEnEscena(float x, float y);  // scene twips
     void pulsarEscena(float x, float y);
@@ -33,6 +33,11 @@ public:
     void pulsarMuerto();
     void flecha(Lado lado);
     void continuar();  // the conversation's continue button
+    // A sentence still waiting for a thing goes: no verb lit, the sentence
+    // line empty. False when none was waiting.
+    bool deshacerFrase();
+    // The conversation under way played to its end at once. False when none runs.
+    bool terminarConversacion();
     void tic(Reloj r);
     void verDetective(bool visible);  // from the main menu
     // Space held: every thing of the screen shows its name; let go, the
@@ -62,6 +67,8 @@ public:
     const Muestra &muestra() const { return muestra_; }
     // The names on show while Space is held.
     const std::vector<Nombre> &nombres() const { return nombres_; }
+    // The things of the screen on show, the corpse among them where it shows, left to right.
+    const std::vector<CosaEnEscena> &cosas() const { return cosas_; }
     Azar &azar() { return azar_; }
 
 private:
@@ -74,6 +81,7 @@ private:
     void refrescar();
     void refrescarFlechas();
     void refrescarNombres();
+    void refrescarCosas();
     void ocultarMuestra();
 
     // Escenario
@@ -95,6 +103,8 @@ private:
     Muestra muestra_;
     bool nombresPedidos_ = false;
     std::vector<Nombre> nombres_;
+    int lugar_ = 0;  // the screen whose things the window was last told
+    std::vector<CosaEnEscena> cosas_;
 };
 
 }  // namespace nucleo

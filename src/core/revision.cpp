@@ -123,6 +123,12 @@ void Revision::pantalla(int n) {
     if (m_.pantalla(m_.inicio.pantalla) && !alcance_.alcanzada(n))
         falla(aqui, QStringLiteral("no arrow or door leads there from the start"));
     dibujo(aqui, "background", p.fondo);
+    const QString lugar = de(p.lugar).trimmed();
+    if (lugar.isEmpty())
+        falla(aqui, QStringLiteral("has no place name, which a player who cannot see the picture hears"));
+    for (int otra = 1; otra < n && !lugar.isEmpty(); ++otra)
+        if (de(m_.pantalla(otra)->lugar).trimmed() == lugar)
+            falla(aqui, QStringLiteral("its place name \"%1\" is screen %2's too").arg(lugar).arg(otra));
     const Limites &lim = p.limites;
     if (!(lim.izquierda < lim.derecha))
         falla(aqui, QStringLiteral("walking bounds out of order (from %1 to %2)")

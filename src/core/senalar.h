@@ -22,4 +22,10 @@ Hallazgo cosaEn(const Pantalla *pantalla, float x, float y);
 // each name at the centre of the part of its box inside the scene.
 std::vector<Nombre> nombresEn(const Pantalla *pantalla, const Cuerpo *muerto);
 
+// The things of a screen the pointer can name, and the corpse when given, left
+// to right by the middle of the part of each box inside the scene. Each comes
+// with a point where a click names it: that middle, unless a later box covers
+// it there. A thing no click can name is left out.
+std::vector<CosaEnEscena> cosasEnEscena(const Pantalla *pantalla, const Cuerpo *muerto);
+
 }  // namespace nucleo

@@ -41,6 +41,15 @@ struct Nombre {
     bool operator==(const Nombre &) const = default;
 };
 
+// A thing of the screen on show as the keyboard and a screen reader reach it.
+struct CosaEnEscena {
+    QString nombre;
+    Caja caja;            // the part of its box inside the scene, scene twips
+    float x = 0, y = 0;   // where a click names it, scene twips
+    bool muerto = false;  // the corpse: a control of its own, pressed as such
+    bool operator==(const CosaEnEscena &) const = default;
+};
+
 // What the rules ask of the game window.
 class Vista {
 public:
@@ -64,6 +73,9 @@ public:
     virtual void lectura(const QString &texto) = 0;  // the hidden read-out of the detective's Left
     virtual void reloj(Reloj r, bool encendido) = 0;
     virtual void fin() = 0;  // the end window, modal over the game
+    // The things on show changed, left to right (Partida::cosas()): another
+    // screen when otraPantalla, else the corpse came or went.
+    virtual void cosas(const std::vector<CosaEnEscena> &cosas, bool otraPantalla) = 0;
 };
 
 }  // namespace nucleo

@@ -77,6 +77,64 @@ Boton::Boton(QWidget *padre) : Control<QPushButton>(padre) {
     });
 }
 
+void Boton::keyPressEvent(QKeyEvent *e) {
+    const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (intro && (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void Boton::focusInEvent(QFocusEvent *e) {
+    porTeclado_ = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    QPushButton::focusInEvent(e);
+}
+
+void Boton::focusOutEvent(QFocusEvent *e) {
+    porTeclado_ = false;
+    QPushButton::focusOutEvent(e);
+}
+
+void Boton::paintEvent(QPaintEvent *e) {
+    QPushButton::paintEvent(e);
+    if (anillado()) {
+        QPainter p(this);
+        pintarAnillo(p, rect());
+    }
+}
+
+void pintarAnillo(QPainter &p, const QRect &r) {
+    for (const auto &[margen, color] : {std::pair{0, QColor(Qt::black)}, std::pair{1, QColor(255, 214, 0)},
+                                        std::pair{2, QColor(255, 214, 0)}, std::pair{3, QColor(Qt::black)}}) {
+        p.setPen(color);
+        p.drawRect(r.adjusted(margen, margen, -margen - 1, -margen - 1));
+    }
+}
+
+Anillo::Anillo(QWidget *padre) : QWidget(padre) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Anillo::rodear(const QRect &r) {
+    if (r.isEmpty()) {
+        hide();
+        return;
+    }
+    setGeometry(r.adjusted(-kGrosor, -kGrosor, kGrosor, kGrosor));
+    show();
+    update();
+}
+
+void Anillo::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    pintarAnillo(p, rect());
+}
+
 Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // No toolkit pop-up menu (in English) on a right click on the scroll bar.

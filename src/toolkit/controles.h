@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
+
 namespace tk {
 
 constexpr float kTwipsPorPixel = 15.0f;
@@ -97,11 +99,42 @@ public:
     void setCaption(const QString &s) { setText(s); }
 };
 
-// A push button with a caption or a picture.
+// A push button with a caption or a picture. Enter presses it as Space does,
+// in any window (Qt does that only in dialogs). Reached with Tab, it shows the
+// focus ring inside its edges; a click leaves it looking as it always did.
 class Boton : public Control<QPushButton> {
 public:
     explicit Boton(QWidget *padre);
     std::function<void()> onClick;
+    bool anillado() const { return hasFocus() && porTeclado_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    bool porTeclado_ = false;  // the focus came by Tab or Shift+Tab
+};
+
+// The focus ring's look: a yellow band between two black lines, four pixels
+// in all, along the inside of that rectangle.
+void pintarAnillo(QPainter &p, const QRect &r);
+
+// A focus ring around a rectangle of its parent, clear on any picture: a
+// yellow band between two black lines, just outside the rectangle. Deaf to
+// the mouse; hidden until it rings something.
+class Anillo : public QWidget {
+public:
+    static constexpr int kGrosor = 4;  // pixels
+    explicit Anillo(QWidget *padre);
+    // Rings that rectangle (the parent's pixels) and shows; an empty one hides it.
+    void rodear(const QRect &r);
+    QRect rodeado() const { return geometry().adjusted(kGrosor, kGrosor, -kGrosor, -kGrosor); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
 };
 
 // List box. onClick runs once for a mouse click on an item (a double click is

@@ -161,7 +161,13 @@ void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     nuncaSinPintar(&caja);
     vigilarDestruidasDesdeFuera();
+    // It takes the keyboard as it shows, as the game's modal windows do, and
+    // gives it back to the window it was opened from, where no window manager does.
+    QMetaObject::invokeMethod(
+        &caja, [&caja] { caja.activateWindow(); }, Qt::QueuedConnection);
     caja.exec();
+    if (padre && !terminado() && padre->window()->isVisible())
+        padre->window()->activateWindow();
 }
 
 void terminar() {

@@ -4,6 +4,7 @@
 #include "juego.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 #include <vector>
 
 namespace {
@@ -17,27 +18,28 @@ struct Pieza {
 // The things on show, read from the game's rules when asked.
 std::vector<Pieza> piezas(Juego &j) {
     std::vector<Pieza> r;
-    const nucleo::Partida &partida = j.partida();
     const QRect escena = j.escena->rect();
-    if (const nucleo::Pantalla *p = partida.mundo().pantalla(partida.estado().pantalla))
-        for (const nucleo::Cosa &c : p->cosas) {
-            const nucleo::Caja &k = c.caja;
-            const QRect caja =
-                QRect(QPoint(tk::aPixeles(k.x1), tk::aPixeles(k.y1)), QPoint(tk::aPixeles(k.x2), tk::aPixeles(k.y2)))
-                    .normalized();
-            r.push_back({QString::fromUtf8(c.nombre), caja & escena});
-        }
-    if (partida.mandos().visible(nucleo::Mando::Muerto)) {
-        const QRect muerto(j.escena->mapFrom(&j, j.muerto->mapTo(&j, QPoint(0, 0))), j.muerto->size());
-        r.push_back({QString::fromUtf8(partida.mundo().muerto.nombre), muerto & escena});
+    for (const nucleo::CosaEnEscena &c : j.partida().cosas()) {
+        const nucleo::Caja &k = c.caja;
+        const QRect caja =
+            QRect(QPoint(tk::aPixeles(k.x1), tk::aPixeles(k.y1)), QPoint(tk::aPixeles(k.x2), tk::aPixeles(k.y2)))
+                .normalized();
+        r.push_back({c.nombre, caja & escena});
     }
     return r;
 }
 
+// A press from assistive technology comes in the middle of its call: what it
+// does (a modal window may open) waits for the call to be answered.
+void despues(QObject *contexto, std::function<void()> f) {
+    QMetaObject::invokeMethod(contexto, std::move(f), Qt::QueuedConnection);
+}
+
 class EscenaAccesible;
 
-// One thing of the scene: a picture with a name, where the scene shows it.
-class CosaAccesible final : public QAccessibleInterface {
+// One thing of the scene: a picture with a name, where the scene shows it,
+// that takes the focus and is pressed as Enter presses it.
+class CosaAccesible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
     CosaAccesible(EscenaAccesible &escena, int fila) : escena_(escena), fila_(fila) {}
 
@@ -52,18 +54,21 @@ public:
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Graphic; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invisible = !isValid();
-        return s;
+    QAccessible::State state() const override;
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString &) const override { return {QStringLiteral("Return")}; }
+    void doAction(const QString &accion) override;
 
 private:
     EscenaAccesible &escena_;
     int fila_;
 };
 
-// The scene widget with its things as children.
+// The scene widget with its things as children, named for the place on show.
 class EscenaAccesible final : public QAccessibleWidget {
 public:
     explicit EscenaAccesible(QWidget *w) : QAccessibleWidget(w) {}
@@ -77,6 +82,14 @@ public:
     std::vector<Pieza> piezas() const {
         Juego *j = juego();
         return j ? ::piezas(*j) : std::vector<Pieza>{};
+    }
+
+    QString text(QAccessible::Text t) const override {
+        Juego *j = juego();
+        if (t != QAccessible::Name || !j || !widget()->accessibleName().isEmpty())
+            return QAccessibleWidget::text(t);
+        const nucleo::Pantalla *p = j->partida().mundo().pantalla(j->partida().estado().pantalla);
+        return p && p->lugar ? QString::fromUtf8(p->lugar) : QString();
     }
 
     int childCount() const override { return int(piezas().size()); }
@@ -129,11 +142,67 @@ QRect CosaAccesible::rect() const {
     return QRect(escena_.widget()->mapToGlobal(caja.topLeft()), caja.size());
 }
 
+QAccessible::State CosaAccesible::state() const {
+    QAccessible::State s;
+    s.invisible = !isValid();
+    s.focusable = true;
+    const Juego *j = escena_.juego();
+    s.focused = j && j->cosaEnFoco() == fila_ && j->escena->hasFocus();
+    return s;
+}
+
+// The thing pressed is the one of that name when the press comes.
+void CosaAccesible::doAction(const QString &accion) {
+    Juego *j = escena_.juego();
+    if (accion != pressAction() || !j || !isValid())
+        return;
+    const QString nombre = text(QAccessible::Name);
+    despues(j, [j = QPointer<Juego>(j), nombre] {
+        if (!j)
+            return;
+        const std::vector<nucleo::CosaEnEscena> &cosas = j->partida().cosas();
+        for (size_t i = 0; i < cosas.size(); ++i)
+            if (cosas[i].nombre == nombre) {
+                j->pulsarCosa(int(i));
+                return;
+            }
+    });
+}
+
+// A picture of the game window. One that takes clicks is a button, pressed by
+// its press action as by a click.
+class ImagenAccesible final : public QAccessibleWidget {
+public:
+    explicit ImagenAccesible(tk::Imagen *w) : QAccessibleWidget(w) {}
+    tk::Imagen *imagen() const { return static_cast<tk::Imagen *>(widget()); }
+    bool pulsable() const { return bool(imagen()->onClick); }
+
+    QAccessible::Role role() const override { return pulsable() ? QAccessible::Button : QAccessibleWidget::role(); }
+    QStringList actionNames() const override {
+        QStringList r = QAccessibleWidget::actionNames();
+        if (pulsable() && imagen()->isVisible())
+            r.prepend(pressAction());
+        return r;
+    }
+    void doAction(const QString &accion) override {
+        if (accion != pressAction() || !pulsable() || !imagen()->isVisible()) {
+            QAccessibleWidget::doAction(accion);
+            return;
+        }
+        despues(imagen(), [w = QPointer<tk::Imagen>(imagen())] {
+            if (w && w->isVisible() && w->onClick)
+                w->onClick();
+        });
+    }
+};
+
 QAccessibleInterface *fabrica(const QString &, QObject *o) {
-    auto *w = qobject_cast<QWidget *>(o);
-    if (w && w->objectName() == QLatin1String("escena") && dynamic_cast<tk::Imagen *>(w))
-        return new EscenaAccesible(w);
-    return nullptr;
+    auto *imagen = dynamic_cast<tk::Imagen *>(o);
+    if (!imagen)
+        return nullptr;
+    if (imagen->objectName() == QLatin1String("escena"))
+        return new EscenaAccesible(imagen);
+    return new ImagenAccesible(imagen);
 }
 
 }  // namespace
@@ -143,4 +212,22 @@ void instalarEscenaAccesible() {
     if (!instalada)
         QAccessible::installFactory(fabrica);
     instalada = true;
+}
+
+void lugarAccesible(Juego &j) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent e(j.escena, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+void focoAccesible(Juego &j) {
+    if (!QAccessible::isActive() || !j.escena->hasFocus())
+        return;
+    QAccessibleInterface *escena = QAccessible::queryAccessibleInterface(j.escena);
+    if (!escena)
+        return;
+    QAccessibleInterface *cosa = j.cosaEnFoco() >= 0 ? escena->child(j.cosaEnFoco()) : nullptr;
+    QAccessibleEvent e(cosa ? cosa : escena, QAccessible::Focus);
+    QAccessible::updateAccessibility(&e);
 }

@@ -2,7 +2,11 @@
 #include "juego.h"
 
 #include "../assets/dibujos.h"
+#include "../content/contenido.h"
+#include "../content/teclas.h"
+#include "../core/senalar.h"
 #include "aplicacion.h"
+#include "escenaaccesible.h"
 #include "primero.h"
 #include "yasta.h"
 
@@ -62,7 +66,14 @@ public:
     void nombres(const std::vector<nucleo::Nombre> &lista) override { j_.ponerNombres(lista); }
     void lectura(const QString &texto) override { j_.lecturaLeft->setCaption(texto); }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
-    void fin() override { tk::mostrarModal(&j_.app_.yasta()); }
+    void fin() override {
+        YasTa &ventana = j_.app_.yasta();
+        j_.anunciador_->ventana(&ventana, ventana.texto());  // told once it shows
+        tk::mostrarModal(&ventana);
+    }
+    void cosas(const std::vector<nucleo::CosaEnEscena> &, bool otraPantalla) override {
+        j_.cosasCambiadas(otraPantalla);
+    }
 
 private:
     Juego &j_;
@@ -99,7 +110,14 @@ Juego::Juego(Aplicacion &app)
     lecturaLeft = c.etiqueta("lecturaLeft");
     mensajes = c.lista("mensajes");
     inventario = c.lista("inventario");
-    anunciador_ = std::make_unique<Anunciador>(frase, mensajes);
+    anunciador_ = std::make_unique<Anunciador>(frase, mensajes, escena);
+    // After the answers, Tab stops at each thing of the scene; the ring shows
+    // which, over everything but the loading panel.
+    escena->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(mensajes, escena);
+    anillo = new tk::Anillo(this);
+    anillo->setObjectName(QStringLiteral("anillo"));
+    anillo->stackUnder(cargando);
 
     const nucleo::Mundo &mundo = partida_.mundo();
     // The corpse's control stands on its box in the scene.
@@ -157,16 +175,163 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
         QTimer::singleShot(0, this, [this] { fondos_.adelantar(); });
     } else if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
         partida_.mostrarNombres(false);  // its release would go to another window
+    } else if (objeto == escena && t == QEvent::FocusOut) {
+        // Another control took the focus: no thing keeps it. A window that
+        // comes on top (the menu, a box) gives it back as it was.
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            enfocarCosa(-1);
     } else if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
         const auto *tecla = static_cast<QKeyEvent *>(evento);
         const auto *receptor = qobject_cast<QWidget *>(objeto);
         if (tecla->key() == Qt::Key_Space && receptor && receptor->window() == this) {
-            if (!tecla->isAutoRepeat())
+            // During a conversation a press is the continue button; a
+            // release always lets the names go.
+            if (tecla->isAutoRepeat())
+                return true;
+            if (t == QEvent::KeyPress && partida_.conversacion().enCurso())
+                partida_.continuar();
+            else
                 partida_.mostrarNombres(t == QEvent::KeyPress);
             return true;
         }
+        // The other keys once, as the control with the focus gets them (not
+        // again on their way up to its parents), and never behind a modal window.
+        QWidget *modal = QApplication::activeModalWidget();
+        if (t == QEvent::KeyPress && receptor == (focusWidget() ? focusWidget() : this) && (!modal || modal == this))
+            return atenderTecla(*tecla);
     }
     return tk::Ventana::eventFilter(objeto, evento);
+}
+
+// Modifiers other than Shift leave the key to Qt (Alt+F4...); a key held
+// down acts once.
+bool Juego::atenderTecla(const QKeyEvent &e) {
+    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int k = e.key();
+    const bool una = !e.isAutoRepeat();
+    // 1 … 9: the verbs, in the bar's order. A list would take a digit to
+    // search its items.
+    if (k >= Qt::Key_1 && k < Qt::Key_1 + teclas::kTeclasDeVerbo) {
+        const int i = k - Qt::Key_1;
+        if (i >= int(verbos.size()))
+            return false;
+        if (una)
+            partida_.elegirVerbo(i);  // nothing during a conversation, as the hidden button
+        return true;
+    }
+    switch (k) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (focusWidget() == mensajes)
+            return false;  // the answers keep their keys
+        if (una)
+            partida_.flecha(k == Qt::Key_Left ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!una)
+            return true;
+        if (partida_.conversacion().enCurso())
+            partida_.continuar();
+        else if (focusWidget() == escena)
+            pulsarCosa(cosaEnFoco_);
+        else if (focusWidget() == inventario && inventario->listIndex() >= 0)
+            inventario->onClick();  // the chosen item, clicked
+        else
+            return false;
+        return true;
+    case Qt::Key_Escape:
+        if (una && !partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu->visible())
+            botonMenu->onClick();
+        return true;
+    case Qt::Key_F1:
+        if (una)
+            mostrarTeclas();
+        return true;
+    default: return false;
+    }
+}
+
+bool Juego::focusNextPrevChild(bool adelante) {
+    const int n = int(partida_.cosas().size());
+    if (focusWidget() == escena) {
+        const int k = cosaEnFoco_ + (adelante ? 1 : -1);  // from none, Tab gives the first
+        if (k >= 0 && k < n) {
+            enfocarCosa(k);
+            return true;
+        }
+        return tk::Ventana::focusNextPrevChild(adelante);  // out of the scene: no thing keeps the focus
+    }
+    if (!tk::Ventana::focusNextPrevChild(adelante))
+        return false;
+    if (focusWidget() == escena) {
+        if (n == 0)
+            return focusNextPrevChild(adelante);  // nothing to stop at
+        enfocarCosa(adelante ? 0 : n - 1);
+    }
+    return true;
+}
+
+void Juego::enfocarCosa(int k) {
+    const std::vector<nucleo::CosaEnEscena> &cosas = partida_.cosas();
+    if (k < 0 || k >= int(cosas.size())) {
+        cosaEnFoco_ = -1;
+        anillo->hide();
+        focoAccesible(*this);
+        return;
+    }
+    if (focusWidget() != escena)
+        escena->setFocus(Qt::OtherFocusReason);
+    cosaEnFoco_ = k;
+    const nucleo::CosaEnEscena &c = cosas[size_t(k)];
+    const QRectF caja = QRectF(QPointF(c.caja.x1, c.caja.y1), QPointF(c.caja.x2, c.caja.y2)).normalized();
+    anillo->rodear(QRectF(caja.topLeft() / tk::kTwipsPorPixel, caja.size() / tk::kTwipsPorPixel)
+                       .translated(escena->geometry().topLeft())
+                       .toAlignedRect());
+    if (c.muerto)
+        partida_.moverEnMuerto();
+    else
+        partida_.moverEnEscena(c.x, c.y);
+    anunciador_->cosa(c.nombre, k + 1, int(cosas.size()));
+    focoAccesible(*this);
+}
+
+void Juego::pulsarCosa(int k) {
+    if (partida_.conversacion().enCurso()) {
+        partida_.continuar();
+        return;
+    }
+    if (k < 0 || k >= int(partida_.cosas().size()))
+        return;
+    const nucleo::CosaEnEscena c = partida_.cosas()[size_t(k)];  // the press may change them
+    if (c.muerto) {
+        partida_.pulsarMuerto();
+        return;
+    }
+    // To the pixel a click lands on, where that still names the thing.
+    const float x = float(tk::aPixeles(c.x)) * tk::kTwipsPorPixel, y = float(tk::aPixeles(c.y)) * tk::kTwipsPorPixel;
+    const bool alPixel = nucleo::cosaEn(partida_.mundo().pantalla(partida_.estado().pantalla), x, y).nombre == c.nombre;
+    partida_.pulsarEscena(alPixel ? x : c.x, alPixel ? y : c.y);
+}
+
+void Juego::mostrarTeclas() {
+    partida_.mostrarNombres(false);  // Space's release would go to the box
+    tk::mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
+}
+
+// A new screen, or the corpse come or gone: no thing keeps the focus, and a
+// screen reader hears where the detective now is.
+void Juego::cosasCambiadas(bool otraPantalla) {
+    enfocarCosa(-1);
+    if (!otraPantalla)
+        return;
+    const int n = partida_.estado().pantalla;
+    const nucleo::Pantalla *p = partida_.mundo().pantalla(n);
+    const QString lugar = p && p->lugar ? QString::fromUtf8(p->lugar) : QStringLiteral("Pantalla %1").arg(n);
+    anunciador_->lugar(lugar, int(partida_.cosas().size()));
+    lugarAccesible(*this);  // the scene is named for it
 }
 
 void Juego::ponerMuestra(const nucleo::Muestra &m) {

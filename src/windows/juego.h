@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game window: the scene, the verb bar, the lists and the timers. It
-// builds its controls from its layout, forwards every click, move and tick to
-// the game's rules and shows what they say.
+// builds its controls from its layout, forwards every click, move, key and
+// tick to the game's rules and shows what they say.
 #include "../assets/construir.h"
 #include "../assets/fondos.h"
 #include "../core/partida.h"
@@ -15,6 +15,7 @@
 #include <vector>
 
 class Aplicacion;
+class QKeyEvent;
 
 // The game window.
 class Juego : public tk::Ventana {
@@ -39,6 +40,7 @@ public:
     tk::Etiqueta *lecturaLeft;         // hidden read-out of the detective's Left
     tk::Lista *mensajes;               // the answers
     tk::Lista *inventario;
+    tk::Anillo *anillo;  // rings the thing of the scene with the focus
     // Every thing's name while Space is held, in the tag's look; made as needed.
     std::vector<tk::Etiqueta *> nombres;
     std::unique_ptr<tk::Temporizador> relojFlechaIzquierda, relojFlechaDerecha, relojPasosIzquierda, relojPasosDerecha,
@@ -62,16 +64,34 @@ public:
     // The main menu over the game, modally; the game goes on behind it.
     void abrirMenu();
 
+    // The thing of the scene with the focus, a row of partida().cosas(); -1 for none.
+    int cosaEnFoco() const { return cosaEnFoco_; }
+    // The focus on thing k of the scene: ringed, named by the tag as the
+    // pointer names it, told to a screen reader. -1: no thing (the focus
+    // stays where it is).
+    void enfocarCosa(int k);
+    // Enter on thing k, or its press action: what a click at it does (a
+    // click at the middle of its box, to the pixel); during a conversation
+    // the continue button, as Enter anywhere.
+    void pulsarCosa(int k);
+    // F1: the box listing the keys.
+    void mostrarTeclas();
+
 protected:
     void alCargar() override;
-    // Space, whichever control has the focus: held, the things' names show;
-    // no control of this window ever sees it. And the scene's first paint
-    // after a screen shows lets the screens ahead be decoded.
+    // The game's keys, whichever control has the focus (see teclas.h). Space
+    // held shows the things' names; no control of this window ever sees it.
+    // And the scene's first paint after a screen shows lets the screens ahead
+    // be decoded.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // Tab and Shift+Tab also stop at each thing of the scene, left to right.
+    bool focusNextPrevChild(bool adelante) override;
 
 private:
     class Mostrador;  // what the rules ask of this window
     void ponerMuestra(const nucleo::Muestra &m);
+    bool atenderTecla(const QKeyEvent &e);  // a key pressed: true when the game takes it
+    void cosasCambiadas(bool otraPantalla);
     dibujos::Medida medidaDeEscena() const;
 
     Aplicacion &app_;
@@ -82,5 +102,6 @@ private:
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
     bool conNombres_ = false;           // the names on show, the tag waiting
     bool etiquetaVisible_ = false;      // the tag's own visibility meanwhile
+    int cosaEnFoco_ = -1;
     nucleo::Partida partida_;
 };

@@ -40,6 +40,7 @@ int main(int argc, char *argv[]) {
     prepararPrograma();
     Aplicacion app;
     app.primero().show();
+    app.primero().activateWindow();  // the keyboard is the menu's, with or without a window manager
     // The game window's pictures are decoded while the player looks at the menu.
     const dibujos::Precarga precarga(app.mundo());
     return a.exec();

@@ -14,3 +14,5 @@ YasTa::YasTa() {
     botonFin->onClick = [] { tk::terminar(); };
     centrar();
 }
+
+QString YasTa::texto() const { return enhorabuena->caption() + QLatin1Char('\n') + epilogo->caption(); }

@@ -12,4 +12,7 @@ public:
     tk::Etiqueta *enhorabuena, *epilogo;
     tk::Imagen *retrato;
     tk::Boton *botonFin;  // ends the program
+
+    // What it says, as a screen reader tells it when it opens.
+    QString texto() const;
 };

@@ -53,6 +53,27 @@ void clicEnEscena(Juego &j, float x, float y) { clic(&j, j.escena->mapTo(&j, pix
 
 void moverEnEscena(Juego &j, float x, float y) { mover(&j, j.escena->mapTo(&j, pixeles(x, y))); }
 
+bool tecla(int t, Qt::KeyboardModifiers m) {
+    QWindow *w = QGuiApplication::focusWindow();
+    if (w)
+        QTest::keyClick(w, Qt::Key(t), m);
+    return w;
+}
+
+bool pulsarTecla(int t, Qt::KeyboardModifiers m) {
+    QWindow *w = QGuiApplication::focusWindow();
+    if (w)
+        QTest::keyPress(w, Qt::Key(t), m);
+    return w;
+}
+
+bool soltarTecla(int t, Qt::KeyboardModifiers m) {
+    QWindow *w = QGuiApplication::focusWindow();
+    if (w)
+        QTest::keyRelease(w, Qt::Key(t), m);
+    return w;
+}
+
 int filaDelVerbo(const Juego &j, const QString &nombre) {
     const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
     for (size_t i = 0; i < verbos.size(); ++i)

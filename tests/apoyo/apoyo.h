@@ -43,6 +43,13 @@ void clic(QWidget *control);
 void clicEnEscena(Juego &j, float xTwips, float yTwips);
 void moverEnEscena(Juego &j, float xTwips, float yTwips);
 
+// A key pressed and released as the platform hands it to the window with the
+// keyboard focus, and from there to its focused control; false when no window has it.
+bool tecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+// Only pressed, or only released.
+bool pulsarTecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+bool soltarTecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+
 // The verb button of that verb (its name in the verb table: "Mirar", "Usar", "Golpear"…).
 tk::Imagen *verbo(Juego &j, const QString &nombre);
 int filaDelVerbo(const Juego &j, const QString &nombre);

@@ -2,6 +2,7 @@
 // The real game's tables hold together: the content's own check finds
 // nothing, and every thing is named where the tests point at it.
 #include "content/contenido.h"
+#include "content/teclas.h"
 #include "core/revision.h"
 #include "core/senalar.h"
 #include "dibujos_reales.h"
@@ -49,6 +50,18 @@ private slots:
         const Hallazgo h = cosaEn(p, (c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2);
         QCOMPARE(h.nombre, QString::fromUtf8(c.nombre));
         QCOMPARE(h.cierra, c.cierra);
+        // The keyboard and a screen reader reach it there too.
+        const std::vector<CosaEnEscena> alcanzables = cosasEnEscena(p, nullptr);
+        const auto e = std::find_if(alcanzables.begin(), alcanzables.end(),
+                                    [&](const CosaEnEscena &x) { return x.nombre == h.nombre; });
+        QVERIFY(e != alcanzables.end());
+        QCOMPARE(e->x, (c.caja.x1 + c.caja.x2) / 2);
+        QCOMPARE(e->y, (c.caja.y1 + c.caja.y2) / 2);
+    }
+
+    // Every verb has a key of its own to choose it.
+    void verbosConTecla() {
+        QVERIFY2(m().verbos.size() <= size_t(teclas::kTeclasDeVerbo), "a verb with no key of its own");
     }
 };
 

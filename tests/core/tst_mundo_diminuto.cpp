@@ -318,6 +318,93 @@ private slots:
         QVERIFY(v.lineas.isEmpty());
     }
 
+    // A sentence still waiting goes, the answers stay; with none waiting,
+    // nothing happens.
+    void deshacerFrase() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        QVERIFY(!j.partida.deshacerFrase());
+        QCOMPARE(v.lineas, QStringList{"Hola."});
+        j.partida.elegirVerbo(0);
+        j.pulsar(kCaja);
+        QCOMPARE(v.textoFrase, QString("Tocar Caja con "));
+        const QStringList lineas = v.lineas;
+        QVERIFY(j.partida.deshacerFrase());
+        QCOMPARE(v.textoFrase, QString());
+        QVERIFY(v.encendidos.isEmpty());
+        QVERIFY(!j.partida.frase().espera());
+        QCOMPARE(v.lineas, lineas);
+        j.objeto("Linterna");  // names nothing now
+        QCOMPARE(v.textoFrase, QString());
+        QVERIFY(!j.partida.deshacerFrase());
+
+        // A finished sentence stays as it is.
+        j.partida.decir(0, {"Caja", "Linterna"});
+        QVERIFY(!j.partida.deshacerFrase());
+        QCOMPARE(v.textoFrase, QString("Tocar Caja con Linterna"));
+    }
+
+    // The neighbour's talk played to its end at once, from each of its steps,
+    // does what clicking through does, in the same order; the verbs wait meanwhile.
+    void charlaDeGolpe_data() {
+        QTest::addColumn<int>("desde");
+        for (size_t paso = 1; paso <= diminuto().charlas.front().pasos.size(); ++paso)
+            QTest::addRow("from step %d", int(paso)) << int(paso);
+    }
+    void charlaDeGolpe() {
+        QFETCH(int, desde);
+        Juego aMano, deGolpe;
+        for (Juego *j : {&aMano, &deGolpe}) {
+            j->partida.ponerPantalla(2);
+            j->partida.decir(0, {"Vecino"});
+            for (int paso = 1; paso < desde; ++paso)
+                j->partida.continuar();
+            j->partida.elegirVerbo(0);  // the verbs have given way
+            QCOMPARE(j->vista.textoFrase, QString("Tocar Vecino"));
+            QVERIFY(j->vista.encendidos.isEmpty());
+            j->vista.registro.clear();
+        }
+        while (aMano.partida.conversacion().enCurso())
+            aMano.partida.continuar();
+        QVERIFY(deGolpe.partida.terminarConversacion());
+        QVERIFY(!deGolpe.partida.conversacion().enCurso());
+        QVERIFY(!deGolpe.vista.registro.isEmpty());
+        QCOMPARE(deGolpe.vista.registro, aMano.vista.registro);
+        QCOMPARE(deGolpe.partida.estado().marcas, aMano.partida.estado().marcas);
+        QCOMPARE(deGolpe.partida.estado().objetos.nombres(), (QStringList{"Linterna", "Llave"}));
+        QVERIFY(deGolpe.partida.estado().marcado("charlado"));
+        QVERIFY(!deGolpe.partida.terminarConversacion());
+    }
+
+    // The window hears of the things on show as they change, left to right:
+    // a new screen as such, the corpse coming or going on the same one not.
+    void cosasALaVista() {
+        Juego j;
+        const VistaFalsa &v = j.vista;
+        auto nombres = [&] {
+            QStringList r;
+            for (const CosaEnEscena &c : v.cosasALaVista)
+                r << c.nombre;
+            return r;
+        };
+        QCOMPARE(v.lugares, QList<int>{1});
+        QCOMPARE(nombres(), (QStringList{"Caja", "Trampilla"}));
+        QCOMPARE(j.partida.cosas(), v.cosasALaVista);
+        j.partida.mostrar(Mando::Muerto, true);
+        QCOMPARE(nombres(), (QStringList{"Nadie", "Caja", "Trampilla"}));  // its box is at the top-left corner
+        QVERIFY(v.cosasALaVista.front().muerto);
+        QCOMPARE(v.lugares, QList<int>{1});
+        j.partida.mostrar(Mando::Muerto, false);
+        j.partida.elegirVerbo(0);
+        j.pulsar(kTrampilla);
+        QCOMPARE(v.lugares, (QList<int>{1, 2}));
+        QCOMPARE(nombres(), QStringList{"Vecino"});
+        j.partida.flecha(Lado::Izquierda);
+        j.tics(Reloj::FlechaIzquierda, 60);
+        QCOMPARE(v.lugares, (QList<int>{1, 2, 1}));
+        QCOMPARE(nombres(), (QStringList{"Caja", "Trampilla"}));
+    }
+
     // A whole sentence said at once runs as the same clicks would, the last thing closing it.
     void decir_data() {
         QTest::addColumn<QStringList>("nombres");

@@ -355,6 +355,15 @@ private slots:
             return QStringList{
                 "pantalla 3, salida atras: changes a control other than the corpse; the arrows follow the exits"};
         });
+        caso("screen with no place name", [](Mundo &m) {
+            m.pantallas[3].lugar = "  ";
+            return QStringList{"pantalla 4: has no place name, which a player who cannot see the picture hears"};
+        });
+        caso("two screens with one place name", [](Mundo &m) {
+            m.pantallas[8].lugar = m.pantallas[7].lugar;
+            return QStringList{QStringLiteral("pantalla 9: its place name \"%1\" is screen 8's too")
+                                   .arg(QString::fromUtf8(m.pantallas[7].lugar))};
+        });
         caso("walking bounds out of order", [](Mundo &m) {
             m.pantallas[10].limites = {5500, 600};
             return QStringList{"pantalla 11: walking bounds out of order (from 5500 to 600)"};

@@ -52,6 +52,42 @@ private slots:
         QTEST(h.cierra, "cierra");
     }
 
+    // Left to right, each with a point where a click names it: the middle of
+    // its box inside the scene, or another point where the middle is covered.
+    void cosasEnEscena() {
+        const nucleo::Cuerpo muerto{
+            .nombre = "Muerto", .destino = 0, .muestraX = 0, .muestraY = 0, .caja = {2000, 3000, 2000, 3000}};
+        const Pantalla p{
+            .fondo = "prueba",
+            .limites = {600, 8500},
+            .cosas = {{"Mesa", {1000, 4000, 1000, 4000}},
+                      {"Vaso", {2400, 2600, 2400, 2600}},   // covers the table's middle, under the corpse
+                      {"Cartel", {8000, 10000, 100, 500}},  // past the scene's right edge
+                      {"Tapado", {5000, 5100, 100, 200}},
+                      {"Tapa", {4900, 5200, 0, 300}},      // covers the last one whole
+                      {"Fuera", {9500, 9800, 100, 200}}},  // past the edge whole
+        };
+        QStringList nombres;
+        for (const nucleo::CosaEnEscena &c : nucleo::cosasEnEscena(&p, &muerto)) {
+            nombres << c.nombre;
+            QVERIFY2(c.caja.x1 >= 0 && c.caja.x2 <= nucleo::kEscenaAncho && c.caja.y2 <= nucleo::kEscenaAlto,
+                     qPrintable(c.nombre));
+            QVERIFY2(c.x >= c.caja.x1 && c.x <= c.caja.x2 && c.y >= c.caja.y1 && c.y <= c.caja.y2,
+                     qPrintable(c.nombre));
+            if (c.muerto)
+                continue;
+            QCOMPARE(nucleo::cosaEn(&p, c.x, c.y).nombre, c.nombre);
+            QVERIFY2(c.x < 2000 || c.x > 3000 || c.y < 2000 || c.y > 3000, qPrintable(c.nombre));
+        }
+        QCOMPARE(nombres, (QStringList{"Mesa", "Muerto", "Tapa", "Cartel"}));
+        const std::vector<nucleo::CosaEnEscena> sinMuerto = nucleo::cosasEnEscena(&p, nullptr);
+        QCOMPARE(sinMuerto.size(), size_t(4));  // the glass is in reach without the corpse
+        QCOMPARE(sinMuerto[1].nombre, QString("Vaso"));
+        QCOMPARE(sinMuerto[3].caja, (nucleo::Caja{8000, nucleo::kEscenaAncho, 100, 500}));
+        QCOMPARE(sinMuerto[3].x, (8000 + nucleo::kEscenaAncho) / 2);
+        QVERIFY(nucleo::cosasEnEscena(nullptr, nullptr).empty());
+    }
+
     void sinPantallaNiCosas() {
         QVERIFY(nucleo::cosaEn(nullptr, 150, 350).nombre.isEmpty());
         const Pantalla vacia{.fondo = "vacia", .limites = {600, 8500}};

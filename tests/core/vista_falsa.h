@@ -35,6 +35,10 @@ public:
     std::array<bool, nucleo::kRelojes> relojes{};
     QList<QPair<nucleo::Reloj, bool>> historiaRelojes;
     int fines = 0;
+    std::vector<nucleo::CosaEnEscena> cosasALaVista;
+    QList<int> lugares;  // the screens entered, as the window was told of them
+    // What the rules asked for that changes what the player has or reads, in order.
+    QStringList registro;
 
     bool visible(nucleo::Mando m) const { return visibles[size_t(m)]; }
     bool encendido(nucleo::Reloj r) const { return relojes[size_t(r)]; }
@@ -57,20 +61,42 @@ public:
     void mostrar(nucleo::Mando m, bool visible) override {
         visibles[size_t(m)] = visible;
         historiaMandos.append({m, visible});
+        registro << QStringLiteral("mando %1 %2").arg(int(m)).arg(visible);
     }
-    void verbosVisibles(bool visibles_) override { verbosALaVista = visibles_; }
+    void verbosVisibles(bool visibles_) override {
+        verbosALaVista = visibles_;
+        registro << QStringLiteral("verbos %1").arg(visibles_);
+    }
     void verbo(int i, bool encendido_) override {
         if (encendido_)
             encendidos.insert(i);
         else
             encendidos.remove(i);
     }
-    void frase(const QString &texto) override { textoFrase = texto; }
-    void borrarMensajes() override { lineas.clear(); }
-    void escribir(const QString &linea) override { lineas << linea; }
-    void color(nucleo::Color c) override { colorLineas = c; }
-    void objetoAnadido(const QString &nombre) override { objetos << nombre; }
-    void objetoQuitado(int fila) override { objetos.removeAt(fila); }
+    void frase(const QString &texto) override {
+        textoFrase = texto;
+        registro << "frase " + texto;
+    }
+    void borrarMensajes() override {
+        lineas.clear();
+        registro << "borrar";
+    }
+    void escribir(const QString &linea) override {
+        lineas << linea;
+        registro << "escribir " + linea;
+    }
+    void color(nucleo::Color c) override {
+        colorLineas = c;
+        registro << QStringLiteral("color %1").arg(int(c));
+    }
+    void objetoAnadido(const QString &nombre) override {
+        objetos << nombre;
+        registro << "dar " + nombre;
+    }
+    void objetoQuitado(int fila) override {
+        objetos.removeAt(fila);
+        registro << QStringLiteral("quitar %1").arg(fila);
+    }
     void muestra(const nucleo::Muestra &m) override { etiqueta = m; }
     void nombres(const std::vector<nucleo::Nombre> &lista) override {
         nombresALaVista = lista;
@@ -82,6 +108,11 @@ public:
         historiaRelojes.append({r, encendido_});
     }
     void fin() override { ++fines; }
+    void cosas(const std::vector<nucleo::CosaEnEscena> &lista, bool otraPantalla) override {
+        cosasALaVista = lista;
+        if (otraPantalla)
+            lugares << fondoActual;
+    }
 };
 
 }  // namespace prueba

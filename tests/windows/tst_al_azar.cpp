@@ -6,6 +6,7 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/fondos.h"
 #include "content/contenido.h"
+#include "content/teclas.h"
 #include "core/alcance.h"
 #include "core/clave.h"
 #include "core/interprete.h"
@@ -66,7 +67,7 @@ public:
     // One random event of a player; returns what it was.
     QString evento() {
         Juego &j = *j_;
-        switch (n(16)) {
+        switch (n(17)) {
         case 0:
         case 1: {
             const QPoint p = puntoEn(&j);
@@ -120,6 +121,7 @@ public:
         case 11:
         case 12:
         case 13: return historia();
+        case 16: return tecla();
         default: {
             const int ms = 1 + n(400);
             p_->tiempo.avanzar(ms);
@@ -131,6 +133,41 @@ public:
     int vueltasAlMenu = 0, ganadas = 0, fallidas = 0, jugadas = 0;
 
 private:
+    // A key of the game, pressed and let go in the window with the keyboard
+    // (the game's, should none have it).
+    QString tecla() {
+        struct Tecla {
+            int tecla;
+            Qt::KeyboardModifiers modificadores;
+            const char *nombre;
+        };
+        static const std::vector<Tecla> todas = [] {
+            std::vector<Tecla> r;
+            static const char *const digitos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+            for (int i = 0; i < teclas::kTeclasDeVerbo; ++i)
+                r.push_back({Qt::Key_1 + i, Qt::NoModifier, digitos[i]});
+            for (const Tecla &t : std::initializer_list<Tecla>{{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                                                               {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
+                                                               {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                                                               {Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                                               {Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                                               {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"},
+                                                               {Qt::Key_Left, Qt::NoModifier, "Left"},
+                                                               {Qt::Key_Right, Qt::NoModifier, "Right"},
+                                                               {Qt::Key_Up, Qt::NoModifier, "Up"},
+                                                               {Qt::Key_Down, Qt::NoModifier, "Down"},
+                                                               {Qt::Key_Space, Qt::NoModifier, "Space"},
+                                                               {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+                                                               {Qt::Key_F1, Qt::NoModifier, "F1"}})
+                r.push_back(t);
+            return r;
+        }();
+        const Tecla &t = todas[size_t(n(int(todas.size())))];
+        if (!prueba::tecla(t.tecla, t.modificadores))
+            QTest::keyClick(j_->windowHandle(), Qt::Key(t.tecla), t.modificadores);
+        return QStringLiteral("key %1").arg(t.nombre);
+    }
+
     QString verbo() {
         const int i = n(int(j_->verbos.size()));
         clic(j_->verbos[size_t(i)]);
@@ -513,6 +550,19 @@ const std::vector<Comprobacion> kComprobaciones = {
          for (QWidget *w : QApplication::topLevelWidgets())
              if (w != &j && w->isVisible())
                  return QStringLiteral("%1 \"%2\" still shown").arg(w->metaObject()->className(), w->windowTitle());
+         return QString();
+     }},
+    {"the focus ring round the thing with the focus, and only then", false,
+     [](Juego &j) {
+         const int k = j.cosaEnFoco();
+         if (k >= int(j.partida().cosas().size()))
+             return QStringLiteral("thing %1 focused of %2").arg(k).arg(j.partida().cosas().size());
+         if ((k >= 0) != !j.anillo->isHidden())
+             return QStringLiteral("thing %1 focused, the ring %2")
+                 .arg(k)
+                 .arg(!j.anillo->isHidden() ? "shown" : "hidden");
+         if (k >= 0 && j.focusWidget() != j.escena)
+             return QStringLiteral("thing %1 focused, the focus on %2").arg(k).arg(j.focusWidget()->objectName());
          return QString();
      }},
     {"walks always end", true, caminando},

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A screen reader hears what a player reads: every answer, every sentence and
-// every line of a conversation, and finds the things of the screen on show.
+// every line of a conversation, where the detective is and the end window's
+// text; it finds the things of the screen on show and can press them, and
+// the game's boxes read out.
 #include "apoyo/apoyo.h"
 #include "apoyo/jugador.h"
 #include "content/contenido.h"
+#include "content/teclas.h"
+#include "content/textos.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 
 using namespace prueba;
 
@@ -13,39 +18,56 @@ namespace {
 
 using Oido = QList<std::pair<QString, QString>>;  // control, text
 
+QAccessibleInterface *accesible(QWidget *w) {
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a && a->isValid() ? a : nullptr;
+}
+
 // Records every announcement the game raises, and what a player saw after
 // each click, as it should have been heard.
 struct Oyente {
-    explicit Oyente(Juego &j) : j_(j) {
-        j.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
+    explicit Oyente(Programa &p) : p_(p), j_(p.juego()) {
+        j_.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
             oido.push_back({a.control->objectName(), a.texto});
         };
     }
-    // What changed on screen since the last look: the sentence, then the answer.
+    // What changed on screen since the last look: the sentence, the place
+    // entered with the things a screen reader finds there, the answer, and
+    // the end window.
     void mirar() {
         if (j_.frase->caption() != frase_) {
             frase_ = j_.frase->caption();
             if (!frase_.isEmpty())
                 esperado.push_back({"frase", frase_});
         }
+        if (pantalla(j_) != pantalla_) {
+            pantalla_ = pantalla(j_);
+            const int cosas = accesible(j_.escena)->childCount();
+            esperado.push_back({"escena", QStringLiteral("%1, %2 %3")
+                                              .arg(QString::fromUtf8(j_.partida().mundo().pantalla(pantalla_)->lugar))
+                                              .arg(cosas)
+                                              .arg(cosas == 1 ? "cosa" : "cosas")});
+        }
         if (j_.mensajes->items() != mensajes_) {
             mensajes_ = j_.mensajes->items();
             if (!mensajes_.isEmpty())
                 esperado.push_back({"mensajes", mensajes_.join('\n')});
         }
+        if (p_.terminada && !fin_) {
+            fin_ = true;
+            esperado.push_back({"YasTa", p_.app->yasta().texto()});
+        }
     }
     Oido oido, esperado;
 
 private:
+    Programa &p_;
     Juego &j_;
     QString frase_;
+    int pantalla_ = 0;
     QStringList mensajes_;
+    bool fin_ = false;
 };
-
-QAccessibleInterface *accesible(QWidget *w) {
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-    return a && a->isValid() ? a : nullptr;
-}
 
 }  // namespace
 
@@ -57,14 +79,14 @@ private slots:
     void todaLaTrama() {
         Programa p;
         Juego &j = p.juego();  // loaded: its opening message is on its way
-        Oyente oyente(j);
+        Oyente oyente(p);
         p.menu().show();
         clic(p.menu().botonJugar);
         QVERIFY(QTest::qWaitForWindowExposed(&j));
         procesar();
         oyente.mirar();
         QCOMPARE(oyente.oido, oyente.esperado);
-        QCOMPARE(oyente.oido.size(), 1);  // the opening message
+        QCOMPARE(oyente.oido.size(), 2);  // where he is, and the opening message
         Jugador yo(p, j);
         yo.trasCadaPaso = [&] {
             oyente.mirar();
@@ -144,7 +166,9 @@ private slots:
         yo.cosa("Negro");
         QVERIFY(p.terminada);
         QCOMPARE(conversaciones, 2);
-        QCOMPARE(oyente.oido.last(), std::pair(QString("frase"), QString("Usar Hiper Calienta Burras con Negro")));
+        QCOMPARE(oyente.oido.value(oyente.oido.size() - 2),
+                 std::pair(QString("frase"), QString("Usar Hiper Calienta Burras con Negro")));
+        QCOMPARE(oyente.oido.last(), std::pair(QString("YasTa"), p.app->yasta().texto()));
         QCOMPARE(oyente.oido, oyente.esperado);
     }
 
@@ -180,7 +204,7 @@ private slots:
         Programa p;
         Juego &j = p.jugar();
         procesar();
-        Oyente oyente(j);
+        Oyente oyente(p);
         for (int vez = 0; vez < 2; ++vez) {
             decir(j, "Mirar Placa");
             procesar();
@@ -201,7 +225,9 @@ private slots:
                 if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
                     QTest::addRow("pantalla %d con el muerto", o.pantalla) << o.pantalla << true;
     }
-    // Each thing of the screen on show is a named child of the scene, inside it.
+    // Each thing of the screen on show is a named child of the scene, inside
+    // it, left to right; the scene is named for the place. Each child can take
+    // the focus and be pressed: the press names it as a click at it would.
     void escena() {
         QFETCH(int, numero);
         QFETCH(bool, conMuerto);
@@ -209,6 +235,7 @@ private slots:
         Juego &j = p.jugar();
         j.partida().ponerPantalla(numero);
         j.partida().mostrar(nucleo::Mando::Muerto, conMuerto);
+        j.partida().verDetective(false);
         QStringList nombres;
         for (const nucleo::Cosa &c : j.partida().mundo().pantalla(numero)->cosas)
             nombres << QString::fromUtf8(c.nombre);
@@ -217,19 +244,164 @@ private slots:
 
         QAccessibleInterface *escena = accesible(j.escena);
         QVERIFY(escena);
+        QCOMPARE(escena->text(QAccessible::Name), QString::fromUtf8(j.partida().mundo().pantalla(numero)->lugar));
         QCOMPARE(escena->childCount(), nombres.size());
         const QRect dentro = escena->rect();
         QVERIFY(!dentro.isEmpty());
+        QStringList hijos;
+        int antes = -1;
         for (int i = 0; i < nombres.size(); ++i) {
             QAccessibleInterface *cosa = escena->child(i);
             QVERIFY(cosa && cosa->isValid());
-            QCOMPARE(cosa->text(QAccessible::Name), nombres[i]);
+            const QString nombre = cosa->text(QAccessible::Name);
+            hijos << nombre;
+            QCOMPARE(nombre, j.partida().cosas()[size_t(i)].nombre);
             QCOMPARE(cosa->role(), QAccessible::Graphic);
             QCOMPARE(cosa->parent(), escena);
             QCOMPARE(escena->indexOfChild(cosa), i);
-            QVERIFY2(!cosa->rect().isEmpty() && dentro.contains(cosa->rect()), qPrintable(nombres[i]));
+            QVERIFY2(!cosa->rect().isEmpty() && dentro.contains(cosa->rect()), qPrintable(nombre));
+            QVERIFY2(cosa->rect().left() + cosa->rect().right() >= antes, qPrintable(nombre));  // left to right
+            antes = cosa->rect().left() + cosa->rect().right();
+            QVERIFY(cosa->state().focusable);
+            QVERIFY(!cosa->state().focused);
         }
         QVERIFY(!escena->child(int(nombres.size())));
+        hijos.sort();
+        nombres.sort();
+        QCOMPARE(hijos, nombres);
+
+        // Pressed through the accessibility interface, each is named, as a
+        // click at it names it.
+        for (int i = 0; i < escena->childCount(); ++i) {
+            QAccessibleInterface *cosa = escena->child(i);
+            QAccessibleActionInterface *acciones = cosa->actionInterface();
+            QVERIFY(acciones);
+            QCOMPARE(acciones->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+            clic(verbo(j, "Mirar"));
+            acciones->doAction(QAccessibleActionInterface::pressAction());
+            procesar();
+            QCOMPARE(j.frase->caption(), "Mirar " + cosa->text(QAccessible::Name));
+            QVERIFY(j.relojPaseo->enabled());  // he walks there
+            QCOMPARE(pantalla(j), numero);
+        }
+
+        // The thing with the keyboard focus says so.
+        j.inventario->setFocus();
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Tab);
+        QCOMPARE(j.cosaEnFoco(), 0);
+        QVERIFY(escena->child(0)->state().focused);
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(!escena->child(0)->state().focused);
+    }
+
+    // The pictures that take clicks are buttons with the press action, and
+    // pressing them does what a click does.
+    void botonesDeDibujo() {
+        Programa p;
+        Juego &j = p.jugar();
+        procesar();
+        auto pulsar = [](QWidget *w, std::function<void()> dentro = nullptr) {
+            QAccessibleInterface *a = accesible(w);
+            QVERIFY(a);
+            QCOMPARE(a->role(), QAccessible::Button);
+            QVERIFY(a->actionInterface());
+            QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            if (dentro)
+                dentroDelModal(dentro);  // what the press opens comes after the call
+            procesar();
+        };
+        for (size_t i = 0; i < j.verbos.size(); ++i) {
+            pulsar(j.verbos[i]);
+            QCOMPARE(j.frase->caption(), QString::fromUtf8(j.partida().mundo().verbos[i].prefijo));
+        }
+        pulsar(j.flechaIzquierda);
+        QVERIFY(j.relojFlechaIzquierda->enabled());
+        p.tiempo.avanzar(30000);
+        QCOMPARE(pantalla(j), j.partida().mundo().pantalla(1)->atras.destino);
+        j.partida().ponerPantalla(6);
+        decir(j, "Hablar con D. Miguel");
+        QVERIFY(!accesible(j.verbos[0])
+                     ->actionInterface()
+                     ->actionNames()
+                     .contains(QAccessibleActionInterface::pressAction()));  // hidden: nothing to press
+        pulsar(j.botonContinuar);
+        QCOMPARE(j.partida().conversacion().paso(), 2);
+        bool menu = false;
+        j.partida().terminarConversacion();
+        pulsar(j.botonMenu, [&] {
+            menu = p.menu().isVisible();
+            p.menu().jugar();
+        });
+        QVERIFY(menu);
+        QCOMPARE(accesible(j.muerto)->role(), accesible(j.detective)->role());  // pictures, no buttons
+        QVERIFY(accesible(j.detective)->role() != QAccessible::Button);
+    }
+
+    // The end window's text is said as it opens.
+    void ventanaFinal() {
+        Programa p;
+        Juego &j = p.jugar();
+        procesar();
+        QList<std::pair<QWidget *, QString>> oido;
+        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido.push_back({a.control, a.texto}); };
+        bool dichoAbierta = false;
+        dentroDelModal([&] {
+            procesar();
+            dichoAbierta = p.app->yasta().isVisible() && oido.contains({&p.app->yasta(), p.app->yasta().texto()});
+            clic(p.app->yasta().botonFin);
+        });
+        j.partida().ponerPantalla(4);
+        for (const char *o : {"Hiper Calienta Burras"})
+            j.partida().darObjeto(o);
+        j.partida().estado().marcar("habladoJefe");
+        decir(j, "Usar Hiper Calienta Burras con Negro");
+        QVERIFY(p.terminada);
+        QVERIFY(dichoAbierta);
+        QVERIFY(p.app->yasta().texto().contains(p.app->yasta().epilogo->caption()));
+    }
+
+    // The game's boxes read out: their title and their whole text.
+    void cajas_data() {
+        QTest::addColumn<bool>("ayuda");
+        QTest::newRow("F1") << true;
+        QTest::newRow("Historia") << false;
+    }
+    void cajas() {
+        QFETCH(bool, ayuda);
+        Programa p;
+        Juego &j = p.jugar();
+        QString titulo, texto, valor, hijo;
+        QAccessible::Role rol = QAccessible::NoRole;
+        dentroDelModal([&] {
+            auto *caja = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!caja)
+                return;
+            texto = caja->text();
+            QAccessibleInterface *a = accesible(caja);
+            if (a) {
+                rol = a->role();
+                titulo = a->text(QAccessible::Name);
+                valor = a->text(QAccessible::Value);
+                for (int i = 0; i < a->childCount(); ++i)
+                    if (a->child(i)->text(QAccessible::Name) == texto)
+                        hijo = texto;
+            }
+            caja->button(QMessageBox::Ok)->click();
+        });
+        if (ayuda) {
+            j.mostrarTeclas();
+        } else {
+            p.menu().show();
+            p.menu().contarHistoria();
+        }
+        QVERIFY(!texto.isEmpty());
+        QCOMPARE(texto, ayuda ? teclas::ayuda(j.partida().mundo().verbos) : QString::fromUtf8(textos::historia));
+        QCOMPARE(rol, QAccessible::AlertMessage);
+        QCOMPARE(titulo, ayuda ? QString(teclas::titulo) : QString("Histoia"));
+        QCOMPARE(valor, texto);
+        QCOMPARE(hijo, texto);
     }
 };
 

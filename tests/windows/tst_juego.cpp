@@ -55,7 +55,7 @@ private slots:
                  << j.nombreCosa;
         for (QWidget *w : visibles)
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-        const QList<QWidget *> ocultos = {j.muerto, j.cargando, j.botonContinuar, j.lecturaLeft};
+        const QList<QWidget *> ocultos = {j.muerto, j.cargando, j.botonContinuar, j.lecturaLeft, j.anillo};
         for (QWidget *w : ocultos)
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         // The backgrounds (decoded when asked for), the frames and the verbs'
@@ -80,13 +80,14 @@ private slots:
     }
 
     // Topmost first: where two controls overlap, the earlier one is on top.
-    // The verb buttons lie over the name tag and under the corpse.
+    // The verb buttons lie over the name tag and under the corpse; the focus
+    // ring over all but the loading panel.
     void ordenDeApilado() {
         Programa p;
         Juego &j = p.jugar();
-        const QList<QWidget *> orden = {j.cargando,        j.botonContinuar, j.muerto,    j.lecturaLeft,
-                                        j.flechaIzquierda, j.flechaDerecha,  j.botonMenu, j.nombreCosa,
-                                        j.detective,       j.frase,          j.escena};
+        const QList<QWidget *> orden = {j.cargando,    j.anillo,          j.botonContinuar, j.muerto,
+                                        j.lecturaLeft, j.flechaIzquierda, j.flechaDerecha,  j.botonMenu,
+                                        j.nombreCosa,  j.detective,       j.frase,          j.escena};
         const QObjectList hijos = j.children();
         for (int i = 1; i < orden.size(); ++i)
             QVERIFY2(hijos.indexOf(orden[i - 1]) > hijos.indexOf(orden[i]),

@@ -269,7 +269,8 @@ private slots:
         QCOMPARE(etiqueta(j), (Etiqueta{"Letras", 6270, 1405, true}));
     }
 
-    // No names while a conversation runs; held to its end, they come.
+    // No names while a conversation runs: Space pressed there is its continue
+    // button, and asks for none. Held from before the talk, they come at its end.
     void enUnaCharla() {
         Programa p;
         Juego &j = p.jugar();
@@ -278,8 +279,21 @@ private slots:
         QVERIFY(j.partida().conversacion().enCurso());
         const Etiqueta antes = etiqueta(j);
         QTest::keyPress(j.windowHandle(), Qt::Key_Space);
+        QCOMPARE(j.partida().conversacion().paso(), 2);
         QCOMPARE(textos(j), QStringList{});
         QCOMPARE(etiqueta(j), antes);
+        for (int i = 0; i < 50 && j.partida().conversacion().enCurso(); ++i)
+            clic(j.botonContinuar);
+        QVERIFY(!j.partida().conversacion().enCurso());
+        QCOMPARE(textos(j), QStringList{});
+        QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
+        QCOMPARE(textos(j), QStringList{});
+        QCOMPARE(etiqueta(j), antes);
+
+        QTest::keyPress(j.windowHandle(), Qt::Key_Space);
+        QCOMPARE(textos(j).size(), int(j.partida().mundo().pantalla(6)->cosas.size()));
+        decir(j, "Hablar con D. Miguel");
+        QCOMPARE(textos(j), QStringList{});
         for (int i = 0; i < 50 && j.partida().conversacion().enCurso(); ++i)
             clic(j.botonContinuar);
         QVERIFY(!j.partida().conversacion().enCurso());

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The keys of the game window.
+#include "teclas.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace teclas {
+
+const char *const titulo = "Teclas";
+
+std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
+    const int n = std::min(int(verbos.size()), kTeclasDeVerbo);
+    QStringList barra;
+    for (int i = 0; i < n; ++i)
+        barra << QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromUtf8(verbos[size_t(i)].nombre));
+    const QString numeros = n > 1 ? QStringLiteral("1 … %1").arg(n) : QStringLiteral("1");
+    // Tables keep the hand layout that reads like a table.
+    // clang-format off
+    return {
+        {numeros, numeros,
+         QStringLiteral("elige un verbo, en el orden de la barra: ") + barra.join(QStringLiteral(", "))},
+        {"Tab, Mayús+Tab", "Tab, Shift+Tab",
+         "del inventario a los mensajes y a cada cosa de la pantalla, de izquierda a derecha, y vuelta al "
+         "inventario; la cosa elegida se rodea con un marco y muestra su nombre"},
+        {"Arriba, Abajo, letras", "Up, Down, letters",
+         "en el inventario: eligen un objeto y lo nombran, como un clic"},
+        {"Intro", "Enter",
+         "sobre una cosa: el detective va hasta ella y la nombra en la frase, como un clic; en el inventario: "
+         "nombra el objeto elegido; en una conversación: sigue"},
+        {"Izquierda, Derecha", "Left, Right",
+         "las flechas de la pantalla, cuando se ven (no en los mensajes)"},
+        {"Espacio", "Space",
+         "mantenido: el nombre de cada cosa de la pantalla; en una conversación: sigue"},
+        {"Esc", "Escape",
+         "deshace la frase a medias; en una conversación, la termina de golpe; si no, abre el menú"},
+        {"F1", "F1", "esta lista de teclas"},
+    };
+    // clang-format on
+}
+
+QString ayuda(const std::vector<nucleo::Verbo> &verbos) {
+    QStringList lineas;
+    for (const Tecla &t : tabla(verbos))
+        lineas << t.nombre + QStringLiteral(": ") + t.hace + QLatin1Char('.');
+    lineas << QString()
+           << QStringLiteral(
+                  "En el menú y en la ventana del final, Tab va de un botón a otro, "
+                  "e Intro o Espacio lo pulsa.");
+    return lineas.join(QLatin1Char('\n'));
+}
+
+}  // namespace teclas

@@ -1,0 +1,917 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole game from the keyboard: the plot from the menu to the end window
+// with keys alone, each key on its own where it acts and where it must not,
+// the focus going through the things of every screen, the menu and the end
+// window, and the documents that list the keys.
+#include "apoyo/escenas.h"
+#include "apoyo/teclado.h"
+#include "content/contenido.h"
+#include "content/teclas.h"
+
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QXmlStreamReader>
+
+using namespace prueba;
+
+namespace {
+
+const nucleo::Mundo &mundo() { return contenido::mundo(); }
+
+// Counts the mouse events that reach any object while it lives.
+class SinRaton : public QObject {
+public:
+    SinRaton() { qApp->installEventFilter(this); }
+    ~SinRaton() override { qApp->removeEventFilter(this); }
+    int eventos = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: ++eventos; break;
+        default: break;
+        }
+        return false;
+    }
+};
+
+// Waits until the window has the keyboard, as the platform says so.
+bool conElTeclado(QWidget *ventana) {
+    return QTest::qWaitFor([ventana] { return QGuiApplication::focusWindow() == ventana->windowHandle(); });
+}
+
+// Tab in the window with the focus until that control has it, within a round.
+bool tabHasta(QWidget *control) {
+    for (int k = 0; k < 16 && QApplication::focusWidget() != control; ++k)
+        tecla(Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
+// The button shows the focus ring: the ring's yellow among its pixels.
+bool anilloEn(QWidget *boton) {
+    const QImage im = boton->grab().toImage();
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixelColor(x, y) == QColor(255, 214, 0))
+                return true;
+    return false;
+}
+
+// The verbs lit, by name.
+QStringList encendidos(Juego &j) { return verbosEncendidos(j); }
+
+// What a key may change, seen all at once.
+struct Foto {
+    int pantalla;
+    QString frase;
+    QStringList mensajes, objetos, encendidos, marcas;
+    int elegido, paso;
+    bool charla, flechaIzquierda, flechaDerecha, paseo;
+    QWidget *foco;
+    int cosa;
+    bool operator==(const Foto &) const = default;
+};
+
+Foto foto(Juego &j) {
+    QStringList marcas(j.partida().estado().marcas.begin(), j.partida().estado().marcas.end());
+    marcas.sort();
+    return {pantalla(j),
+            j.frase->caption(),
+            j.mensajes->items(),
+            j.inventario->items(),
+            encendidos(j),
+            marcas,
+            j.inventario->listIndex(),
+            j.partida().conversacion().paso(),
+            j.partida().conversacion().enCurso(),
+            j.relojFlechaIzquierda->enabled(),
+            j.relojFlechaDerecha->enabled(),
+            j.relojPaseo->enabled(),
+            QApplication::focusWidget(),
+            j.cosaEnFoco()};
+}
+
+// The game on screen n with the detective out of the way, the focus where a
+// player would have it, and what the test wants held.
+Juego &preparar(Programa &p, int n, const QStringList &objetos = {}) {
+    Juego &j = p.jugar();
+    j.partida().ponerPantalla(n);
+    j.partida().mostrar(nucleo::Mando::Muerto, n == pantallaDelMuerto(mundo()));
+    for (const QString &o : objetos)
+        j.partida().darObjeto(o);
+    procesar();
+    return j;
+}
+
+// The window a modal loop opened, recorded, and dismissed with the key given
+// (or, should the key fail, by hand, so that no test waits for ever).
+struct Modal {
+    QString clase, texto;
+    bool conTecla = false;
+};
+void cerrarCon(Programa &p, Modal &m, int conTecla) {
+    dentroDelModal([&p, &m, conTecla] {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        m.clase = w->objectName();
+        if (auto *caja = qobject_cast<QMessageBox *>(w)) {
+            m.clase = QStringLiteral("QMessageBox");
+            m.texto = caja->text();
+        }
+        if (!conElTeclado(w))
+            qWarning("the modal window does not have the keyboard");
+        if (w == &p.menu())
+            tabHasta(p.menu().botonJugar);
+        tecla(conTecla);
+        procesar();
+        m.conTecla = !w->isVisible();
+        if (w == &p.menu() && w->isVisible())
+            p.menu().jugar();  // back to the game as its button does
+        else if (w->isVisible())
+            w->hide();
+    });
+}
+
+// The keys of each document: the rows of its keys table, in order.
+QStringList teclasDe(const QString &archivo, const QString &formato) {
+    QFile f(QStringLiteral(TELMURCIO_RAIZ "/") + archivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + archivo};
+    const QString texto = QString::fromUtf8(f.readAll());
+    QStringList r;
+    if (formato == QLatin1String("markdown")) {
+        // | Key | Does | under "## Keys", after the header and its rule
+        const QString seccion = texto.section(QStringLiteral("\n## Keys\n"), 1).section(QStringLiteral("\n## "), 0, 0);
+        for (const QString &l : seccion.split('\n'))
+            if (l.startsWith(QLatin1String("| ")) && !l.startsWith(QLatin1String("| Key ")))
+                r << l.section('|', 1, 1).trimmed();
+    } else if (formato == QLatin1String("man")) {
+        // .TP / .B key under .SH KEYS or .SH TECLAS
+        static const QRegularExpression seccionRe(QStringLiteral("\n\\.SH (KEYS|TECLAS)\n(.*?)(\n\\.SH |$)"),
+                                                  QRegularExpression::DotMatchesEverythingOption);
+        const QStringList lineas = seccionRe.match(texto).captured(2).split('\n');
+        for (int i = 0; i + 1 < lineas.size(); ++i)
+            if (lineas[i] == QLatin1String(".TP") && lineas[i + 1].startsWith(QLatin1String(".B ")))
+                r << lineas[i + 1].mid(3).remove('"').replace(QLatin1String("\\-"), QLatin1String("-"));
+    } else {
+        // <code> of the description's items
+        QXmlStreamReader xml(texto);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("code"))
+                r << xml.readElementText();
+    }
+    return r;
+}
+
+}  // namespace
+
+class Teclas : public QObject {
+    Q_OBJECT
+
+private slots:
+    // From the menu to the end window with key presses alone, through the
+    // real focus chain: no pointer, no call into the rules. One talk goes by
+    // Enter and Space, the other by Escape at once; F1 and the menu on the way.
+    void todaLaTramaConTeclas() {
+        Programa p;
+        SinRaton raton;
+        Primero &menu = p.menu();
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(tabHasta(menu.botonJugar));
+        tecla(Qt::Key_Return);
+        Juego &j = p.juego();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
+        procesar();
+        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QList<std::pair<QString, QString>> oido;
+        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
+            oido.push_back({a.control->objectName(), a.texto});
+        };
+        Teclado yo(p, j);
+        yo.trasCadaTecla = [] {};
+        auto objetos = [&] { return j.inventario->items(); };
+
+        // The pistol from the car, the paper on the road.
+        yo.izquierda(2);
+        yo.verbo("Coger");
+        yo.cosa("Coche");
+        QCOMPARE(j.frase->caption(), QString("Coger Coche"));
+        QCOMPARE(objetos(), (QStringList{"Placa", "Pistola"}));
+        yo.derecha(1);
+        yo.derecha(4);
+        yo.derecha(5);
+        yo.verbo("Coger");
+        yo.cosa("Papel");
+        QCOMPARE(objetos(), (QStringList{"Placa", "Pistola", "Papel"}));
+
+        // What the keys are, on the way.
+        Modal ayuda;
+        cerrarCon(p, ayuda, Qt::Key_Return);
+        yo.pulsar(Qt::Key_F1);
+        QCOMPARE(ayuda.texto, teclas::ayuda(mundo().verbos));
+        QVERIFY(ayuda.conTecla);
+
+        // Into the bar by force, and a sample of Jim's blood.
+        yo.izquierda(4);
+        yo.izquierda(1);
+        yo.verbo("Golpear");
+        yo.cosa("Puerta");
+        QCOMPARE(pantalla(j), 3);
+        QVERIFY(j.muerto->visible());
+        QCOMPARE(j.cosaEnFoco(), -1);  // a new screen, no thing focused
+        yo.elegir("Papel");
+        yo.verbo("Usar");
+        yo.nombrarElegido();
+        QCOMPARE(j.frase->caption(), QString("Usar Papel con "));
+        yo.cosa("Muerto");
+        QCOMPARE(j.frase->caption(), QString("Usar Papel con Muerto"));
+        QCOMPARE(objetos().last(), QString("Sangre de Jim"));
+
+        // The blood on the ground by the suspect.
+        yo.izquierda(1);
+        yo.derecha(4);
+        yo.elegir("Papel");
+        yo.verbo("Usar");
+        yo.nombrarElegido();
+        yo.cosa("Sangre");
+        QCOMPARE(j.frase->caption(), QString("Usar Papel con Sangre"));
+        QCOMPARE(objetos().last(), QString("Papel y sangre"));
+
+        // The boss sees the evidence; his talk goes by Enter and Space.
+        yo.derecha(5);
+        yo.derecha(6);
+        yo.verbo("Usar");
+        yo.cosa("Puerta");
+        QCOMPARE(pantalla(j), 7);
+        yo.verbo("Usar");
+        yo.cosa("Oficina");
+        QCOMPARE(pantalla(j), 9);
+        yo.elegir("Papel y sangre");
+        yo.verbo("Usar");
+        yo.nombrarElegido();
+        yo.cosa("Jefe");
+        QCOMPARE(j.frase->caption(), QString("Usar Papel y sangre con Jefe"));
+        QVERIFY(j.botonContinuar->visible());
+        yo.pulsar(Qt::Key_1);  // the verbs have given way
+        QCOMPARE(j.frase->caption(), QString("Usar Papel y sangre con Jefe"));
+        yo.pulsar(Qt::Key_Space);
+        QCOMPARE(j.partida().conversacion().paso(), 2);
+        yo.charla();
+        QVERIFY(marcado(j, "habladoJefe"));
+        QVERIFY(!j.botonContinuar->visible());
+
+        // Back to the menu and into the game again.
+        Modal alMenu;
+        cerrarCon(p, alMenu, Qt::Key_Return);
+        yo.pulsar(Qt::Key_Escape);
+        QCOMPARE(alMenu.clase, QString("Primero"));
+        QVERIFY(alMenu.conTecla);
+        QVERIFY(j.isVisible() && !menu.isVisible());
+
+        // The shop, and the scent: the shopkeeper's talk at once with Escape.
+        yo.izquierda(7);
+        yo.izquierda(6);
+        yo.izquierda(5);
+        yo.verbo("Usar");
+        yo.cosa("Camino");
+        QCOMPARE(pantalla(j), 10);
+        yo.verbo("Usar");
+        yo.cosa("Puerta");
+        QCOMPARE(pantalla(j), 11);
+        yo.verbo("Hablar");
+        yo.cosa("Cornudo");
+        QCOMPARE(j.frase->caption(), QString("Hablar con Cornudo"));
+        QVERIFY(j.botonContinuar->visible());
+        yo.pulsar(Qt::Key_Escape);
+        QVERIFY(!j.botonContinuar->visible());
+        QVERIFY(marcado(j, "habladoCornudo"));
+        QCOMPARE(objetos().last(), QString("Calienta Burras"));
+
+        // Stronger in the toilet, stronger still with Jim's blood.
+        yo.izquierda(10);
+        yo.izquierda(5);
+        yo.derecha(6);
+        yo.verbo("Usar");
+        yo.cosa("Puerta");
+        yo.verbo("Usar");
+        yo.cosa("Oficina/Aseo");
+        QCOMPARE(pantalla(j), 8);
+        yo.elegir("Calienta Burras");
+        yo.verbo("Usar");
+        yo.nombrarElegido();
+        yo.cosa("Vater");
+        QCOMPARE(objetos().last(), QString("Super Calienta Burras"));
+        yo.elegir("Sangre de Jim");
+        yo.verbo("Usar");
+        yo.nombrarElegido();
+        QCOMPARE(j.frase->caption(), QString("Usar Sangre de Jim con "));
+        yo.pulsar(Qt::Key_End);  // the last item, named as it is reached
+        QCOMPARE(j.frase->caption(), QString("Usar Sangre de Jim con Super Calienta Burras"));
+        QCOMPARE(objetos(), (QStringList{"Placa", "Pistola", "Papel", "Sangre de Jim", "Papel y sangre",
+                                         "Hiper Calienta Burras"}));
+
+        // Back to the suspect with it: the case is closed, and Enter ends the game.
+        yo.izquierda(7);
+        yo.izquierda(6);
+        yo.izquierda(5);
+        yo.izquierda(4);
+        yo.elegir("Hiper Calienta Burras");
+        yo.verbo("Usar");
+        yo.nombrarElegido();
+        yo.enfocar("Negro");
+        bool finVisible = false, focoEnFin = false, finConTecla = false;
+        dentroDelModal([&] {
+            YasTa &fin = p.app->yasta();
+            finVisible = fin.isVisible();
+            focoEnFin = conElTeclado(&fin) && QApplication::focusWidget() == fin.botonFin;
+            tecla(Qt::Key_Return);
+            finConTecla = p.terminada;
+            if (fin.isVisible())
+                fin.hide();  // never left waiting
+        });
+        yo.pulsar(Qt::Key_Return);
+        QVERIFY(finVisible);
+        QVERIFY(focoEnFin);
+        QVERIFY(finConTecla);
+        QVERIFY(p.terminada);
+        QCOMPARE(raton.eventos, 0);
+
+        // Heard on the way: places entered, things focused, the end window's text.
+        for (const std::pair<QString, QString> &dicho :
+             {std::pair<QString, QString>{"escena", "Junto al coche, 1 cosa"},
+              {"escena", "Coche, 1 de 1"},
+              {"escena", "Dentro del bar, 2 cosas"},
+              {"escena", "Muerto, 2 de 2"},
+              {"frase", "Coger Coche"},
+              {"YasTa", p.app->yasta().texto()}})
+            QVERIFY2(oido.contains(dicho), qPrintable(dicho.second));
+    }
+
+    // Each key on its own: what it does where it applies, and nothing harmful
+    // where it does not.
+    void cadaTecla_data() {
+        QTest::addColumn<int>("caso");
+        for (int i = 0; i < int(casos().size()); ++i)
+            QTest::newRow(casos()[size_t(i)].nombre.toUtf8().constData()) << i;
+    }
+    void cadaTecla() {
+        QFETCH(int, caso);
+        const Caso &c = casos()[size_t(caso)];
+        Programa p;
+        Juego &j = preparar(p, c.pantalla, c.objetos);
+        if (c.preparar)
+            c.preparar(j);
+        if (QTest::currentTestFailed())
+            return;
+        procesar();
+        const Foto antes = foto(j);
+        Modal modal;
+        cerrarCon(p, modal, c.cierraCon);
+        QVERIFY(tecla(c.tecla, c.modificadores));
+        procesar();
+        p.tiempo.avanzar(c.esperaMs);
+        QVERIFY(conElTeclado(&j));  // back from any window it opened
+        procesar();
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!p.terminada);
+        c.comprobar(j, antes, foto(j), modal);
+    }
+
+    // Tab from the inventory: the answers, then each thing of the screen left
+    // to right, ringed, named by the tag and heard with its place; then the
+    // inventory again. Shift+Tab goes the other way round.
+    void cadenaDeFoco_data() {
+        QTest::addColumn<int>("numero");
+        for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
+            QTest::addRow("screen %d%s", n, n == pantallaDelMuerto(mundo()) ? " with the corpse" : "") << n;
+    }
+    void cadenaDeFoco() {
+        QFETCH(int, numero);
+        Programa p;
+        Juego &j = preparar(p, numero);
+        QStringList oido;
+        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
+            if (a.control == j.escena)
+                oido << a.texto;
+        };
+        const std::vector<nucleo::CosaEnEscena> cosas = j.partida().cosas();
+        const int n = int(cosas.size());
+        QVERIFY(n > 0);
+        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QVERIFY(!j.anillo->isVisible());
+        tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j.mensajes);
+        float antes = -1;
+        for (int k = 0; k < n; ++k) {
+            tecla(Qt::Key_Tab);
+            procesar();
+            const nucleo::CosaEnEscena &c = cosas[size_t(k)];
+            QCOMPARE(QApplication::focusWidget(), j.escena);
+            QCOMPARE(j.cosaEnFoco(), k);
+            QVERIFY2(c.caja.x1 + c.caja.x2 >= antes, qPrintable(c.nombre));  // left to right
+            antes = c.caja.x1 + c.caja.x2;
+            // The ring just round its box, inside the window; the tag names it.
+            QVERIFY(j.anillo->isVisible());
+            const QRect caja = QRectF(QPointF(c.caja.x1, c.caja.y1) / tk::kTwipsPorPixel,
+                                      QPointF(c.caja.x2, c.caja.y2) / tk::kTwipsPorPixel)
+                                   .translated(j.escena->pos())
+                                   .toAlignedRect();
+            QCOMPARE(j.anillo->rodeado(), caja);
+            QVERIFY(j.rect().contains(j.anillo->geometry()));
+            QVERIFY(j.nombreCosa->visible());
+            QCOMPARE(j.nombreCosa->caption(), c.nombre);
+            QCOMPARE(oido.last(), QStringLiteral("%1, %2 de %3").arg(c.nombre).arg(k + 1).arg(n));
+            QCOMPARE(j.frase->caption(), QString());  // pointing names nothing
+        }
+        tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QCOMPARE(j.cosaEnFoco(), -1);
+        QVERIFY(!j.anillo->isVisible());
+        for (int k = n - 1; k >= 0; --k) {
+            tecla(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), j.escena);
+            QCOMPARE(j.cosaEnFoco(), k);
+        }
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), j.mensajes);
+        QVERIFY(!j.anillo->isVisible());
+
+        // Another screen: the focus stays on the scene with no thing, and the
+        // place is heard with its things.
+        tecla(Qt::Key_Tab);
+        QCOMPARE(j.cosaEnFoco(), 0);
+        const int otra = numero % int(mundo().pantallas.size()) + 1;
+        j.partida().ponerPantalla(otra);
+        procesar();
+        QCOMPARE(QApplication::focusWidget(), j.escena);
+        QCOMPARE(j.cosaEnFoco(), -1);
+        QVERIFY(!j.anillo->isVisible());
+        QCOMPARE(oido.last(), QStringLiteral("%1, %2 %3")
+                                  .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
+                                  .arg(j.partida().cosas().size())
+                                  .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas"));
+        tecla(Qt::Key_Tab);
+        QCOMPARE(j.cosaEnFoco(), 0);
+        QCOMPARE(j.nombreCosa->caption(), j.partida().cosas().front().nombre);
+    }
+
+    // Enter on each thing does what a routed click at the middle of its box
+    // does: the same sentence, answer, walk and tag. One game by keys, one by clicks.
+    void introComoUnClic_data() { cadenaDeFoco_data(); }
+    void introComoUnClic() {
+        QFETCH(int, numero);
+        QList<QStringList> conTeclas, conRaton;
+        for (bool teclas : {true, false}) {
+            Programa p;
+            Juego &j = preparar(p, numero);
+            j.partida().verDetective(false);  // nothing of him under the points
+            const int n = int(j.partida().cosas().size());
+            for (int k = 0; k < n; ++k) {
+                const nucleo::CosaEnEscena c = j.partida().cosas()[size_t(k)];
+                if (teclas) {
+                    tecla(Qt::Key_1 + filaDelVerbo(j, "Mirar"));
+                    for (int vez = 0; vez < 2 * n + 3 && j.cosaEnFoco() != k; ++vez)
+                        tecla(Qt::Key_Tab);
+                    QCOMPARE(j.cosaEnFoco(), k);
+                    tecla(Qt::Key_Return);
+                } else {
+                    clic(verbo(j, "Mirar"));
+                    apuntar(j, 30, 4050);  // the tag of the last thing out of the way
+                    if (c.muerto)
+                        clic(j.muerto);
+                    else
+                        clicEnEscena(j, c.x, c.y);
+                }
+                procesar();
+                const nucleo::Muestra &m = j.partida().muestra();
+                (teclas ? conTeclas : conRaton)
+                    << (QStringList{j.frase->caption(), QString::number(j.partida().paseo().destino()), m.texto,
+                                    QString::number(m.left), QString::number(m.top), QString::number(pantalla(j))} +
+                        j.mensajes->items());
+                QCOMPARE(j.frase->caption(), QStringLiteral("Mirar ") + c.nombre);
+            }
+        }
+        QCOMPARE(conTeclas, conRaton);
+    }
+
+    // The main menu and the end window: every button is reached with Tab and
+    // pressed with Enter (either key) or Space.
+    void botones_data() {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<int>("tecla");
+        const std::pair<const char *, const disenos::Ventana *> ventanas[] = {{"Primero", &disenos::primero},
+                                                                              {"YasTa", &disenos::yasta}};
+        for (const auto &[nombre, d] : ventanas)
+            for (const disenos::Control &c : d->controles)
+                if (c.tipo == disenos::Tipo::Boton || c.tipo == disenos::Tipo::BotonDibujo)
+                    for (const auto &[t, k] : {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
+                                               std::pair{"Space", Qt::Key_Space}})
+                        QTest::addRow("%s.%s, %s", nombre, c.nombre, t) << nombre << c.nombre << int(k);
+    }
+    void botones() {
+        QFETCH(QString, ventana);
+        QFETCH(QString, boton);
+        QFETCH(int, tecla);
+        Programa p;
+        CierraCajas cajas;
+        bool alcanzado = false, anillado = false;
+        int pulsaciones = -1;
+        auto pulsar = [&](tk::Ventana &v) {
+            auto *b = v.findChild<QPushButton *>(boton);
+            QVERIFY(b);
+            QSignalSpy pulsado(b, &QPushButton::clicked);
+            // A window's only button has the focus as it opens (the end window's): nothing to tell apart.
+            const bool unico = v.findChildren<QPushButton *>().size() == 1;
+            alcanzado = tabHasta(b);
+            anillado = alcanzado && (unico || anilloEn(b));
+            if (alcanzado)
+                prueba::tecla(tecla);
+            pulsaciones = int(pulsado.count());
+        };
+        if (ventana == "Primero") {
+            p.menu().show();
+            QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
+            pulsar(p.menu());
+        } else {
+            p.jugar();
+            dentroDelModal([&] {
+                pulsar(p.app->yasta());
+                if (p.app->yasta().isVisible())
+                    p.app->yasta().hide();  // never left waiting
+            });
+            tk::mostrarModal(&p.app->yasta());
+        }
+        QVERIFY(alcanzado);
+        QVERIFY(anillado);  // where Tab brings the focus among buttons, it shows
+        QCOMPARE(pulsaciones, 1);
+    }
+
+    // A button clicked takes the focus but shows no ring: mouse players see
+    // the menu as they always did.
+    void clicSinAnillo() {
+        Programa p;
+        p.menu().show();
+        QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
+        clic(p.menu().botonMas);
+        QCOMPARE(QApplication::focusWidget(), p.menu().botonMas);
+        QVERIFY(!anilloEn(p.menu().botonMas));
+        QVERIFY(tabHasta(p.menu().botonMenos));
+        QVERIFY(anilloEn(p.menu().botonMenos));
+        QVERIFY(!anilloEn(p.menu().botonMas));
+    }
+
+    // README, both manual pages and the metainfo list the keys of the table
+    // the F1 box is built from, in its order.
+    void documentos_data() {
+        QTest::addColumn<QString>("archivo");
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<bool>("ingles");
+        QTest::newRow("README") << "README.md"
+                                << "markdown" << true;
+        QTest::newRow("manual page") << "packaging/man/telmurcio.6"
+                                     << "man" << true;
+        QTest::newRow("Spanish manual page") << "packaging/man/telmurcio.es.6"
+                                             << "man" << false;
+        QTest::newRow("metainfo") << "packaging/org.telmurcio.DetectiveTelmurcio.metainfo.xml.in"
+                                  << "xml" << false;
+    }
+    void documentos() {
+        QFETCH(QString, archivo);
+        QFETCH(QString, formato);
+        QFETCH(bool, ingles);
+        QStringList tabla;
+        for (const teclas::Tecla &t : teclas::tabla(mundo().verbos))
+            tabla << (ingles ? t.enIngles : t.nombre);
+        QCOMPARE(teclasDe(archivo, formato), tabla);
+    }
+
+private:
+    // One row of the table of keys.
+    struct Caso {
+        QString nombre;
+        int pantalla;
+        QStringList objetos;
+        std::function<void(Juego &)> preparar;  // after the screen is on show
+        int tecla;
+        Qt::KeyboardModifiers modificadores = Qt::NoModifier;
+        int esperaMs = 0;                // time let go by after the key
+        int cierraCon = Qt::Key_Return;  // the key that closes a window it opens
+        std::function<void(Juego &, const Foto &antes, const Foto &despues, const Modal &)> comprobar;
+    };
+
+    static void nadaCambia(Juego &, const Foto &antes, const Foto &despues, const Modal &m) {
+        QVERIFY(antes == despues);
+        QCOMPARE(m.clase, QString());
+    }
+    static void charlaConNegro(Juego &j) {
+        decir(j, "Hablar con Negro");
+        QVERIFY(j.partida().conversacion().enCurso());
+    }
+    static void enfocarLaPrimera(Juego &j) {
+        j.inventario->setFocus();
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_Tab);
+        QCOMPARE(j.cosaEnFoco(), 0);
+    }
+
+    static const std::vector<Caso> &casos() {
+        static const std::vector<Caso> r = [] {
+            std::vector<Caso> c;
+            const std::vector<nucleo::Verbo> &verbos = mundo().verbos;
+            for (int i = 0; i < int(verbos.size()); ++i)
+                c.push_back(
+                    {QStringLiteral("%1 chooses %2").arg(i + 1).arg(QString::fromUtf8(verbos[size_t(i)].nombre)),
+                     1,
+                     {},
+                     nullptr,
+                     Qt::Key_1 + i,
+                     Qt::NoModifier,
+                     0,
+                     Qt::Key_Return,
+                     [i](Juego &j, const Foto &antes, const Foto &despues, const Modal &) {
+                         const nucleo::Verbo &v = mundo().verbos[size_t(i)];
+                         QCOMPARE(despues.frase, QString::fromUtf8(v.prefijo));
+                         QCOMPARE(despues.encendidos, QStringList{QString::fromUtf8(v.nombre)});
+                         QVERIFY(despues.mensajes.isEmpty());
+                         QCOMPARE(despues.objetos, antes.objetos);
+                         QCOMPARE(despues.elegido, antes.elegido);  // the inventory did not search
+                         QVERIFY(j.partida().frase().espera());
+                     }});
+            if (verbos.size() < size_t(teclas::kTeclasDeVerbo))
+                c.push_back({QStringLiteral("%1 past the verbs").arg(verbos.size() + 1),
+                             1,
+                             {},
+                             nullptr,
+                             int(Qt::Key_1 + verbos.size()),
+                             Qt::NoModifier,
+                             0,
+                             Qt::Key_Return,
+                             nadaCambia});
+            c.push_back({"a digit during a conversation",
+                         4,
+                         {},
+                         charlaConNegro,
+                         Qt::Key_2,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         nadaCambia});
+            c.push_back({"Ctrl+digit", 1, {}, nullptr, Qt::Key_1, Qt::ControlModifier, 0, Qt::Key_Return, nadaCambia});
+            c.push_back({"Left with a way out",
+                         1,
+                         {},
+                         nullptr,
+                         Qt::Key_Left,
+                         Qt::NoModifier,
+                         3000,
+                         Qt::Key_Return,
+                         [](Juego &, const Foto &, const Foto &despues, const Modal &) {
+                             QCOMPARE(despues.pantalla, mundo().pantalla(1)->atras.destino);
+                         }});
+            c.push_back({"Right with a way out",
+                         1,
+                         {},
+                         nullptr,
+                         Qt::Key_Right,
+                         Qt::NoModifier,
+                         3000,
+                         Qt::Key_Return,
+                         [](Juego &, const Foto &, const Foto &despues, const Modal &) {
+                             QCOMPARE(despues.pantalla, mundo().pantalla(1)->adelante.destino);
+                         }});
+            for (int n = 1; n <= int(mundo().pantallas.size()); ++n) {
+                if (mundo().pantalla(n)->atras.destino == 0)
+                    c.push_back({QStringLiteral("Left on screen %1, with no way out").arg(n),
+                                 n,
+                                 {},
+                                 nullptr,
+                                 Qt::Key_Left,
+                                 Qt::NoModifier,
+                                 3000,
+                                 Qt::Key_Return,
+                                 nadaCambia});
+                if (mundo().pantalla(n)->adelante.destino == 0)
+                    c.push_back({QStringLiteral("Right on screen %1, with no way out").arg(n),
+                                 n,
+                                 {},
+                                 nullptr,
+                                 Qt::Key_Right,
+                                 Qt::NoModifier,
+                                 3000,
+                                 Qt::Key_Return,
+                                 nadaCambia});
+            }
+            c.push_back({"Left in the answers",
+                         1,
+                         {},
+                         [](Juego &j) { j.mensajes->setFocus(); },
+                         Qt::Key_Left,
+                         Qt::NoModifier,
+                         3000,
+                         Qt::Key_Return,
+                         nadaCambia});
+            c.push_back({"Right during a conversation",
+                         4,
+                         {},
+                         charlaConNegro,
+                         Qt::Key_Right,
+                         Qt::NoModifier,
+                         3000,
+                         Qt::Key_Return,
+                         nadaCambia});
+            c.push_back({"Enter on a thing with a verb waiting",
+                         1,
+                         {},
+                         [](Juego &j) {
+                             enfocarLaPrimera(j);
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Mirar"));
+                         },
+                         Qt::Key_Return,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &j, const Foto &, const Foto &despues, const Modal &) {
+                             QCOMPARE(despues.frase, "Mirar " + j.partida().cosas().front().nombre);
+                             QVERIFY(!despues.mensajes.isEmpty());
+                             QVERIFY(despues.paseo);
+                         }});
+            c.push_back({"Enter on a thing with nothing waiting",
+                         1,
+                         {},
+                         enfocarLaPrimera,
+                         Qt::Key_Return,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &) {
+                             QVERIFY(despues.paseo);  // he walks there
+                             Foto igual = despues;
+                             igual.paseo = antes.paseo;
+                             QVERIFY(igual == antes);
+                         }});
+            c.push_back({"Enter on the scene with no thing focused",
+                         1,
+                         {},
+                         [](Juego &j) {
+                             enfocarLaPrimera(j);
+                             j.partida().ponerPantalla(4);
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Mirar"));
+                         },
+                         Qt::Key_Return,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         nadaCambia});
+            c.push_back({"Enter on the answers",
+                         1,
+                         {},
+                         [](Juego &j) {
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
+                             j.mensajes->setFocus();
+                         },
+                         Qt::Key_Return,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         nadaCambia});
+            c.push_back({"Enter on the inventory with a verb waiting",
+                         1,
+                         {"Pistola"},
+                         [](Juego &j) {
+                             j.inventario->setCurrentRow(1);
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
+                         },
+                         Qt::Key_Return,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &) {
+                             QCOMPARE(despues.frase, QString("Usar Pistola con "));
+                             QCOMPARE(despues.elegido, antes.elegido);
+                         }});
+            c.push_back({"Enter on the inventory with nothing waiting",
+                         1,
+                         {},
+                         nullptr,
+                         Qt::Key_Return,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         nadaCambia});
+            for (const auto &[nombre, t] : {std::pair{"Enter", Qt::Key_Return}, std::pair{"Space", Qt::Key_Space}})
+                c.push_back({QStringLiteral("%1 during a conversation").arg(nombre),
+                             4,
+                             {},
+                             charlaConNegro,
+                             t,
+                             Qt::NoModifier,
+                             0,
+                             Qt::Key_Return,
+                             [](Juego &j, const Foto &antes, const Foto &despues, const Modal &) {
+                                 QCOMPARE(despues.paso, antes.paso + 1);
+                                 QCOMPARE(despues.frase, antes.frase);
+                                 QVERIFY(j.partida().nombres().empty());
+                             }});
+            c.push_back({"Escape with a sentence half built",
+                         1,
+                         {},
+                         [](Juego &j) {
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
+                             j.partida().elegirObjeto(0);
+                         },
+                         Qt::Key_Escape,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &j, const Foto &antes, const Foto &despues, const Modal &m) {
+                             QCOMPARE(antes.frase, QString("Usar Placa con "));
+                             QCOMPARE(despues.frase, QString());
+                             QVERIFY(despues.encendidos.isEmpty());
+                             QCOMPARE(despues.mensajes, antes.mensajes);
+                             QVERIFY(!j.partida().frase().espera());
+                             QCOMPARE(m.clase, QString());
+                         }});
+            c.push_back({"Escape during a conversation",
+                         4,
+                         {},
+                         charlaConNegro,
+                         Qt::Key_Escape,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &j, const Foto &, const Foto &despues, const Modal &m) {
+                             const nucleo::Charla *negro = nullptr;
+                             for (const nucleo::Charla &ch : mundo().charlas)
+                                 if (QString::fromUtf8(ch.clave) == "Hablar con Negro")
+                                     negro = &ch;
+                             QVERIFY(negro);
+                             QVERIFY(!despues.charla);
+                             QVERIFY(!j.botonContinuar->visible() && j.botonMenu->visible());
+                             if (negro->marca)
+                                 QVERIFY(despues.marcas.contains(QString::fromUtf8(negro->marca)));
+                             QCOMPARE(m.clase, QString());
+                         }});
+            c.push_back({"Escape with nothing half built",
+                         1,
+                         {},
+                         nullptr,
+                         Qt::Key_Escape,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &j, const Foto &antes, const Foto &despues, const Modal &m) {
+                             QCOMPARE(m.clase, QString("Primero"));
+                             QVERIFY(m.conTecla);
+                             QVERIFY(j.isVisible());
+                             Foto igual = despues;
+                             igual.foco = antes.foco;
+                             QVERIFY(igual == antes);
+                         }});
+            c.push_back({"Escape with the menu already open",
+                         1,
+                         {},
+                         nullptr,
+                         Qt::Key_Escape,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Escape,
+                         [](Juego &j, const Foto &antes, const Foto &, const Modal &m) {
+                             // The second Escape goes to the menu, which stays.
+                             QCOMPARE(m.clase, QString("Primero"));
+                             QVERIFY(!m.conTecla);
+                             QCOMPARE(foto(j).frase, antes.frase);
+                             QCOMPARE(foto(j).mensajes, antes.mensajes);
+                         }});
+            for (const auto &[nombre, preparacion] :
+                 {std::pair<const char *, void (*)(Juego &)>{"F1", nullptr},
+                  std::pair<const char *, void (*)(Juego &)>{"F1 during a conversation", charlaConNegro}})
+                c.push_back({nombre,
+                             4,
+                             {},
+                             preparacion,
+                             Qt::Key_F1,
+                             Qt::NoModifier,
+                             0,
+                             Qt::Key_Return,
+                             [](Juego &, const Foto &antes, const Foto &despues, const Modal &m) {
+                                 QCOMPARE(m.clase, QString("QMessageBox"));
+                                 QCOMPARE(m.texto, teclas::ayuda(mundo().verbos));
+                                 QVERIFY(m.conTecla);
+                                 for (const teclas::Tecla &t : teclas::tabla(mundo().verbos))
+                                     QVERIFY2(m.texto.contains(t.nombre + ": " + t.hace), qPrintable(t.nombre));
+                                 QVERIFY(antes == despues);
+                             }});
+            return c;
+        }();
+        return r;
+    }
+};
+
+TELMURCIO_TEST_MAIN(Teclas)
+#include "tst_teclas.moc"
