@@ -55,7 +55,7 @@ std::vector<int> vecinas(const nucleo::Mundo &mundo, int n) {
 
 // The worker decodes what it is asked for, in order, and leaves each picture
 // here until the window thread takes it; one no longer wanted is dropped.
-struct Fondos::Taller {
+struct Fondos::Trabajador {
     std::mutex m;
     std::condition_variable_any cv;
     std::deque<Pedido> cola;
@@ -83,8 +83,8 @@ struct Fondos::Taller {
 };
 
 Fondos::Fondos(const nucleo::Mundo &mundo, Origen origen)
-    : mundo_(mundo), origen_(std::move(origen)), taller_(std::make_unique<Taller>()) {
-    taller_->hilo = std::jthread([t = taller_.get()](std::stop_token parar) { t->trabajar(parar); });
+    : mundo_(mundo), origen_(std::move(origen)), trabajador_(std::make_unique<Trabajador>()) {
+    trabajador_->hilo = std::jthread([t = trabajador_.get()](std::stop_token parar) { t->trabajar(parar); });
 }
 
 Fondos::~Fondos() = default;
@@ -126,7 +126,7 @@ QPixmap Fondos::fondo(int n, const Medida &m) {
 QPixmap Fondos::tomar(const QString &nombre, const Medida &m) {
     QImage im;
     {
-        Taller &t = *taller_;
+        Trabajador &t = *trabajador_;
         std::unique_lock l(t.m);
         std::erase_if(t.cola, [&](const Pedido &p) { return p.nombre == nombre; });
         t.cv.wait(l, [&] { return t.enCurso != nombre; });
@@ -154,7 +154,7 @@ void Fondos::encargar() {
         it = guardados_.contains(it.key()) && it->size() == medida_.pixeles ? std::next(it) : listos_.erase(it);
     const int e = escala();
     std::vector<QImage> sobrantes;  // freed outside the lock
-    Taller &t = *taller_;
+    Trabajador &t = *trabajador_;
     std::lock_guard l(t.m);
     t.queridos = QSet<QString>(guardados_.begin(), guardados_.end());
     for (auto it = t.hechos.begin(); it != t.hechos.end();)
@@ -172,7 +172,7 @@ void Fondos::encargar() {
 }
 
 void Fondos::adelantar() {
-    Taller &t = *taller_;
+    Trabajador &t = *trabajador_;
     std::lock_guard l(t.m);
     t.suelto = true;
     t.cv.notify_all();

@@ -61,7 +61,7 @@ public:
     void limitar(int limite);
 
 private:
-    struct Taller;  // the worker and what it shares with the window thread
+    struct Trabajador;  // the worker and what it shares with the window thread
     QString nombre(int n) const;
     QPixmap tomar(const QString &nombre, const Medida &m);
     void encargar();
@@ -72,7 +72,7 @@ private:
     Medida medida_;                   // the scene's, when it last showed a screen
     QStringList guardados_;           // kept, the one on show first
     QHash<QString, QPixmap> listos_;  // kept, taken from the worker
-    std::unique_ptr<Taller> taller_;
+    std::unique_ptr<Trabajador> trabajador_;
 };
 
 }  // namespace dibujos
