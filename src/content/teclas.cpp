@@ -14,7 +14,8 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
     QStringList barra;
     for (int i = 0; i < n; ++i)
         barra << QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromUtf8(verbos[size_t(i)].nombre));
-    const QString numeros = n > 1 ? QStringLiteral("1 … %1").arg(n) : QStringLiteral("1");
+    // Named alike however many verbs there are; the F1 box lists them.
+    const QString numeros = QStringLiteral("1, 2, 3…");
     // Tables keep the hand layout that reads like a table.
     // clang-format off
     return {
