@@ -13,8 +13,6 @@ namespace nucleo {
 
 namespace {
 
-bool dentro(const Caja &k, float x, float y) { return x >= k.x1 && x <= k.x2 && y >= k.y1 && y <= k.y2; }
-
 // Adds a name, or the ways it can be named to one there already.
 void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, bool cierra) {
     const auto n = std::find_if(nombres.begin(), nombres.end(), [&](const Nombrable &x) { return x.nombre == nombre; });
@@ -24,24 +22,6 @@ void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, b
     }
     n->abre = n->abre || abre;
     n->cierra = n->cierra || cierra;
-}
-
-// Along one axis of the scene, the boxes' edges and a point between each two:
-// a click anywhere falls in the boxes one of these points falls in.
-std::vector<float> puntos(std::vector<float> bordes, float largo) {
-    bordes.push_back(0);
-    bordes.push_back(largo);
-    for (float &b : bordes)
-        b = std::clamp(b, 0.f, largo);
-    std::sort(bordes.begin(), bordes.end());
-    bordes.erase(std::unique(bordes.begin(), bordes.end()), bordes.end());
-    std::vector<float> r;
-    for (size_t i = 0; i < bordes.size(); ++i) {
-        if (i > 0)
-            r.push_back((bordes[i - 1] + bordes[i]) / 2);
-        r.push_back(bordes[i]);
-    }
-    return r;
 }
 
 }  // namespace
@@ -137,31 +117,21 @@ void Alcance::recorrer() {
 void Alcance::apuntar(int n) {
     const Pantalla &p = *mundo_.pantalla(n);
     const bool muerto = muertoEn(n);
-    std::vector<float> xs, ys;
-    auto bordes = [&](const Caja &k) {
-        xs.insert(xs.end(), {k.x1, k.x2});
-        ys.insert(ys.end(), {k.y1, k.y2});
-    };
-    for (const Cosa &c : p.cosas)
-        bordes(c.caja);
-    if (muerto)
-        bordes(mundo_.muerto.caja);
     std::vector<bool> visibles(p.cosas.size(), false);
     std::vector<Nombrable> hallados;
-    for (float x : puntos(xs, kEscenaAncho))
-        for (float y : puntos(ys, kEscenaAlto)) {
-            if (muerto && dentro(mundo_.muerto.caja, x, y))
-                continue;  // the corpse's own control, over the scene, takes the click
-            const Hallazgo h = cosaEn(&p, x, y);
-            if (h.nombre.isEmpty())
-                continue;
-            for (size_t i = p.cosas.size(); i-- > 0;)  // the later box names it
-                if (dentro(p.cosas[i].caja, x, y)) {
-                    visibles[i] = true;
-                    break;
-                }
-            anadir(hallados, h.nombre, !h.cierra, h.cierra);
-        }
+    for (const Sitio &s : sitiosDistintos(p, muerto ? &mundo_.muerto : nullptr)) {
+        if (muerto && mundo_.muerto.caja.contiene(s.x, s.y))
+            continue;  // the corpse's own control, over the scene, takes the click
+        const Hallazgo h = cosaEn(&p, s.x, s.y);
+        if (h.nombre.isEmpty())
+            continue;
+        for (size_t i = p.cosas.size(); i-- > 0;)  // the later box names it
+            if (p.cosas[i].caja.contiene(s.x, s.y)) {
+                visibles[i] = true;
+                break;
+            }
+        anadir(hallados, h.nombre, !h.cierra, h.cierra);
+    }
     if (muerto)
         anadir(hallados, QString::fromUtf8(mundo_.muerto.nombre), true, false);
     for (const QString &o : objetos_)

@@ -22,6 +22,7 @@ enum class Mando {
 // A rectangle inside the scene picture, in twips, edges included.
 struct Caja {
     float x1, x2, y1, y2;
+    bool contiene(float x, float y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
     bool operator==(const Caja &) const = default;
 };
 

@@ -161,6 +161,11 @@ void Partida::tic(Reloj r) {
     refrescar();
 }
 
+QString Partida::lugar() const {
+    const Pantalla *p = mundo_.pantalla(estado_.pantalla);
+    return p && p->lugar ? QString::fromUtf8(p->lugar) : QStringLiteral("Pantalla %1").arg(estado_.pantalla);
+}
+
 void Partida::verDetective(bool visible) { mandos_.mostrar(Mando::Detective, visible); }
 
 void Partida::mostrarNombres(bool pedidos) {
@@ -202,16 +207,17 @@ void Partida::refrescarNombres() {
 }
 
 // Told once the action is over: on entering a screen with the corpse, the
-// screen and the corpse together.
+// screen and the corpse together. Worked out anew only when one of them
+// changed, not on every tick of a walk.
 void Partida::refrescarCosas() {
     const int aqui = estado_.pantalla;
-    std::vector<CosaEnEscena> nuevas =
-        cosasEnEscena(mundo_.pantalla(aqui), mandos_.visible(Mando::Muerto) ? &mundo_.muerto : nullptr);
-    if (aqui == lugar_ && nuevas == cosas_)
+    const bool conMuerto = mandos_.visible(Mando::Muerto);
+    if (aqui == lugar_ && conMuerto == conMuerto_)
         return;
     const bool otraPantalla = aqui != lugar_;
     lugar_ = aqui;
-    cosas_ = std::move(nuevas);
+    conMuerto_ = conMuerto;
+    cosas_ = cosasEnEscena(mundo_.pantalla(aqui), conMuerto ? &mundo_.muerto : nullptr);
     vista_.cosas(cosas_, otraPantalla);
 }
 

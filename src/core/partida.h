@@ -67,6 +67,9 @@ public:
     const Muestra &muestra() const { return muestra_; }
     // The names on show while Space is held.
     const std::vector<Nombre> &nombres() const { return nombres_; }
+    // Where the detective is, as a player would say it ("Fuera del bar"); the
+    // screen's number where the content names no place.
+    QString lugar() const;
     // The things of the screen on show, the corpse among them where it shows, left to right.
     const std::vector<CosaEnEscena> &cosas() const { return cosas_; }
     Azar &azar() { return azar_; }
@@ -103,7 +106,8 @@ private:
     Muestra muestra_;
     bool nombresPedidos_ = false;
     std::vector<Nombre> nombres_;
-    int lugar_ = 0;  // the screen whose things the window was last told
+    int lugar_ = 0;           // the screen whose things the window was last told
+    bool conMuerto_ = false;  // and whether the corpse was among them
     std::vector<CosaEnEscena> cosas_;
 };
 

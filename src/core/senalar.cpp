@@ -2,6 +2,7 @@
 #include "senalar.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace nucleo {
 
@@ -10,8 +11,7 @@ Hallazgo cosaEn(const Pantalla *pantalla, float x, float y) {
     if (!pantalla)
         return h;
     for (const Cosa &c : pantalla->cosas) {
-        const Caja &k = c.caja;
-        if (x < k.x1 || x > k.x2 || y < k.y1 || y > k.y2)
+        if (!c.caja.contiene(x, y))
             continue;
         h.nombre = QString::fromUtf8(c.nombre);
         h.cierra = h.cierra || c.cierra;
@@ -34,19 +34,40 @@ Nombre nombreEn(const char *nombre, const Caja &k) {
 
 bool alAlcance(const Caja &k) { return k.x1 < kEscenaAncho && k.y1 < kEscenaAlto; }  // else out of the pointer's reach
 
-bool dentro(const Caja &k, float x, float y) { return x >= k.x1 && x <= k.x2 && y >= k.y1 && y <= k.y2; }
+// Along one axis of the scene, the boxes' edges and a point between each two.
+std::vector<float> puntos(std::vector<float> bordes, float largo) {
+    bordes.push_back(0);
+    bordes.push_back(largo);
+    for (float &b : bordes)
+        b = std::clamp(b, 0.f, largo);
+    std::sort(bordes.begin(), bordes.end());
+    bordes.erase(std::unique(bordes.begin(), bordes.end()), bordes.end());
+    std::vector<float> r;
+    for (size_t i = 0; i < bordes.size(); ++i) {
+        if (i > 0)
+            r.push_back((bordes[i - 1] + bordes[i]) / 2);
+        r.push_back(bordes[i]);
+    }
+    return r;
+}
 
 // Where a click inside the box names that thing (the corpse's control, when
-// it shows, takes the clicks on its box): the box's middle, else the first
-// point of a grid over it, row by row.
+// it shows, takes the clicks on its box): the box's middle, else the first of
+// the scene's distinct places inside it that does.
 bool puntoQueNombra(const Pantalla *p, const Cuerpo *muerto, const QString &nombre, const Caja &k, float &x, float &y) {
-    constexpr int kLado = 9;
-    for (int i = -1; i < kLado * kLado; ++i) {
-        x = i < 0 ? (k.x1 + k.x2) / 2 : k.x1 + (k.x2 - k.x1) * float(i % kLado) / (kLado - 1);
-        y = i < 0 ? (k.y1 + k.y2) / 2 : k.y1 + (k.y2 - k.y1) * float(i / kLado) / (kLado - 1);
-        if (cosaEn(p, x, y).nombre == nombre && !(muerto && dentro(muerto->caja, x, y)))
+    auto nombra = [&](float px, float py) {
+        return cosaEn(p, px, py).nombre == nombre && !(muerto && muerto->caja.contiene(px, py));
+    };
+    x = (k.x1 + k.x2) / 2;
+    y = (k.y1 + k.y2) / 2;
+    if (nombra(x, y))
+        return true;
+    for (const Sitio &s : sitiosDistintos(*p, muerto))
+        if (k.contiene(s.x, s.y) && nombra(s.x, s.y)) {
+            x = s.x;
+            y = s.y;
             return true;
-    }
+        }
     return false;
 }
 
@@ -60,6 +81,24 @@ std::vector<Nombre> nombresEn(const Pantalla *pantalla, const Cuerpo *muerto) {
                 r.push_back(nombreEn(c.nombre, c.caja));
     if (muerto)
         r.push_back(nombreEn(muerto->nombre, muerto->caja));
+    return r;
+}
+
+std::vector<Sitio> sitiosDistintos(const Pantalla &pantalla, const Cuerpo *muerto) {
+    std::vector<float> xs, ys;
+    auto bordes = [&](const Caja &k) {
+        xs.insert(xs.end(), {k.x1, k.x2});
+        ys.insert(ys.end(), {k.y1, k.y2});
+    };
+    for (const Cosa &c : pantalla.cosas)
+        bordes(c.caja);
+    if (muerto)
+        bordes(muerto->caja);
+    const std::vector<float> enX = puntos(xs, kEscenaAncho), enY = puntos(ys, kEscenaAlto);
+    std::vector<Sitio> r;
+    r.reserve(enX.size() * enY.size());
+    for (float x : enX)
+        std::transform(enY.begin(), enY.end(), std::back_inserter(r), [x](float y) { return Sitio{x, y}; });
     return r;
 }
 

@@ -22,6 +22,16 @@ Hallazgo cosaEn(const Pantalla *pantalla, float x, float y);
 // each name at the centre of the part of its box inside the scene.
 std::vector<Nombre> nombresEn(const Pantalla *pantalla, const Cuerpo *muerto);
 
+// A point of the scene, scene twips.
+struct Sitio {
+    float x, y;
+};
+
+// Every distinct place of the scene for the pointer: along each axis, the
+// edges of the screen's boxes (and the corpse's, when given) and a point
+// between each two. A click anywhere names what one of these points names.
+std::vector<Sitio> sitiosDistintos(const Pantalla &pantalla, const Cuerpo *muerto);
+
 // The things of a screen the pointer can name, and the corpse when given, left
 // to right by the middle of the part of each box inside the scene. Each comes
 // with a point where a click names it: that middle, unless a later box covers

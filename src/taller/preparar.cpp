@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preparar.h"
 
+#include "../core/alcance.h"
 #include "../windows/juego.h"
 
 #include <QCommandLineParser>
@@ -43,21 +44,6 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     return p;
 }
 
-namespace {
-
-// A door of the script brings the corpse onto that screen.
-bool conMuerto(const nucleo::Mundo &m, int n) {
-    auto lleva = [n](const std::vector<nucleo::Orden> &ordenes) {
-        return std::any_of(ordenes.begin(), ordenes.end(), [n](const nucleo::Orden &o) {
-            return o.efecto == nucleo::Efecto::Entrar && o.pantalla == n && o.conMuerto;
-        });
-    };
-    return lleva(m.globales) || std::any_of(m.pantallas.begin(), m.pantallas.end(),
-                                            [&](const nucleo::Pantalla &p) { return lleva(p.ordenes); });
-}
-
-}  // namespace
-
 void preparar(Juego &juego, const Preparativos &p) {
     nucleo::Partida &partida = juego.partida();
     const nucleo::Mundo &m = partida.mundo();
@@ -66,7 +52,7 @@ void preparar(Juego &juego, const Preparativos &p) {
         const nucleo::Limites &lim = m.pantalla(p.pantalla)->limites;
         partida.paseo().colocar(std::clamp(partida.paseo().left(), lim.izquierda, lim.derecha), partida.paseo().top());
     }
-    if (p.muerto || conMuerto(m, partida.estado().pantalla))
+    if (p.muerto || nucleo::Alcance(m).muertoEn(partida.estado().pantalla))
         partida.mostrar(nucleo::Mando::Muerto, true);
     for (const QString &o : p.objetos)
         partida.darObjeto(o);

@@ -88,8 +88,7 @@ public:
         Juego *j = juego();
         if (t != QAccessible::Name || !j || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        const nucleo::Pantalla *p = j->partida().mundo().pantalla(j->partida().estado().pantalla);
-        return p && p->lugar ? QString::fromUtf8(p->lugar) : QString();
+        return j->partida().lugar();
     }
 
     int childCount() const override { return int(piezas().size()); }

@@ -327,10 +327,7 @@ void Juego::cosasCambiadas(bool otraPantalla) {
     enfocarCosa(-1);
     if (!otraPantalla)
         return;
-    const int n = partida_.estado().pantalla;
-    const nucleo::Pantalla *p = partida_.mundo().pantalla(n);
-    const QString lugar = p && p->lugar ? QString::fromUtf8(p->lugar) : QStringLiteral("Pantalla %1").arg(n);
-    anunciador_->lugar(lugar, int(partida_.cosas().size()));
+    anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
     lugarAccesible(*this);  // the scene is named for it
 }
 

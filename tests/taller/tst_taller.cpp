@@ -4,6 +4,7 @@
 // the boxes and walking bounds, which F2 shows and hides.
 #include "apoyo/apoyo.h"
 #include "content/contenido.h"
+#include "core/alcance.h"
 #include "taller/contornos.h"
 #include "taller/preparar.h"
 
@@ -89,11 +90,7 @@ private slots:
         QVERIFY(j.detective->left() >= lim.izquierda && j.detective->left() <= lim.derecha);
         QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel y sangre"}));
         QVERIFY(marcado(j, "habladoJefe"));
-        bool porUnaPuerta = false;
-        for (const nucleo::Pantalla &q : mundo().pantallas)
-            for (const nucleo::Orden &o : q.ordenes)
-                porUnaPuerta |= o.efecto == nucleo::Efecto::Entrar && o.pantalla == pantalla && o.conMuerto;
-        QCOMPARE(j.muerto->visible(), porUnaPuerta);
+        QCOMPARE(j.muerto->visible(), nucleo::Alcance(mundo()).muertoEn(pantalla));  // where play brings it
     }
 
     // The outlines lie over the scene, follow the screen on show, let the
