@@ -381,7 +381,7 @@ int partida() {
                 }));
     // Into the bar, as its door leads (the walk ends there): no way forward,
     // so the right arrow ticks with nothing to move.
-    j.partida().paseo().entrar(3);
+    j.partida().paseo().entrar(3, 600);
     j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
     j.partida().flecha(Lado::Derecha);
     std::printf("cpu_flecha_sin_salida_pct %.3f\n", cpuDurante(10));

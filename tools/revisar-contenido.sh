@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 tools/prepare.sh ninja-build lld
 # The content check over the real world (tst_contenido) and with planted
 # mistakes, then the tests that walk the screens, commands and conversations.
-pruebas=(tst_contenido tst_nucleo_revision tst_nucleo_nombres tst_guion tst_conversacion tst_interprete tst_senalar
+pruebas=(tst_contenido tst_nucleo_revision tst_nucleo_solucion tst_nucleo_nombres tst_guion tst_conversacion tst_interprete tst_senalar
     tst_viajes tst_partida)
 if [ ! -f build/contenido/CMakeCache.txt ]; then
     cmake -S . -B build/contenido -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELMURCIO_TESTS=ON \

@@ -24,6 +24,7 @@ const nucleo::Mundo &mundo() {
         // An arrow walk leaves the screen once the detective's Left reaches these.
         .bordeDerecho = 8500,
         .bordeIzquierdo = 700,
+        .pistas = pistas,
     };
     return m;
 }

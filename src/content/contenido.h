@@ -22,5 +22,7 @@ extern const std::vector<nucleo::Comodin> comodines;
 extern const std::vector<std::vector<const char *>> mentiras;
 // The five refusals.
 extern const std::vector<const char *> negativas;
+// What hints are made of.
+extern const nucleo::TextosDePista pistas;
 
 }  // namespace contenido

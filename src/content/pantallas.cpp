@@ -65,6 +65,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
              .lineas = {"Un buen golpe siempre es la llave maestra de cualquier puerta."},
              .efecto = Efecto::Entrar,
              .pantalla = 3,
+             .llegada = 600,
              .conMuerto = true},
         },
     },
@@ -171,7 +172,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
             {.claves = {"MIRAR CIUDAD"},
              .lineas = {"Odio la ciudad. Preferiría estar tirado a la bartola en el campo",
                         "todo el santo día sin hacer absolutamente nada."}},
-            {.claves = {"USAR CAMINO"}, .efecto = Efecto::Entrar, .pantalla = 10},
+            {.claves = {"USAR CAMINO"}, .efecto = Efecto::Entrar, .pantalla = 10, .llegada = 600},
             {.claves = {"MIRAR CAMINO"}, .lineas = {"Bah, un camino de mierda como otro cualquiera."}},
         },
     },
@@ -191,7 +192,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
              .lineas = {"Fue mi profesor de matemáticas en el colegio.",
                         "Ahora es el guarda de seguridad de la comisaría."}},
             {.claves = {"HABLAR CON D. MIGUEL"}, .efecto = Efecto::Charla},
-            {.claves = {"USAR PUERTA"}, .efecto = Efecto::Entrar, .pantalla = 7},
+            {.claves = {"USAR PUERTA"}, .efecto = Efecto::Entrar, .pantalla = 7, .llegada = 600},
         },
     },
 
@@ -221,8 +222,8 @@ const std::vector<nucleo::Pantalla> pantallas = {
                         "Se gratificará con 3 euros y medio.",
                         "No se admiten devoluciones.",
                         "P. D.: Después del 1 va el 2."}},
-            {.claves = {"USAR OFICINA/ASEO"}, .efecto = Efecto::Entrar, .pantalla = 8},
-            {.claves = {"USAR OFICINA"}, .efecto = Efecto::Entrar, .pantalla = 9},
+            {.claves = {"USAR OFICINA/ASEO"}, .efecto = Efecto::Entrar, .pantalla = 8, .llegada = 600},
+            {.claves = {"USAR OFICINA"}, .efecto = Efecto::Entrar, .pantalla = 9, .llegada = 600},
         },
     },
 
@@ -287,7 +288,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
         },
         .ordenes = {
             {.claves = {"MIRAR CARTEL"}, .lineas = {"Bonito nombre para una guardería, sí señor."}},
-            {.claves = {"USAR PUERTA"}, .efecto = Efecto::Entrar, .pantalla = 11},
+            {.claves = {"USAR PUERTA"}, .efecto = Efecto::Entrar, .pantalla = 11, .llegada = 600},
         },
     },
 

@@ -43,5 +43,20 @@ const std::vector<const char *> negativas = {
     "Esas ideas no conducen a ningún sitio.",
 };
 
+// Hints, made from the next step of the shortest way to solve the case.
+const nucleo::TextosDePista pistas = {
+    .ir = "Algo me dice que debería ir a %1.",
+    .volver = "Algo me dice que debería volver a %1.",
+    .fijarse = "Algo me dice que aquí hay algo que hacer con %1.",
+    .encima = "Algo me dice que la respuesta está en lo que llevo encima.",
+    .una = "Me huele que tiene que ver con %1.",
+    .dos = "Me huele que %1 y %2 tienen algo que ver.",
+    .frase = "Probaré: %1.",
+    .derecha = "Probaré a ir por la derecha, hacia %1.",
+    .izquierda = "Probaré a ir por la izquierda, hacia %1.",
+    .charla = "Primero tengo que acabar esta conversación.",
+    .perdida = "Este caso ya no tiene solución. Tendré que empezar el juego de nuevo.",
+};
+
 // clang-format on
 }  // namespace contenido

@@ -36,6 +36,9 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
         {"Esc", "Escape",
          "deshace la frase a medias; en una conversación, la termina de golpe; si no, abre el menú"},
         {"F1", "F1", "esta lista de teclas"},
+        {"F3", "F3",
+         "una pista: adónde ir; pedida otra vez sin avanzar, con qué cosas; y la tercera vez, qué hacer "
+         "exactamente"},
     };
     // clang-format on
 }

@@ -14,10 +14,11 @@ namespace nucleo {
 namespace {
 
 // Adds a name, or the ways it can be named to one there already.
-void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, bool cierra) {
-    const auto n = std::find_if(nombres.begin(), nombres.end(), [&](const Nombrable &x) { return x.nombre == nombre; });
+void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, bool cierra, Origen origen) {
+    const auto n = std::find_if(nombres.begin(), nombres.end(),
+                                [&](const Nombrable &x) { return x.nombre == nombre && x.origen == origen; });
     if (n == nombres.end()) {
-        nombres.push_back({nombre, abre, cierra});
+        nombres.push_back({nombre, abre, cierra, origen});
         return;
     }
     n->abre = n->abre || abre;
@@ -26,32 +27,67 @@ void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, b
 
 }  // namespace
 
-QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave) {
+std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
+                                  const QString &clave) {
     const Partes partes = partir(verbos, clave);
     if (partes.verbo < 0)
         return {};
     const Verbo &verbo = verbos[size_t(partes.verbo)];
-    // The spellings a name of the key can be clicked as, leaving the sentence
-    // open or completing it, as asked.
+    // The names of the key can be clicked as, leaving the sentence open or
+    // completing it, as asked.
     auto deletreos = [&](const QString &nombre, bool abre, bool cierra) {
-        QStringList r;
+        std::vector<const Nombrable *> r;
         for (const Nombrable &n : nombres)
             if (n.nombre.toUpper() == nombre && ((abre && n.abre) || (cierra && n.cierra)))
-                r << n.nombre;
+                r.push_back(&n);
         return r;
     };
     const QString prefijo = QString::fromUtf8(verbo.prefijo);
-    QStringList r;
+    std::vector<Construida> r;
+    auto poner = [&](QString frase, std::vector<Nombrable> usados) {
+        if (std::none_of(r.begin(), r.end(), [&](const Construida &c) { return c.frase == frase; }))
+            r.push_back({std::move(frase), partes.verbo, std::move(usados)});
+    };
     if (partes.nombres.size() == 1) {
-        for (const QString &n : deletreos(partes.nombres[0], verbo.cosas == 1, true))
-            r << prefijo + n;
+        for (const Nombrable *n : deletreos(partes.nombres[0], verbo.cosas == 1, true))
+            poner(prefijo + n->nombre, {*n});
     } else {
-        for (const QString &a : deletreos(partes.nombres[0], true, false))
-            for (const QString &b : deletreos(partes.nombres[1], true, true))
-                r << prefijo + a + QStringLiteral(" con ") + b;
+        for (const Nombrable *a : deletreos(partes.nombres[0], true, false))
+            for (const Nombrable *b : deletreos(partes.nombres[1], true, true))
+                poner(prefijo + a->nombre + QStringLiteral(" con ") + b->nombre, {*a, *b});
     }
-    r.removeDuplicates();
     return r;
+}
+
+QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave) {
+    QStringList r;
+    for (const Construida &c : construir(verbos, nombres, clave))
+        r << c.frase;
+    return r;
+}
+
+// Every distinct place of the scene, asked what the pointer names there.
+std::vector<Nombrable> cosasClicables(const Mundo &mundo, int pantalla, bool muerto, std::vector<bool> *visibles) {
+    const Pantalla *p = mundo.pantalla(pantalla);
+    if (!p)
+        return {};
+    if (visibles)
+        visibles->assign(p->cosas.size(), false);
+    std::vector<Nombrable> hallados;
+    for (const Sitio &s : sitiosDistintos(*p, muerto ? &mundo.muerto : nullptr)) {
+        if (muerto && mundo.muerto.caja.contiene(s.x, s.y))
+            continue;  // the corpse's own control, over the scene, takes the click
+        const Hallazgo h = cosaEn(p, s.x, s.y);
+        if (h.nombre.isEmpty())
+            continue;
+        for (size_t i = p->cosas.size(); visibles && i-- > 0;)  // the later box names it
+            if (p->cosas[i].caja.contiene(s.x, s.y)) {
+                (*visibles)[i] = true;
+                break;
+            }
+        anadir(hallados, h.nombre, !h.cierra, h.cierra, Origen::Cosa);
+    }
+    return hallados;
 }
 
 Alcance::Alcance(const Mundo &mundo) : mundo_(mundo) {
@@ -113,29 +149,15 @@ void Alcance::recorrer() {
     }
 }
 
-// Every distinct place of the scene, asked what the pointer names there.
+// What clicks on a screen name: its things, the corpse where it shows, every item.
 void Alcance::apuntar(int n) {
-    const Pantalla &p = *mundo_.pantalla(n);
     const bool muerto = muertoEn(n);
-    std::vector<bool> visibles(p.cosas.size(), false);
-    std::vector<Nombrable> hallados;
-    for (const Sitio &s : sitiosDistintos(p, muerto ? &mundo_.muerto : nullptr)) {
-        if (muerto && mundo_.muerto.caja.contiene(s.x, s.y))
-            continue;  // the corpse's own control, over the scene, takes the click
-        const Hallazgo h = cosaEn(&p, s.x, s.y);
-        if (h.nombre.isEmpty())
-            continue;
-        for (size_t i = p.cosas.size(); i-- > 0;)  // the later box names it
-            if (p.cosas[i].caja.contiene(s.x, s.y)) {
-                visibles[i] = true;
-                break;
-            }
-        anadir(hallados, h.nombre, !h.cierra, h.cierra);
-    }
+    std::vector<bool> visibles;
+    std::vector<Nombrable> hallados = cosasClicables(mundo_, n, muerto, &visibles);
     if (muerto)
-        anadir(hallados, QString::fromUtf8(mundo_.muerto.nombre), true, false);
+        anadir(hallados, QString::fromUtf8(mundo_.muerto.nombre), true, false, Origen::Muerto);
     for (const QString &o : objetos_)
-        anadir(hallados, o, true, false);  // items never complete a sentence
+        anadir(hallados, o, true, false, Origen::Objeto);  // items never complete a sentence
     visibles_.push_back(std::move(visibles));
     nombres_.push_back(std::move(hallados));
 }

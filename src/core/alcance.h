@@ -13,17 +13,40 @@
 
 namespace nucleo {
 
+// What a click names: a thing of the scene, the corpse or an item held.
+enum class Origen { Cosa, Muerto, Objeto };
+
 // A name clicks give on a screen, and how it leaves the sentence.
 struct Nombrable {
     QString nombre;       // its own spelling
     bool abre = false;    // it can be named leaving a two-thing sentence open
     bool cierra = false;  // it can be named completing the sentence
+    Origen origen = Origen::Cosa;
+    bool operator==(const Nombrable &) const = default;
+};
+
+// A sentence clicks build: its text, its verb and what each name is.
+struct Construida {
+    QString frase;
+    int verbo = -1;  // row of the verb table
+    std::vector<Nombrable> nombres;
 };
 
 // The sentences that naming from those names builds for a key (upper case),
 // each name in its own spelling: the verb's prefix, then one name, or for a
 // two-thing verb a name that completes the sentence or two names with " con ".
+// Each text once, built from the first names that build it.
+std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
+                                  const QString &clave);
+// The same sentences' texts.
 QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave);
+
+// The things of a screen some click names, each once, with the corpse shown
+// or not (its control, over the scene, takes the clicks on its box). The
+// corpse itself is not among them. With `visibles`, which of the screen's
+// things some point names.
+std::vector<Nombrable> cosasClicables(const Mundo &mundo, int pantalla, bool muerto,
+                                      std::vector<bool> *visibles = nullptr);
 
 // Everything in reach in a world.
 class Alcance {

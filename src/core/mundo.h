@@ -66,10 +66,15 @@ struct Orden {
     std::vector<const char *> lineas = {};
     Efecto efecto = Efecto::Ninguno;
     int pantalla = 0;              // Entrar: where to
+    float llegada = 0;             // Entrar: the detective's Left there, window twips
     bool conMuerto = false;        // Entrar: the corpse shows
     const char *marca = nullptr;   // story flag set after the lines
     const char *quitar = nullptr;  // item taken after the lines
     const char *dar = nullptr;     // item given last
+    // Meant so: no play reaches the row, or after it the case can no longer
+    // be solved. The content's check accepts exactly that of a row so marked.
+    bool inalcanzable = false;
+    bool sinSalida = false;
 };
 
 // Walking bounds of the sprite's Left on a screen.
@@ -136,6 +141,22 @@ struct Inicio {
     const char *objeto;
 };
 
+// What hints are made of, in the detective's voice. %1 and %2 are filled
+// with the names of places, things and items, or a whole sentence.
+struct TextosDePista {
+    const char *ir = "";         // where to go: a place not seen yet
+    const char *volver = "";     // where to go: a place seen already
+    const char *fijarse = "";    // here: the thing of the scene to look at
+    const char *encima = "";     // here: the things are items held
+    const char *una = "";        // the one thing of the sentence
+    const char *dos = "";        // its two things
+    const char *frase = "";      // the whole sentence
+    const char *derecha = "";    // the way there: the right arrow, towards a place
+    const char *izquierda = "";  // the left arrow
+    const char *charla = "";     // during a conversation
+    const char *perdida = "";    // the case can no longer be solved
+};
+
 // The whole content the rules work on.
 struct Mundo {
     std::vector<Pantalla> pantallas;  // screen n is pantallas[n - 1]
@@ -148,6 +169,7 @@ struct Mundo {
     Cuerpo muerto;
     Inicio inicio;
     float bordeDerecho, bordeIzquierdo;  // an arrow walk leaves the screen here
+    TextosDePista pistas = {};
 
     const Pantalla *pantalla(int n) const {
         return n >= 1 && n <= int(pantallas.size()) ? &pantallas[std::size_t(n - 1)] : nullptr;

@@ -3,6 +3,8 @@
 
 #include "senalar.h"
 
+#include <algorithm>
+
 namespace nucleo {
 
 Partida::Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista)
@@ -11,7 +13,8 @@ Partida::Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista)
       mandos_(vista),
       paseo_(mundo, estado_, ajustes, mandos_),
       interprete_(mundo, azar_),
-      conversacion_(*this) {}
+      conversacion_(*this),
+      pistas_(mundo) {}
 
 void Partida::empezar() {
     for (Mando m : {Mando::Menu, Mando::Detective})
@@ -29,6 +32,31 @@ void Partida::empezar() {
 void Partida::ponerPantalla(int n) {
     estado_.pantalla = n;
     vista_.fondo(n);
+    refrescar();
+}
+
+Situacion Partida::situacion() const {
+    QStringList marcas(estado_.marcas.begin(), estado_.marcas.end());
+    marcas.sort();
+    return {estado_.pantalla, estado_.objetos.nombres(), marcas, mandos_.visible(Mando::Muerto)};
+}
+
+void Partida::situar(const Situacion &s) {
+    deshacerFrase();
+    if (s.pantalla != estado_.pantalla)
+        ponerPantalla(s.pantalla);
+    if (const Pantalla *p = mundo_.pantalla(s.pantalla))
+        paseo_.colocar(std::clamp(paseo_.left(), p->limites.izquierda, p->limites.derecha), paseo_.top());
+    if (s.objetos != estado_.objetos.nombres()) {
+        while (estado_.objetos.cuantos() > 0)
+            vista_.objetoQuitado(estado_.objetos.quitar(estado_.objetos.en(estado_.objetos.cuantos() - 1)));
+        for (const QString &o : s.objetos)
+            if (estado_.objetos.dar(o))
+                vista_.objetoAnadido(o);
+    }
+    estado_.marcas = QSet<QString>(s.marcas.begin(), s.marcas.end());
+    if (s.muerto != mandos_.visible(Mando::Muerto))
+        mandos_.mostrar(Mando::Muerto, s.muerto);
     refrescar();
 }
 
@@ -124,6 +152,30 @@ void Partida::flecha(Lado lado) {
     paseo_.flecha(lado);
 }
 
+void Partida::cruzar(Lado lado) {
+    if (!mandos_.visible(lado == Lado::Derecha ? Mando::FlechaDerecha : Mando::FlechaIzquierda))
+        return;
+    apagarVerbos();
+    if (paseo_.cruzar(lado))
+        ocultarMuestra();
+    refrescar();
+}
+
+Pista Partida::pedirPista() {
+    if (conversacion_.enCurso()) {
+        const Pista p{pistas_.enConversacion()};
+        const std::pair paso{conversacion_.charla(), conversacion_.paso()};
+        if (paso != pistaEnCharla_)
+            vista_.escribir(p.texto);
+        pistaEnCharla_ = paso;
+        return p;
+    }
+    const Pista p = pistas_.pedir(situacion(), vistas_);
+    vista_.borrarMensajes();
+    vista_.escribir(p.texto);
+    return p;
+}
+
 void Partida::decir(int verbo, const QStringList &nombres) {
     if (verbo < 0 || verbo >= int(mundo_.verbos.size()))
         return;
@@ -216,6 +268,8 @@ void Partida::refrescarCosas() {
         return;
     const bool otraPantalla = aqui != lugar_;
     lugar_ = aqui;
+    if (mundo_.pantalla(aqui))
+        vistas_ << aqui;
     conMuerto_ = conMuerto;
     cosas_ = cosasEnEscena(mundo_.pantalla(aqui), conMuerto ? &mundo_.muerto : nullptr);
     vista_.cosas(cosas_, otraPantalla);
@@ -237,7 +291,7 @@ void Partida::ejecutar(const Respuesta &r) {
     switch (o->efecto) {
     case Efecto::Entrar:  // the place first (it clears the messages), then the lines
         borrarMensajes();
-        paseo_.entrar(o->pantalla);
+        paseo_.entrar(o->pantalla, o->llegada);
         ocultarMuestra();
         refrescarFlechas();
         if (o->conMuerto)

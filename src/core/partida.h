@@ -12,6 +12,8 @@
 #include "mandos.h"
 #include "mundo.h"
 #include "paseo.h"
+#include "pista.h"
+#include "situacion.h"
 #include "vista.h"
 
 namespace nucleo {
@@ -32,6 +34,8 @@ public:
     void moverEnMuerto();
     void pulsarMuerto();
     void flecha(Lado lado);
+    // An arrow on show, its walk over at once (the solver's way to travel).
+    void cruzar(Lado lado);
     void continuar();  // the conversation's continue button
     // A sentence still waiting for a thing goes: no verb lit, the sentence
     // line empty. False when none was waiting.
@@ -45,9 +49,21 @@ public:
     // screen on show.
     void mostrarNombres(bool pedidos);
 
+    // A hint, written as an answer: the game and the sentence being built
+    // stay as they are. During a conversation it only says, once a step,
+    // that the conversation comes first.
+    Pista pedirPista();
+
     // A whole sentence at once, as clicks would build it: the verb, then each
     // thing, the last one closing it.
     void decir(int verbo, const QStringList &nombres);
+
+    // Where the game stands, as far as any answer can tell.
+    Situacion situacion() const;
+    // The game put where a situation says: its screen on show (the detective
+    // where he stood, within its bounds), its items in the inventory, its
+    // story flags and the corpse; no sentence waiting. Not during a conversation.
+    void situar(const Situacion &s);
 
     // --- For set-ups (and tests) ---
     void ponerPantalla(int n);  // the screen on show, without entering it
@@ -109,6 +125,9 @@ private:
     int lugar_ = 0;           // the screen whose things the window was last told
     bool conMuerto_ = false;  // and whether the corpse was among them
     std::vector<CosaEnEscena> cosas_;
+    QSet<int> vistas_;  // the screens seen in this game
+    Pistas pistas_;
+    std::pair<const Charla *, int> pistaEnCharla_ = {nullptr, 0};  // the step a hint was last added to
 };
 
 }  // namespace nucleo

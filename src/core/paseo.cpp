@@ -97,11 +97,11 @@ void Paseo::flecha(Lado lado) {
     mandos_.encender(sentido(lado).flecha, true);
 }
 
-void Paseo::entrar(int pantalla) {
+void Paseo::entrar(int pantalla, float llegada) {
     ponerFotograma(Fotograma::ParadoDerecha);
     estado_.pantalla = pantalla;
     mandos_.vista().fondo(pantalla);
-    ponerLeft(600);
+    ponerLeft(llegada);
     mandos_.encender(Reloj::Paseo, false);
     mandos_.encender(Reloj::FotogramasDerecha, false);
     mandos_.encender(Reloj::FotogramasIzquierda, false);
@@ -140,7 +140,22 @@ bool Paseo::pasoDeFlecha(Lado lado) {
         mandos_.mostrar(Mando::Cargando, true);
     if (!alcanza(s, left_, mundo_.*s.borde))
         return false;
-    // The next screen.
+    llegar(s, salida);
+    return true;
+}
+
+bool Paseo::cruzar(Lado lado) {
+    const Sentido &s = sentido(lado);
+    const Pantalla *p = mundo_.pantalla(estado_.pantalla);
+    if (!p || (p->*s.salida).destino == 0)
+        return false;
+    mandos_.encender(Reloj::Paseo, false);
+    llegar(s, p->*s.salida);
+    return true;
+}
+
+// The next screen, through that exit.
+void Paseo::llegar(const Sentido &s, const Salida &salida) {
     mandos_.encender(s.flecha, false);
     mandos_.encender(s.fotogramas, false);
     ponerFotograma(s.parado);
@@ -150,7 +165,6 @@ bool Paseo::pasoDeFlecha(Lado lado) {
     for (const Cambio &c : salida.cambios)
         mandos_.mostrar(c.mando, c.visible);
     mandos_.mostrar(Mando::Cargando, false);
-    return true;
 }
 
 void Paseo::animar(Reloj fotogramas) {

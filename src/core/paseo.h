@@ -27,8 +27,11 @@ public:
     void caminarAlMuerto();
     // An arrow: the click-walk ends and the walk to that edge begins.
     void flecha(Lado lado);
-    // Through a door: standing just inside, facing right; the walk ends.
-    void entrar(int pantalla);
+    // Through a door: standing at that Left, facing right; the walk ends.
+    void entrar(int pantalla, float llegada);
+    // That arrow's walk over at once: on the next screen, as its last step
+    // leaves him. False, and nothing changes, where no exit leads that way.
+    bool cruzar(Lado lado);
     // One tick of a timer; true when it brought the detective onto another screen.
     bool tic(Reloj r);
 
@@ -51,6 +54,7 @@ private:
     void parar(const Sentido &s);
     void pararFlecha(Reloj flecha);
     bool pasoDeFlecha(Lado lado);  // true on arrival
+    void llegar(const Sentido &s, const Salida &salida);
     void animar(Reloj fotogramas);
 
     const Mundo &mundo_;

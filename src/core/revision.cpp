@@ -4,6 +4,7 @@
 #include "alcance.h"
 #include "clave.h"
 #include "interprete.h"
+#include "solucion.h"
 #include "vista.h"
 
 #include <algorithm>
@@ -22,8 +23,19 @@ QString llano(const QString &s) {
     return r.toUpper();
 }
 
-// Two rows wait for the same: no story flag, or the same one.
-bool mismaCondicion(const char *a, const char *b) { return de(a) == de(b); }
+// An action as the check tells it: a sentence in quotes, or an arrow.
+QString decir(const Accion &a) {
+    if (a.tipo == Accion::Tipo::Frase)
+        return QStringLiteral("\"%1\"").arg(a.frase);
+    return QStringLiteral("the %1 arrow to screen %2").arg(a.lado == Lado::Derecha ? "right" : "left").arg(a.hasta);
+}
+
+QString decir(const std::vector<Accion> &acciones) {
+    QStringList r;
+    for (const Accion &a : acciones)
+        r << decir(a);
+    return r.join(QStringLiteral(", "));
+}
 
 // The Left of the detective's sprite, window twips, stays over the scene picture.
 constexpr float kLeftMinimo = kEscenaLeft, kLeftMaximo = kEscenaLeft + kEscenaAncho;
@@ -62,8 +74,12 @@ private:
     void pantalla(int n);
     void cosas(int n);
     void orden(const Orden &o, int n, int k);
-    void revisarClave(const Orden &o, const char *c, int n, int k, const QString &donde);
+    void revisarClave(const Orden &o, const char *c, int n, const QString &donde);
     QString porQueNo(const QString &clave, int n) const;
+    QString dondeEsta(const Orden *o, int n) const;
+    void lineas(const QString &donde, const std::vector<const char *> &ls);
+    void jugar();
+    QString dondeFila(const Orden &o) const;
     bool malPuesta(int n, const QString &nombre) const;
     void verbos();
     void charlas();
@@ -115,6 +131,8 @@ Revision::Revision(const Mundo &mundo, const QSet<QString> &dibujos) : m_(mundo)
     verbos();
     charlas();
     resto();
+    if (problemas.isEmpty())  // play follows the tables: it is tried on sound ones
+        jugar();
 }
 
 void Revision::pantalla(int n) {
@@ -202,12 +220,19 @@ void Revision::orden(const Orden &o, int n, int k) {
     if (o.claves.size() > 2)
         falla(donde, QStringLiteral("has %1 keys; a row holds one or two spellings").arg(o.claves.size()));
     for (const char *c : o.claves)
-        revisarClave(o, c, n, k, QStringLiteral("%1 \"%2\"").arg(fila, de(c)));
+        revisarClave(o, c, n, QStringLiteral("%1 \"%2\"").arg(fila, de(c)));
 
     switch (o.efecto) {
     case Efecto::Entrar:
-        if (!m_.pantalla(o.pantalla))
+        if (const Pantalla *destino = m_.pantalla(o.pantalla); !destino)
             falla(donde, QStringLiteral("enters screen %1, which does not exist").arg(o.pantalla));
+        else if (o.pantalla == n)
+            falla(donde, QStringLiteral("enters screen %1 itself").arg(n));
+        else if (o.llegada < destino->limites.izquierda || o.llegada > destino->limites.derecha)
+            falla(donde, QStringLiteral("arrives at Left %1, outside screen %2's walking bounds (from %3 to %4)")
+                             .arg(cifra(o.llegada))
+                             .arg(o.pantalla)
+                             .arg(cifra(destino->limites.izquierda), cifra(destino->limites.derecha)));
         break;
     case Efecto::Charla:
     case Efecto::Ganar:
@@ -221,6 +246,7 @@ void Revision::orden(const Orden &o, int n, int k) {
             falla(donde, QStringLiteral("writes no line"));
         break;
     }
+    lineas(donde, o.lineas);
     if (o.efecto != Efecto::Entrar && o.pantalla != 0)
         falla(donde, QStringLiteral("names screen %1 but enters none").arg(o.pantalla));
     if (o.efecto != Efecto::Entrar && o.conMuerto)
@@ -259,7 +285,7 @@ void Revision::orden(const Orden &o, int n, int k) {
 
 // One key of a row: it is spelt as sentences are compared, clicks build it,
 // no earlier row takes it, and a conversation it starts exists.
-void Revision::revisarClave(const Orden &o, const char *c, int n, int k, const QString &donde) {
+void Revision::revisarClave(const Orden &o, const char *c, int n, const QString &donde) {
     const QString clave = de(c);
     if (clave.isEmpty()) {
         falla(donde, QStringLiteral("has an empty key"));
@@ -281,22 +307,12 @@ void Revision::revisarClave(const Orden &o, const char *c, int n, int k, const Q
             falla(donde, causa);
     }
 
-    // Rows are tried in order, every screen's first: the first whose key and flag hold answers.
-    auto tomada = [&](const std::vector<Orden> &ordenes, int hasta, const QString &tabla) {
-        for (int j = 0; j < hasta; ++j) {
-            const Orden &antes = ordenes[size_t(j)];
-            if ((!antes.si || mismaCondicion(antes.si, o.si)) &&
-                std::any_of(antes.claves.begin(), antes.claves.end(),
-                            [&](const char *otra) { return clave == de(otra); })) {
-                falla(donde,
-                      QStringLiteral("never answers: %1 %2 takes every such sentence first").arg(tabla).arg(j + 1));
-                return true;
-            }
-        }
-        return false;
-    };
-    if (!tomada(m_.globales, n ? int(m_.globales.size()) : k - 1, QStringLiteral("orden global")) && n)
-        tomada(m_.pantalla(n)->ordenes, k - 1, QStringLiteral("orden"));
+    // The interpreter tells which row answers the key where this row's flag is set.
+    Estado estado;
+    estado.pantalla = n;
+    estado.marcar(o.si);
+    if (const Orden *primero = ordenPara(m_, clave, estado); primero && primero != &o)
+        falla(donde, QStringLiteral("never answers: %1 takes every such sentence first").arg(dondeEsta(primero, n)));
 
     if (o.efecto == Efecto::Charla)
         for (const QString &frase : frases) {
@@ -304,6 +320,15 @@ void Revision::revisarClave(const Orden &o, const char *c, int n, int k, const Q
             if (!charlaPara(m_, frase))
                 falla(donde, QStringLiteral("starts a conversation, but none has the sentence \"%1\"").arg(frase));
         }
+}
+
+// "orden global k", or "orden k" of screen n's table.
+QString Revision::dondeEsta(const Orden *o, int n) const {
+    const auto &g = m_.globales;
+    if (!g.empty() && o >= g.data() && o < g.data() + g.size())
+        return QStringLiteral("orden global %1").arg(o - g.data() + 1);
+    const auto &propias = m_.pantalla(n)->ordenes;
+    return QStringLiteral("orden %1").arg(o - propias.data() + 1);
 }
 
 // Why no clicks build a key on screen n (n == 0: on any screen). Empty when
@@ -392,6 +417,7 @@ void Revision::charlas() {
             const QString paso = QStringLiteral("%1, paso %2").arg(donde).arg(j + 1);
             if (p.lineas.empty() || p.lineas.size() > 4)
                 falla(paso, QStringLiteral("has %1 lines; a step holds one to four").arg(p.lineas.size()));
+            lineas(paso, p.lineas);
             objetoDado(paso, p.objeto);
         }
         marcaPuesta(donde, c.marca);
@@ -424,10 +450,15 @@ void Revision::resto() {
             falla(donde, QStringLiteral("tells a tall tale, but there are none"));
         else if (!c.mentira && c.lineas.empty())
             falla(donde, QStringLiteral("has no lines"));
+        lineas(donde, c.lineas);
     }
-    for (size_t k = 0; k < m_.mentiras.size(); ++k)
+    for (size_t k = 0; k < m_.mentiras.size(); ++k) {
         if (m_.mentiras[k].empty())
             falla(QStringLiteral("mentira %1").arg(k + 1), QStringLiteral("has no lines"));
+        lineas(QStringLiteral("mentira %1").arg(k + 1), m_.mentiras[k]);
+    }
+    for (size_t k = 0; k < m_.negativas.size(); ++k)
+        lineas(QStringLiteral("negativa %1").arg(k + 1), {m_.negativas[k]});
     if (m_.negativas.empty())
         falla(QStringLiteral("negativas"),
               QStringLiteral("there are none, so a sentence nothing answers gets no line"));
@@ -455,6 +486,76 @@ void Revision::resto() {
         falla(QStringLiteral("bordes"),
               QStringLiteral("an arrow walk leaves at Left %1 to the left, not left of %2 to the right")
                   .arg(cifra(m_.bordeIzquierdo), cifra(m_.bordeDerecho)));
+}
+
+void Revision::lineas(const QString &donde, const std::vector<const char *> &ls) {
+    for (size_t j = 0; j < ls.size(); ++j)
+        if (de(ls[j]).trimmed().isEmpty())
+            falla(donde, QStringLiteral("line %1 is empty").arg(j + 1));
+}
+
+QString Revision::dondeFila(const Orden &o) const {
+    for (size_t k = 0; k < m_.globales.size(); ++k)
+        if (&m_.globales[k] == &o)
+            return QStringLiteral("orden global %1 \"%2\"").arg(k + 1).arg(de(o.claves.front()));
+    for (int n = 1; n <= int(m_.pantallas.size()); ++n) {
+        const auto &os = m_.pantalla(n)->ordenes;
+        for (size_t k = 0; k < os.size(); ++k)
+            if (&os[k] == &o)
+                return QStringLiteral("pantalla %1, orden %2 \"%3\"").arg(n).arg(k + 1).arg(de(o.claves.front()));
+    }
+    return {};
+}
+
+// What play reaches, played from the start with every action a player has.
+void Revision::jugar() {
+    const Solucion solucion(m_);
+    const QString partida = QStringLiteral("partida");
+    if (!solucion.completa()) {
+        falla(partida, QStringLiteral("play was followed through %1 situations and goes on; what it reaches "
+                                      "was not checked")
+                           .arg(solucion.estados()));
+        return;
+    }
+    if (!solucion.ganable()) {
+        QStringList objetos, marcas(solucion.marcas().begin(), solucion.marcas().end());
+        for (const QString &objeto : alcance_.objetos())
+            if (solucion.objetos().contains(objeto.toUpper()))
+                objetos << objeto;
+        marcas.sort();
+        falla(partida, QStringLiteral("the case cannot be solved: play reaches %1 of %2 screens, the items %3 "
+                                      "and the story flags %4")
+                           .arg(solucion.pantallas().size())
+                           .arg(m_.pantallas.size())
+                           .arg(objetos.isEmpty() ? QStringLiteral("(none)") : objetos.join(QStringLiteral(", ")),
+                                marcas.isEmpty() ? QStringLiteral("(none)") : marcas.join(QStringLiteral(", "))));
+    }
+    auto filas = [&](const std::vector<Orden> &ordenes) {
+        for (const Orden &o : ordenes)
+            if (!solucion.alcanzada(&o) && !o.inalcanzable)
+                falla(dondeFila(o), QStringLiteral("no play reaches it"));
+    };
+    filas(m_.globales);
+    for (const Pantalla &p : m_.pantallas)
+        filas(p.ordenes);
+    for (size_t k = 0; k < m_.charlas.size(); ++k)
+        if (!solucion.alcanzada(&m_.charlas[k]))
+            falla(QStringLiteral("charla %1 \"%2\"").arg(k + 1).arg(de(m_.charlas[k].clave)),
+                  QStringLiteral("no play reaches it"));
+    for (const QString &objeto : alcance_.objetos())
+        if (!solucion.objetos().contains(objeto.toUpper()))
+            falla(QStringLiteral("objeto \"%1\"").arg(objeto), QStringLiteral("no play gets it"));
+    for (const Solucion::Callejon &c : solucion.callejones()) {
+        const Accion &ultima = c.acciones.back();
+        if (ultima.tipo == Accion::Tipo::Frase) {
+            if (ultima.orden && ultima.orden->sinSalida)
+                continue;
+        }
+        falla(QStringLiteral("pantalla %1").arg(ultima.desde),
+              QStringLiteral("%1 leads into a dead end: after it the case can no longer be solved (the shortest "
+                             "way in: %2)")
+                  .arg(decir(ultima), decir(c.acciones)));
+    }
 }
 
 void Revision::objetoDado(const QString &donde, const char *objeto) {

@@ -250,6 +250,10 @@ bool Juego::atenderTecla(const QKeyEvent &e) {
         if (una)
             mostrarTeclas();
         return true;
+    case Qt::Key_F3:
+        if (una)
+            partida_.pedirPista();  // written and told as an answer
+        return true;
     default: return false;
     }
 }

@@ -341,15 +341,15 @@ private slots:
         QCOMPARE(a.vista.fondosPuestos, 0);
     }
 
-    // Through a door: just inside, facing right, every walk of the click over.
+    // Through a door: where the door's row says, facing right, every walk of the click over.
     void entrar() {
         Andador a;
         a.paseo.caminarHacia(1000);
         a.tics(Reloj::Paseo, 3);
-        a.paseo.entrar(2);
+        a.paseo.entrar(2, 750);
         QCOMPARE(a.estado.pantalla, 2);
         QCOMPARE(a.vista.fondoActual, 2);
-        QCOMPARE(a.vista.detLeft, 600.f);
+        QCOMPARE(a.vista.detLeft, 750.f);
         QCOMPARE(a.vista.detTop, 2100.f);
         QCOMPARE(a.vista.dibujo, Fotograma::ParadoDerecha);
         QVERIFY(a.quieto());

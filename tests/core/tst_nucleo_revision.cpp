@@ -366,7 +366,10 @@ private slots:
         });
         caso("walking bounds out of order", [](Mundo &m) {
             m.pantallas[10].limites = {5500, 600};
-            return QStringList{"pantalla 11: walking bounds out of order (from 5500 to 600)"};
+            return QStringList{
+                "pantalla 10, orden 2 \"USAR PUERTA\": arrives at Left 600, outside screen 11's "
+                "walking bounds (from 5500 to 600)",
+                "pantalla 11: walking bounds out of order (from 5500 to 600)"};
         });
         caso("walking bounds outside the scene", [](Mundo &m) {
             m.pantallas[7].limites.derecha = kEscenaLeft + kEscenaAncho + 100;

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solucion.h"
+
+#include "interprete.h"
+#include "partida.h"
+
+#include <QMap>
+#include <algorithm>
+#include <deque>
+#include <iterator>
+
+namespace nucleo {
+
+namespace {
+
+// A window that shows nothing: the game played in the dark, noting only its end.
+class VistaMuda : public Vista {
+public:
+    bool ganada = false;
+    void fondo(int) override {}
+    void detective(float, float) override {}
+    void fotograma(Fotograma) override {}
+    void mostrar(Mando, bool) override {}
+    void verbosVisibles(bool) override {}
+    void verbo(int, bool) override {}
+    void frase(const QString &) override {}
+    void borrarMensajes() override {}
+    void escribir(const QString &) override {}
+    void color(Color) override {}
+    void objetoAnadido(const QString &) override {}
+    void objetoQuitado(int) override {}
+    void muestra(const Muestra &) override {}
+    void nombres(const std::vector<Nombre> &) override {}
+    void lectura(const QString &) override {}
+    void reloj(Reloj, bool) override {}
+    void fin() override { ganada = true; }
+    void cosas(const std::vector<CosaEnEscena> &, bool) override {}
+};
+
+// A game of the rules' own, played in the dark, where every action is tried.
+struct Mesa {
+    explicit Mesa(const Mundo &mundo) : partida(mundo, ajustes, vista) {}
+    VistaMuda vista;
+    Ajustes ajustes;
+    Partida partida;
+};
+
+}  // namespace
+
+Solucion::Solucion(const Mundo &mundo, int limite) : mundo_(mundo), limite_(limite) {
+    Mesa mesa(mundo);
+    mesa.partida.empezar();
+    explorar(mesa.partida.situacion());
+}
+
+Solucion::Solucion(const Mundo &mundo, const Situacion &desde, int limite) : mundo_(mundo), limite_(limite) {
+    explorar(desde);
+}
+
+// Breadth first, so the first way to a situation is a shortest one. Only a
+// row of the script changes the game: a sentence no row's key spells gets a
+// word-match answer or a refusal, so only the sentences clicks build for
+// some key are tried, and the rules decide what each does.
+void Solucion::explorar(const Situacion &inicio) {
+    Mesa mesa(mundo_);
+    Partida &partida = mesa.partida;
+    partida.situar(inicio);
+    nodos_.push_back({partida.situacion()});
+    indices_.insert(nodos_.front().situacion.clave(), 0);
+    QMap<std::pair<int, bool>, std::vector<Nombrable>> cosas;  // by screen and corpse
+
+    QString claveAqui;
+    auto llegar = [&](size_t desde, const Accion &accion) {
+        const Situacion ahora = partida.situacion();
+        const QString clave = ahora.clave();
+        if (clave == claveAqui)
+            return false;
+        int destino = indices_.value(clave, -1);
+        if (destino < 0) {
+            destino = int(nodos_.size());
+            indices_.insert(clave, destino);
+            nodos_.push_back({ahora, {}, int(desde), int(nodos_[desde].pasos.size())});
+        }
+        nodos_[desde].pasos.push_back({accion, destino});
+        return true;
+    };
+
+    for (size_t i = 0; i < nodos_.size(); ++i) {
+        if (i >= size_t(limite_)) {
+            completa_ = false;
+            break;
+        }
+        const Situacion s = nodos_[i].situacion;
+        claveAqui = s.clave();
+        const Pantalla *p = mundo_.pantalla(s.pantalla);
+        if (!p)
+            continue;
+        pantallas_ << s.pantalla;
+        for (const QString &o : s.objetos)
+            objetos_ << o.toUpper();
+        for (const QString &m : s.marcas)
+            marcas_ << m;
+        partida.situar(s);
+
+        const auto donde = std::pair{s.pantalla, s.muerto};
+        if (!cosas.contains(donde))
+            cosas.insert(donde, cosasClicables(mundo_, s.pantalla, s.muerto));
+        std::vector<Nombrable> nombres = cosas.value(donde);
+        if (s.muerto)
+            nombres.push_back({QString::fromUtf8(mundo_.muerto.nombre), true, false, Origen::Muerto});
+        std::transform(s.objetos.begin(), s.objetos.end(), std::back_inserter(nombres), [](const QString &o) {
+            return Nombrable{o, true, false, Origen::Objeto};  // items never complete a sentence
+        });
+        Estado estado;
+        estado.pantalla = s.pantalla;
+        estado.marcas = QSet<QString>(s.marcas.begin(), s.marcas.end());
+
+        QSet<QString> probadas;
+        for (const std::vector<Orden> *tabla : {&mundo_.globales, &p->ordenes})
+            for (const Orden &fila : *tabla)
+                for (const char *c : fila.claves)
+                    for (const Construida &hecha : construir(mundo_.verbos, nombres, QString::fromUtf8(c))) {
+                        if (probadas.contains(hecha.frase))
+                            continue;
+                        probadas << hecha.frase;
+                        const Orden *responde = ordenPara(mundo_, hecha.frase, estado);
+                        if (!responde)
+                            continue;
+                        ordenes_ << responde;
+                        Accion a{.verbo = hecha.verbo,
+                                 .nombres = hecha.nombres,
+                                 .frase = hecha.frase,
+                                 .desde = s.pantalla,
+                                 .orden = responde};
+                        QStringList dichos;
+                        for (const Nombrable &n : hecha.nombres)
+                            dichos << n.nombre;
+                        mesa.vista.ganada = false;
+                        partida.decir(hecha.verbo, dichos);
+                        if (partida.conversacion().enCurso()) {
+                            charlas_ << partida.conversacion().charla();
+                            a.charla = true;
+                            partida.terminarConversacion();
+                        }
+                        a.hasta = partida.situacion().pantalla;
+                        // cppcheck-suppress knownConditionTrueFalse ; decir() reaches it through the view
+                        if (mesa.vista.ganada) {
+                            a.gana = true;
+                            nodos_[i].pasos.push_back({a, -1});
+                        } else if (!llegar(i, a)) {
+                            continue;
+                        }
+                        partida.situar(s);
+                    }
+
+        for (const Lado lado : {Lado::Izquierda, Lado::Derecha}) {
+            if (!partida.mandos().visible(lado == Lado::Derecha ? Mando::FlechaDerecha : Mando::FlechaIzquierda))
+                continue;
+            partida.cruzar(lado);
+            const Accion a{
+                .tipo = Accion::Tipo::Flecha, .lado = lado, .desde = s.pantalla, .hasta = partida.situacion().pantalla};
+            if (llegar(i, a))
+                partida.situar(s);
+        }
+    }
+    medirDistancias();
+}
+
+// Backwards from the wins: how many actions each situation lies from one.
+void Solucion::medirDistancias() {
+    std::vector<std::vector<int>> antes(nodos_.size());
+    std::deque<int> cola;
+    distancias_.assign(nodos_.size(), -1);
+    for (size_t i = 0; i < nodos_.size(); ++i)
+        for (const Paso &p : nodos_[i].pasos) {
+            if (p.destino >= 0)
+                antes[size_t(p.destino)].push_back(int(i));
+            else if (distancias_[i] < 0) {
+                distancias_[i] = 1;
+                cola.push_back(int(i));
+            }
+        }
+    while (!cola.empty()) {
+        const int n = cola.front();
+        cola.pop_front();
+        for (int previo : antes[size_t(n)])
+            if (distancias_[size_t(previo)] < 0) {
+                distancias_[size_t(previo)] = distancias_[size_t(n)] + 1;
+                cola.push_back(previo);
+            }
+    }
+}
+
+std::optional<Accion> Solucion::siguiente(const Situacion &s) const {
+    const std::vector<Accion> resto = planDesde(s);
+    if (resto.empty())
+        return std::nullopt;
+    return resto.front();
+}
+
+std::vector<Accion> Solucion::planDesde(const Situacion &s) const { return planDesde(indice(s)); }
+
+// Each step the first action, in the order they were tried, one action nearer a win.
+std::vector<Accion> Solucion::planDesde(int nodo) const {
+    std::vector<Accion> resto;
+    while (distancia(nodo) > 0) {
+        const int d = distancia(nodo);
+        const std::vector<Paso> &pasos = nodos_[size_t(nodo)].pasos;
+        const auto p = std::find_if(pasos.begin(), pasos.end(), [&](const Paso &x) {
+            return x.destino < 0 ? d == 1 : distancia(x.destino) == d - 1;
+        });
+        resto.push_back(p->accion);  // one always is: that is how d was reached
+        nodo = p->destino;
+    }
+    return resto;
+}
+
+bool Solucion::sinSalida(const Situacion &s) const {
+    const int n = indice(s);
+    return completa_ && n >= 0 && distancia(n) < 0;
+}
+
+std::vector<Accion> Solucion::caminoHasta(int nodo) const {
+    std::vector<Accion> camino;
+    for (int n = nodo; nodos_[size_t(n)].padre >= 0; n = nodos_[size_t(n)].padre) {
+        const Nodo &aqui = nodos_[size_t(n)];
+        camino.insert(camino.begin(), nodos_[size_t(aqui.padre)].pasos[size_t(aqui.porPaso)].accion);
+    }
+    return camino;
+}
+
+// Situations are explored nearest first, so the first way in found for an
+// action is a shortest one.
+std::vector<Solucion::Callejon> Solucion::callejones() const {
+    std::vector<Callejon> r;
+    if (!completa_ || !ganable())
+        return r;
+    QSet<QString> contadas;
+    for (size_t i = 0; i < nodos_.size(); ++i) {
+        if (distancia(int(i)) < 0)
+            continue;
+        for (const Paso &p : nodos_[i].pasos) {
+            if (p.destino < 0 || distancia(p.destino) >= 0)
+                continue;
+            const Accion &a = p.accion;
+            const QString cual = a.tipo == Accion::Tipo::Frase
+                                     ? a.frase.toUpper()
+                                     : QStringLiteral("%1 %2").arg(a.desde).arg(a.lado == Lado::Derecha);
+            if (contadas.contains(cual))
+                continue;
+            contadas << cual;
+            std::vector<Accion> camino = caminoHasta(int(i));
+            camino.push_back(a);
+            r.push_back({nodos_[size_t(p.destino)].situacion, std::move(camino)});
+        }
+    }
+    return r;
+}
+
+}  // namespace nucleo

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The game's plot, found by playing: every situation a player can reach from
+// a start, by the arrows and by every sentence clicks can build there, each
+// answered by the game's own rules. From it: whether the case can be solved,
+// the shortest way to solve it from anywhere, what no play reaches and where
+// play goes wrong for good.
+#include "alcance.h"
+#include "mundo.h"
+#include "paseo.h"
+#include "situacion.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace nucleo {
+
+// One thing a player does: an arrow, or a whole sentence built by clicks.
+struct Accion {
+    enum class Tipo { Flecha, Frase };
+    Tipo tipo = Tipo::Frase;
+    Lado lado = Lado::Derecha;            // Flecha: which arrow
+    int verbo = -1;                       // Frase: row of the verb table
+    std::vector<Nombrable> nombres = {};  // Frase: what each click names, in order
+    QString frase = {};                   // Frase: the sentence as the player sees it
+    int desde = 0, hasta = 0;             // the screen it is done on, and the one after it
+    bool charla = false;                  // Frase: it starts a conversation (played to its end)
+    bool gana = false;                    // Frase: it solves the case
+    const Orden *orden = nullptr;         // Frase: the row that answers it
+};
+
+// Every situation reached from a start, and the ways between them.
+class Solucion {
+public:
+    // Situations explored at most: past it the search stops and says so.
+    static constexpr int kLimite = 20000;
+
+    // From the game's start.
+    explicit Solucion(const Mundo &mundo, int limite = kLimite);
+    // From any situation (the workshop's set-ups).
+    Solucion(const Mundo &mundo, const Situacion &desde, int limite = kLimite);
+
+    // Every reachable situation was explored (the bound was not hit).
+    bool completa() const { return completa_; }
+    int estados() const { return int(nodos_.size()); }
+    // The case can be solved from the start.
+    bool ganable() const { return distancia(0) >= 0; }
+    // The shortest winning plan from the start; empty when there is none.
+    std::vector<Accion> plan() const { return planDesde(0); }
+    // The next action of the shortest winning plan from there; none at a dead
+    // end, or for a situation this search never reached.
+    std::optional<Accion> siguiente(const Situacion &s) const;
+    // The whole shortest plan from there.
+    std::vector<Accion> planDesde(const Situacion &s) const;
+    // A situation this search reached.
+    bool conocida(const Situacion &s) const { return indices_.contains(s.clave()); }
+    // Reached, and the case can no longer be solved from it.
+    bool sinSalida(const Situacion &s) const;
+
+    // What some play reaches: rows that answer, conversations that start,
+    // items held, story flags set, screens seen.
+    bool alcanzada(const Orden *o) const { return ordenes_.contains(o); }
+    bool alcanzada(const Charla *c) const { return charlas_.contains(c); }
+    const QSet<QString> &objetos() const { return objetos_; }  // upper case
+    const QSet<QString> &marcas() const { return marcas_; }
+    const QSet<int> &pantallas() const { return pantallas_; }
+
+    // A way into a dead end: the shortest actions from the start to a
+    // situation that could still be solved, then the one after which it can't.
+    struct Callejon {
+        Situacion situacion;           // where it ends
+        std::vector<Accion> acciones;  // from the start, the last one leads in
+    };
+    // One for each action that leads from a solvable situation into a dead end.
+    std::vector<Callejon> callejones() const;
+
+private:
+    struct Paso {
+        Accion accion;
+        int destino;  // -1 when it wins
+    };
+    struct Nodo {
+        Situacion situacion;
+        std::vector<Paso> pasos = {};
+        int padre = -1, porPaso = -1;  // how the search first came here
+    };
+
+    void explorar(const Situacion &inicio);
+    void medirDistancias();
+    int distancia(int nodo) const {
+        return nodo >= 0 && nodo < int(distancias_.size()) ? distancias_[size_t(nodo)] : -1;
+    }
+    std::vector<Accion> planDesde(int nodo) const;
+    std::vector<Accion> caminoHasta(int nodo) const;
+    int indice(const Situacion &s) const { return indices_.value(s.clave(), -1); }
+
+    const Mundo &mundo_;
+    const int limite_;
+    std::vector<Nodo> nodos_;
+    QHash<QString, int> indices_;
+    std::vector<int> distancias_;  // actions to a win; -1 for none
+    bool completa_ = true;
+    QSet<const Orden *> ordenes_;
+    QSet<const Charla *> charlas_;
+    QSet<QString> objetos_, marcas_;
+    QSet<int> pantallas_;
+};
+
+}  // namespace nucleo
