@@ -38,6 +38,8 @@ for i in 1 2 3; do
     $B/telmurcio_medir partida >"$tmp/$i"
     QT_SCALE_FACTOR=2 $B/telmurcio_medir partida >"$tmp/2x$i"
 done
+for i in $(seq "$RUNS"); do $B/telmurcio_medir solucion >"$tmp/s$i"; done
+sol() { cat "$tmp"/s* | awk -v k="$1" '$1 == k {print $2}' | mediana; }
 fig() { cat "$tmp"/[123] | awk -v k="$1" '$1 == k {print $2}' | mediana; }
 fig2() { cat "$tmp"/2x[123] | awk -v k="$1" '$1 == k {print $2}' | mediana; }
 mb() { awk -v r="$1" 'BEGIN {printf "%.1f", r / 1024}'; }
@@ -58,6 +60,10 @@ printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" \
 printf '%-44s %12s %12s %10s\n' "binary with its art (KB, stripped)" \
     "$(awk -v s="$size" 'BEGIN {printf "%d", s / 1024}') ($(awk -v s="$stripped" 'BEGIN {printf "%d", s / 1024}'))" "" ""
 printf '%-44s %12s\n' "whole plot won" "$(fig ganada)"
+printf '%-44s %12s %12s %10s\n' "solver: situations reached from the start" "$(sol estados)" "" ""
+printf '%-44s %12s %12s %10s\n' "solver: shortest winning plan (actions)" "$(sol plan)" "" ""
+printf '%-44s %12s %12s %10s\n' "solver: the whole search (ms)" "$(sol solucion_ms)" "" "< 1000"
+printf '%-44s %12s %12s %10s\n' "content check with the solver (ms)" "$(sol revisar_ms)" "" "< 1000"
 echo
 echo "at 200 % (QT_SCALE_FACTOR=2, the 2x pictures)"
 printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig2 jugar_ms)" "" "< 25"

@@ -5,6 +5,8 @@
 // visit of every screen.
 #include "assets/dibujos.h"
 #include "content/contenido.h"
+#include "core/revision.h"
+#include "core/solucion.h"
 #include "medida.h"
 #include "mundos.h"
 #include "toolkit/temporizador.h"
@@ -18,7 +20,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -109,66 +113,29 @@ void acabarPaseo(Juego &j) {
         j.relojPaseo->fire();
 }
 
-// A whole sentence, as the player builds it: its verb (the longest prefix
-// that starts it), then its things, the last one closing it; then the
-// conversation it may start, to its end.
-void orden(Juego &j, const char *texto) {
-    const QString frase = QString::fromUtf8(texto);
-    const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
-    int elegido = -1;
-    for (size_t i = 0; i < verbos.size(); ++i)
-        if (frase.startsWith(QString::fromUtf8(verbos[i].prefijo)) &&
-            (elegido < 0 || qstrlen(verbos[i].prefijo) > qstrlen(verbos[size_t(elegido)].prefijo)))
-            elegido = int(i);
-    if (elegido < 0)
-        qFatal("no verb starts \"%s\"", texto);
-    const nucleo::Verbo &v = verbos[size_t(elegido)];
-    const QString resto = frase.mid(qstrlen(v.prefijo));
-    const QString con = QStringLiteral(" con ");
-    j.partida().decir(elegido, v.cosas > 1 && resto.contains(con) ? resto.split(con) : QStringList{resto});
+// One action of the plan, as the player does it: an arrow walked through to
+// the next screen, or a whole sentence and the conversation it may start, to
+// its end.
+void hacer(Juego &j, const nucleo::Accion &a) {
+    if (a.tipo == nucleo::Accion::Tipo::Flecha) {
+        cruzar(j, a.lado);
+        return;
+    }
+    QStringList nombres;
+    for (const nucleo::Nombrable &n : a.nombres)
+        nombres << n.nombre;
+    j.partida().decir(a.verbo, nombres);
     while (j.botonContinuar->visible())
         j.partida().continuar();
 }
 
-// The whole plot, by the game's own rules.
-void jugarLaTrama(Juego &j) {
-    auto der = [&] { cruzar(j, Lado::Derecha); };
-    auto izq = [&] { cruzar(j, Lado::Izquierda); };
-    izq();  // 2
-    orden(j, "Coger Coche");
-    der();
-    der();
-    der();  // 1, 4, 5
-    orden(j, "Coger Papel");
-    izq();
-    izq();                       // 4, 1
-    orden(j, "Golpear Puerta");  // 3
-    orden(j, "Usar Papel con Muerto");
-    izq();
-    der();  // 1, 4
-    orden(j, "Usar Papel con Sangre");
-    der();
-    der();                     // 5, 6
-    orden(j, "Usar Puerta");   // 7
-    orden(j, "Usar Oficina");  // 9
-    orden(j, "Usar Papel y sangre con Jefe");
-    izq();
-    izq();
-    izq();                    // 7, 6, 5
-    orden(j, "Usar Camino");  // 10
-    orden(j, "Usar Puerta");  // 11
-    orden(j, "Hablar con Cornudo");
-    izq();
-    izq();
-    der();                          // 10, 5, 6
-    orden(j, "Usar Puerta");        // 7
-    orden(j, "Usar Oficina/Aseo");  // 8
-    orden(j, "Usar Calienta Burras con Vater");
-    orden(j, "Usar Super Calienta Burras con Sangre de Jim");
-    izq();
-    izq();
-    izq();
-    izq();  // 7, 6, 5, 4
+// The whole plot as the game finds it, its shortest winning plan, but for
+// the last action.
+std::vector<nucleo::Accion> jugarLaTrama(Juego &j) {
+    const std::vector<nucleo::Accion> plan = nucleo::Solucion(j.partida().mundo()).plan();
+    for (size_t k = 0; k + 1 < plan.size(); ++k)
+        hacer(j, plan[k]);
+    return plan;
 }
 
 // A command's key said as the player would build it: its verb (the longest
@@ -387,13 +354,32 @@ int partida() {
     std::printf("cpu_flecha_sin_salida_pct %.3f\n", cpuDurante(10));
     cruzar(j, Lado::Izquierda);  // the left arrow stops the right one
 
-    jugarLaTrama(j);
+    const std::vector<nucleo::Accion> plan = jugarLaTrama(j);
     QTimer::singleShot(0, qApp, [&] {
         std::printf("rss_kb %ld\n", rssPicoKb());
         app.yasta().botonFin->onClick();
     });
-    orden(j, "Usar Hiper Calienta Burras con Negro");
+    hacer(j, plan.back());
     std::printf("ganada %d\n", app.hayJuego() && tk::terminado() ? 1 : 0);
+    return 0;
+}
+
+// The plot found by the solver, and the content's whole check, which runs it.
+int solucion() {
+    QElapsedTimer t;
+    t.start();
+    const nucleo::Solucion s(contenido::mundo());
+    std::printf("solucion_ms %.1f\n", t.nsecsElapsed() / 1e6);
+    std::printf("estados %d\n", s.estados());
+    std::printf("plan %zu\n", s.plan().size());
+    std::printf("ganable %d\n", s.ganable() && s.completa() ? 1 : 0);
+    QSet<QString> nombres;  // as a Debug build's start names them
+    for (const QFileInfo &f : QDir(QStringLiteral(":/pictures")).entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
+        nombres << f.completeBaseName();
+    t.restart();
+    const QStringList problemas = nucleo::revisar(contenido::mundo(), nombres);
+    std::printf("revisar_ms %.1f\n", t.nsecsElapsed() / 1e6);
+    std::printf("problemas %lld\n", qlonglong(problemas.size()));
     return 0;
 }
 
@@ -405,6 +391,8 @@ int main(int argc, char **argv) {
     const QString modo = args.value(1);
     if (modo == "partida")
         return partida();
+    if (modo == "solucion")
+        return solucion();
     if (modo == "dibujar" && args.size() == 4) {
         mundos::dibujarCopias(args[2], args[3].toInt());
         return 0;
@@ -413,6 +401,7 @@ int main(int argc, char **argv) {
         return visita(args[2].toInt(), args[3]);
     std::fprintf(stderr,
                  "uso: medir partida\n"
+                 "     medir solucion\n"
                  "     medir dibujar CARPETA PANTALLAS\n"
                  "     medir visita PANTALLAS CARPETA\n");
     return 2;
