@@ -48,22 +48,66 @@ keyed2() {
     "$IM" "$1" -strip -define png:exclude-chunk=date,time "png32:$out/$2@2x.png"
 }
 
-# Every picture the catalogue lists: a mirrored one from its source's
-# rendering, a transparent one keyed, the rest flattened.
+# The catalogue, listed once for the check and the rendering.
 cmake -S "$here/.." -B "$here/../build/art" >/dev/null
 cmake --build "$here/../build/art" --target telmurcio_volcar_mundo >/dev/null
-"$here/../build/art/telmurcio_volcar_mundo" | while read -r clase nombre ancho alto fondo espejo; do
+"$here/../build/art/telmurcio_volcar_mundo" >"$tmp/catalogo"
+
+# atributo TAG NAME: the value of NAME in the start tag TAG, empty if it has none
+atributo() {
+    printf '%s\n' "$1" | sed -n "s/.*[[:space:]]$2[[:space:]]*=[[:space:]]*[\"']\([^\"']*\)[\"'].*/\1/p"
+}
+
+# Every SVG is drawn at its picture's size in the catalogue (a mirrored one's
+# source at the mirror's): rsvg-convert would stretch any other size to fit
+# without a word. All the mismatches are listed and nothing is rendered.
+mal=0
+while read -r clase nombre ancho alto fondo espejo; do
+    [ "$clase" = dibujo ] || continue
+    fuente="svg/${espejo:-$nombre}.svg"
+    if [ ! -f "$here/$fuente" ]; then
+        echo "render.sh: picture $nombre: art/$fuente is missing" >&2
+        mal=1
+        continue
+    fi
+    raiz=$(tr '\r\n\t' '   ' <"$here/$fuente" | grep -o '<svg[[:space:]][^>]*>' | head -n 1)
+    w=$(atributo "$raiz" width)
+    h=$(atributo "$raiz" height)
+    caja=$(atributo "$raiz" viewBox | tr ',' ' ')
+    cw=$(echo "$caja" | awk '{ print $3 }')
+    ch=$(echo "$caja" | awk '{ print $4 }')
+    if [ "${w%px}" != "$ancho" ] || [ "${h%px}" != "$alto" ] || [ "$cw" != "$ancho" ] || [ "$ch" != "$alto" ]; then
+        echo "render.sh: picture $nombre: art/$fuente is width ${w:-none}, height ${h:-none}," \
+            "viewBox ${caja:-none}; the catalogue gives $ancho x $alto" >&2
+        mal=1
+    fi
+done <"$tmp/catalogo"
+if [ "$mal" != 0 ]; then
+    echo "render.sh: nothing rendered: each picture of src/assets/dibujos.cpp needs its SVG, drawn at its size" >&2
+    exit 1
+fi
+
+# Every picture the catalogue lists: a mirrored one from its source's
+# rendering, a transparent one keyed, the rest flattened. One line per step,
+# so that any failing stops the script.
+while read -r clase nombre ancho alto fondo espejo; do
     [ "$clase" = dibujo ] || continue
     if [ -n "$espejo" ]; then
-        "$IM" "$tmp/$espejo.png" -flop "$tmp/$nombre.png" && keyed "$tmp/$nombre.png" "$nombre"
-        "$IM" "$tmp/$espejo@2x.png" -flop "$tmp/$nombre@2x.png" && keyed2 "$tmp/$nombre@2x.png" "$nombre"
+        "$IM" "$tmp/$espejo.png" -flop "$tmp/$nombre.png"
+        keyed "$tmp/$nombre.png" "$nombre"
+        "$IM" "$tmp/$espejo@2x.png" -flop "$tmp/$nombre@2x.png"
+        keyed2 "$tmp/$nombre@2x.png" "$nombre"
     elif [ "$fondo" = transparente ]; then
-        png "$nombre" "$ancho" "$alto" && keyed "$tmp/$nombre.png" "$nombre"
-        png2 "$nombre" "$ancho" "$alto" && keyed2 "$tmp/$nombre@2x.png" "$nombre"
+        png "$nombre" "$ancho" "$alto"
+        keyed "$tmp/$nombre.png" "$nombre"
+        png2 "$nombre" "$ancho" "$alto"
+        keyed2 "$tmp/$nombre@2x.png" "$nombre"
     else
-        png "$nombre" "$ancho" "$alto" && opaque "$tmp/$nombre.png" "$nombre"
-        png2 "$nombre" "$ancho" "$alto" && opaque2 "$tmp/$nombre@2x.png" "$nombre"
+        png "$nombre" "$ancho" "$alto"
+        opaque "$tmp/$nombre.png" "$nombre"
+        png2 "$nombre" "$ancho" "$alto"
+        opaque2 "$tmp/$nombre@2x.png" "$nombre"
     fi
-done
+done <"$tmp/catalogo"
 
 echo "pictures written to $(cd "$out" && pwd)"

@@ -11,12 +11,23 @@
 class Dibujos : public QObject {
     Q_OBJECT
 
-    // Of that size; transparent round the figure, not everywhere, or opaque.
-    static void comprobar(const QImage &im, QSize tamano, bool transparente) {
-        QVERIFY(!im.isNull());
-        QCOMPARE(im.size(), tamano);
-        QCOMPARE(im.hasAlphaChannel(), transparente);
-        if (transparente) {
+    // The picture of that embedded file at that scale: of the catalogue's size
+    // times the scale; transparent round the figure, not everywhere, or opaque.
+    static void comprobar(const QString &archivo, const QImage &im, const dibujos::Dibujo &d, int escala) {
+        const QSize tamano = QSize(d.ancho, d.alto) * escala;
+        QVERIFY2(!im.isNull(), qPrintable(archivo + QStringLiteral(" is missing or unreadable")));
+        QVERIFY2(im.size() == tamano,
+                 qPrintable(QStringLiteral("%1 is %2 x %3, the catalogue gives %4 x %5%6")
+                                .arg(archivo)
+                                .arg(im.width())
+                                .arg(im.height())
+                                .arg(d.ancho)
+                                .arg(d.alto)
+                                .arg(escala > 1
+                                         ? QStringLiteral(" (twice: %1 x %2)").arg(tamano.width()).arg(tamano.height())
+                                         : QString())));
+        QCOMPARE(im.hasAlphaChannel(), d.transparente);
+        if (d.transparente) {
             QCOMPARE(qAlpha(im.pixel(0, 0)), 0);
             bool algoOpaco = false;
             for (int y = 0; y < im.height() && !algoOpaco; ++y)
@@ -39,13 +50,15 @@ private slots:
         QCOMPARE(dibujos::escala(), 1);
         QCOMPARE(dibujo.devicePixelRatio(), 1.0);
         const QImage im = dibujo.toImage();
-        QCOMPARE(im, QImage(QStringLiteral(":/pictures/%1.gif").arg(d.archivo)).convertToFormat(im.format()));
-        comprobar(im, QSize(d.ancho, d.alto), d.transparente);
+        const QString gif = dibujos::ruta(QString::fromLatin1(d.archivo), 1);
+        QCOMPARE(im, QImage(gif).convertToFormat(im.format()));
+        comprobar(gif, im, d, 1);
         if (QTest::currentTestFailed())
             return;
         // The 2x twin: twice the size, see-through wherever the GIF is.
-        const QImage doble(QStringLiteral(":/pictures/%1@2x.png").arg(d.archivo));
-        comprobar(doble, QSize(d.ancho, d.alto) * 2, d.transparente);
+        const QString png = dibujos::ruta(QString::fromLatin1(d.archivo), 2);
+        const QImage doble(png);
+        comprobar(png, doble, d, 2);
         if (QTest::currentTestFailed() || !d.transparente)
             return;
         for (int y = 0; y < im.height(); ++y)
