@@ -9,11 +9,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/prepare.sh ninja-build lld
-# The content check over the real world (tst_contenido) and with planted
-# mistakes, the plot found by playing, the tests that walk the screens,
-# commands and conversations, and the picture catalogue against the embedded
-# pictures and their sizes.
-pruebas=(tst_contenido tst_nucleo_revision tst_nucleo_solucion tst_nucleo_nombres tst_guion tst_conversacion
+# The content check over the real world (tst_contenido), the plot found by
+# playing, the tests that walk the screens, commands and conversations, and
+# the picture catalogue against the embedded pictures and their sizes.
+pruebas=(tst_contenido tst_nucleo_solucion tst_nucleo_nombres tst_guion tst_conversacion
     tst_interprete tst_senalar tst_viajes tst_partida tst_dibujos)
 if [ ! -f build/contenido/CMakeCache.txt ]; then
     cmake -S . -B build/contenido -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELMURCIO_TESTS=ON \

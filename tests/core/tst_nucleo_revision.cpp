@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The content's check: one mistake of each kind planted in a copy of the real
+// The content's check: one mistake of each kind planted in the tests' small
 // world, and exactly the message that names it (or the few it leads to)
-// expected back. What clicks reach on the real screens, which the check and
-// the script's tests build on.
-#include "content/contenido.h"
+// expected back; the small world itself passes. What clicks reach on its
+// screens, which the check and the script's tests build on.
 #include "core/alcance.h"
 #include "core/revision.h"
 #include "core/vista.h"
-#include "dibujos_reales.h"
+#include "mundo_de_ensayo.h"
 
 #include <QTest>
 #include <functional>
 
 using namespace nucleo;
+using namespace prueba::ensayo;
 
 // Plants a mistake in the world; returns what the check must say.
 using Siembra = std::function<QStringList(Mundo &)>;
@@ -80,80 +80,89 @@ class PruebaRevision : public QObject {
     Q_OBJECT
 
 private slots:
+    // The small world as it stands: not one problem.
+    void sinProblemas() {
+        const QStringList problemas = revisar(prueba::mundoDeEnsayo(), prueba::dibujosDeEnsayo());
+        QVERIFY2(problemas.isEmpty(), qPrintable(QLatin1Char('\n') + problemas.join(QLatin1Char('\n'))));
+    }
+
     void plantado_data() {
         QTest::addColumn<Siembra>("siembra");
         auto caso = [](const char *nombre, const Siembra &s) { QTest::newRow(nombre) << s; };
         const QString alto = cifra(kEscenaAlto), ancho = cifra(kEscenaAncho);
-        const int nueva = int(contenido::mundo().pantallas.size()) + 1;  // a screen that does not exist
+        const int nueva = int(prueba::mundoDeEnsayo().pantallas.size()) + 1;  // a screen that does not exist
 
         // The six mistakes the content once let through, or named only by unrelated failures.
         caso("box below the picture", [=](Mundo &m) {
-            auto [c, donde] = cosa(m, 1, "Arbol");
-            c->caja = {1140, 2670, kEscenaAlto + 145, kEscenaAlto + 645};
+            auto [c, donde] = cosa(m, kCalle, "Farola");
+            c->caja = {900, 1500, kEscenaAlto + 145, kEscenaAlto + 645};
             return QStringList{donde +
                                QStringLiteral(": box lies below the scene picture (y1 %1, the picture is %2 high)")
                                    .arg(cifra(kEscenaAlto + 145), alto)};
         });
         caso("box right of the picture", [=](Mundo &m) {
-            auto [c, donde] = cosa(m, 1, "Letras");
-            c->caja = {kEscenaAncho + 125, kEscenaAncho + 825, 690, 1335};
+            auto [c, donde] = cosa(m, kCalle, "Cartel");
+            c->caja = {kEscenaAncho + 125, kEscenaAncho + 825, 400, 1100};
             return QStringList{donde +
                                QStringLiteral(": box lies right of the scene picture (x1 %1, the picture is %2 wide)")
                                    .arg(cifra(kEscenaAncho + 125), ancho)};
         });
         caso("exit to a screen that does not exist", [=](Mundo &m) {
-            m.pantallas[1].adelante.destino = nueva;
-            return QStringList{
-                QStringLiteral("pantalla 2, salida adelante: leads to screen %1, which does not exist").arg(nueva)};
+            m.pantallas[kParque - 1].atras.destino = nueva;
+            return QStringList{QStringLiteral("pantalla %1, salida atras: leads to screen %2, which does not exist")
+                                   .arg(kParque)
+                                   .arg(nueva)};
         });
         caso("condition on a flag nobody sets", [](Mundo &m) {
-            auto [o, donde] = fila(m, 9, "HABLAR CON JEFE");
-            o->si = "jefeContento";
-            return QStringList{donde + ": waits for the story flag \"jefeContento\", which nothing sets"};
+            auto [o, donde] = fila(m, kCaseta, "HABLAR CON JARDINERO");
+            o->si = "jardineroContento";
+            return QStringList{donde + ": waits for the story flag \"jardineroContento\", which nothing sets"};
         });
         caso("item taken under a name never given", [](Mundo &m) {
             Orden coger = comentario("COGER CARTEL");
             coger.dar = "Periodico";
-            anadir(m, 5, coger);
-            Orden usar = comentario("USAR PERIODICO CON CAMINO");
+            anadir(m, kCalle, coger);
+            Orden usar = comentario("USAR PERIODICO CON PUERTA");
             usar.quitar = "Periódico";
-            const QString donde = anadir(m, 5, usar);
+            const QString donde = anadir(m, kCalle, usar);
             return QStringList{donde + ": takes the item \"Periódico\", which nothing gives (\"Periodico\" is given)"};
         });
         caso("key no click can build", [](Mundo &m) {
-            const QString donde = anadir(m, 5, comentario("COGER PERIODIKO"));
+            const QString donde = anadir(m, kCalle, comentario("COGER PERIODIKO"));
             return QStringList{donde + ": no thing or item named \"PERIODIKO\" can be clicked there"};
         });
 
         // Boxes and what can be clicked.
         caso("box edges out of order", [](Mundo &m) {
-            auto [c, donde] = cosa(m, 8, "Espejo");
-            c->caja = {4020, 3345, 540, 1200};
-            return QStringList{donde + ": box edges out of order (x1 4020 is not left of x2 3345)"};
+            auto [c, donde] = cosa(m, kCaseta, "Lupa");
+            c->caja = {2400, 2000, 1800, 2100};
+            return QStringList{donde + ": box edges out of order (x1 2400 is not left of x2 2000)"};
         });
         caso("box above the picture", [](Mundo &m) {
-            auto [c, donde] = cosa(m, 7, "Notas 2");
+            auto [c, donde] = cosa(m, kCaseta, "Jardinero");
             c->caja.y1 = -30;
             return QStringList{donde + ": box reaches above the scene picture (y1 -30 < 0)"};
         });
         caso("box left of the picture", [](Mundo &m) {
-            auto [c, donde] = cosa(m, 7, "Notas 1");
+            auto [c, donde] = cosa(m, kParque, "Banco");
             c->caja.x1 = -30;
             return QStringList{donde + ": box reaches left of the scene picture (x1 -30 < 0)"};
         });
         caso("box past the right edge", [=](Mundo &m) {
-            auto [c, donde] = cosa(m, 5, "Cartel");
+            auto [c, donde] = cosa(m, kParque, "Caseta");
             c->caja.x2 = kEscenaAncho + 45;
             return QStringList{donde + QStringLiteral(": box reaches right of the scene picture (x2 %1 > %2)")
                                            .arg(cifra(kEscenaAncho + 45), ancho)};
         });
         caso("thing under a later box", [](Mundo &m) {
-            std::vector<Cosa> &cs = m.pantallas[4].cosas;
-            cs.insert(cs.begin(), Cosa{"Piedra", {5400, 5500, 1600, 1700}});  // inside the path, which comes later
-            return QStringList{"pantalla 5, cosa 1 \"Piedra\": can never be clicked: later boxes cover it"};
+            std::vector<Cosa> &cs = m.pantallas[kParque - 1].cosas;
+            cs.insert(cs.begin(), Cosa{"Piedra", {2000, 2100, 2500, 2600}});  // inside the bench, which comes later
+            return QStringList{
+                QStringLiteral("pantalla %1, cosa 1 \"Piedra\": can never be clicked: later boxes cover it")
+                    .arg(kParque)};
         });
         caso("thing under the corpse", [](Mundo &m) {
-            auto [c, donde] = cosa(m, 3, "Taza");
+            auto [c, donde] = cosa(m, kBodega, "Botella");
             const Caja &k = m.muerto.caja;
             c->caja = {k.x1 + 100, k.x1 + 400, k.y1 + 100, k.y1 + 400};
             return QStringList{donde + ": can never be clicked: later boxes or the corpse cover it"};
@@ -166,24 +175,25 @@ private slots:
 
         // Keys.
         caso("key not in capitals", [](Mundo &m) {
-            auto [o, donde] = fila(m, 1, "MIRAR ARBOL");
-            o->claves = {"Mirar Arbol"};
-            return QStringList{donde.replace("MIRAR ARBOL", "Mirar Arbol") +
+            auto [o, donde] = fila(m, kCalle, "MIRAR FAROLA");
+            o->claves = {"Mirar Farola"};
+            return QStringList{donde.replace("MIRAR FAROLA", "Mirar Farola") +
                                ": the key is not in capitals, so no sentence ever matches it"};
         });
-        caso("key with no verb",
-             [](Mundo &m) { return QStringList{anadir(m, 1, comentario("ABRIR PUERTA")) + ": no verb starts it"}; });
+        caso("key with no verb", [](Mundo &m) {
+            return QStringList{anadir(m, kCalle, comentario("ABRIR PUERTA")) + ": no verb starts it"};
+        });
         caso("corpse where it never shows", [](Mundo &m) {
-            return QStringList{anadir(m, 1, comentario("MIRAR MUERTO")) +
+            return QStringList{anadir(m, kCalle, comentario("MIRAR MUERTO")) +
                                ": \"MUERTO\" is the corpse, which never shows there"};
         });
         caso("two-thing verb with a thing that leaves it open", [](Mundo &m) {
-            return QStringList{anadir(m, 3, comentario("USAR TAZA")) +
-                               ": \"Usar\" waits for a second thing after \"TAZA\", which does not complete the "
+            return QStringList{anadir(m, kParque, comentario("USAR BANCO")) +
+                               ": \"Usar\" waits for a second thing after \"BANCO\", which does not complete the "
                                "sentence"};
         });
         caso("a thing that completes the sentence named first", [](Mundo &m) {
-            return QStringList{anadir(m, 1, comentario("USAR PUERTA CON ARBOL")) +
+            return QStringList{anadir(m, kCalle, comentario("USAR PUERTA CON FAROLA")) +
                                ": \"PUERTA\" completes the sentence, so nothing can follow it"};
         });
         caso("global key no screen can build", [](Mundo &m) {
@@ -191,191 +201,205 @@ private slots:
                                ": no thing or item named \"PERIODIKO\" can be clicked on any screen"};
         });
         caso("global key naming things of two screens", [](Mundo &m) {
-            return QStringList{anadir(m, 0, comentario("USAR ARBOL CON COCHE")) +
+            return QStringList{anadir(m, 0, comentario("USAR FAROLA CON BANCO")) +
                                ": its names are never all on one screen"};
         });
         caso("row with no key", [](Mundo &m) {
-            ordenes(m, 1).push_back(kComentario);
-            return QStringList{QStringLiteral("pantalla 1, orden %1: has no key").arg(ordenes(m, 1).size())};
+            ordenes(m, kCalle).push_back(kComentario);
+            return QStringList{
+                QStringLiteral("pantalla %1, orden %2: has no key").arg(kCalle).arg(ordenes(m, kCalle).size())};
         });
         caso("row with three keys", [](Mundo &m) {
-            auto [o, donde] = fila(m, 3, "USAR MUERTO CON PAPEL");
+            auto [o, donde] = fila(m, kBodega, "USAR HUELLAS CON MUERTO");
             o->claves.push_back("COGER MUERTO");
             return QStringList{donde + ": has 3 keys; a row holds one or two spellings"};
         });
         caso("row behind an earlier one", [](Mundo &m) {
-            std::vector<Orden> &os = ordenes(m, 11);
-            auto [o, donde] = fila(m, 11, "HABLAR CON CORNUDO");  // the one that waits for the flag
+            std::vector<Orden> &os = ordenes(m, kParque);
+            auto [o, donde] = fila(m, kParque, "HABLAR CON VECINO");  // the one that waits for the flag
             const size_t k = size_t(o - os.data());
             std::swap(os[k], os[k + 1]);
-            return QStringList{dondeOrden(11, k + 1, "HABLAR CON CORNUDO") +
+            return QStringList{dondeOrden(kParque, k + 1, "HABLAR CON VECINO") +
                                QStringLiteral(": never answers: orden %1 takes every such sentence first").arg(k + 1)};
         });
         caso("row behind a global one", [](Mundo &m) {
-            anadir(m, 0, comentario("MIRAR ARBOL"));
-            return QStringList{fila(m, 1, "MIRAR ARBOL").second +
+            anadir(m, 0, comentario("MIRAR FAROLA"));
+            return QStringList{fila(m, kCalle, "MIRAR FAROLA").second +
                                QStringLiteral(": never answers: orden global %1 takes every such sentence first")
                                    .arg(m.globales.size())};
         });
 
         // What rows do.
         caso("door to a screen that does not exist", [=](Mundo &m) {
-            auto [o, donde] = fila(m, 7, "USAR OFICINA/ASEO");
+            auto [o, donde] = fila(m, kParque, "USAR CASETA");
             o->pantalla = nueva;
             return QStringList{donde + QStringLiteral(": enters screen %1, which does not exist").arg(nueva),
-                               "pantalla 8: no arrow or door leads there from the start"};
+                               QStringLiteral("pantalla %1: no arrow or door leads there from the start").arg(kCaseta)};
         });
         caso("screen named by a row that enters none", [](Mundo &m) {
-            auto [o, donde] = fila(m, 1, "USAR PUERTA");
-            o->pantalla = 3;
-            return QStringList{donde + ": names screen 3 but enters none"};
+            auto [o, donde] = fila(m, kCalle, "USAR PUERTA");
+            o->pantalla = kBodega;
+            return QStringList{donde + QStringLiteral(": names screen %1 but enters none").arg(kBodega)};
         });
         caso("corpse brought by a row that enters no screen", [](Mundo &m) {
-            auto [o, donde] = fila(m, 1, "MIRAR LETRAS");
+            auto [o, donde] = fila(m, kCalle, "MIRAR CARTEL");
             o->conMuerto = true;
             return QStringList{donde + ": brings the corpse but enters no screen"};
         });
         caso("item given by a door", [](Mundo &m) {
-            auto [o, donde] = fila(m, 1, "GOLPEAR PUERTA");
-            o->dar = "Llave";
-            return QStringList{donde + ": enters a screen, so it never gives the item \"Llave\""};
+            auto [o, donde] = fila(m, kParque, "USAR CASETA");
+            o->dar = "Escoba";
+            return QStringList{donde + ": enters a screen, so it never gives the item \"Escoba\""};
         });
         caso("lines of a conversation row", [](Mundo &m) {
-            auto [o, donde] = fila(m, 4, "HABLAR CON NEGRO");
+            auto [o, donde] = fila(m, kCaseta, "HABLAR CON JARDINERO");
             o->lineas = {"Hola."};
             return QStringList{donde + ": starts a conversation, so its lines never show"};
         });
         caso("row that writes nothing", [](Mundo &m) {
-            auto [o, donde] = fila(m, 8, "MIRAR ESPEJO");
+            auto [o, donde] = fila(m, kParque, "MIRAR BANCO");
             o->lineas = {};
             return QStringList{donde + ": writes no line"};
         });
 
         // Items and story flags.
         caso("dead item", [](Mundo &m) {
-            Orden coger = comentario("COGER CAJONES");
+            Orden coger = comentario("COGER CARTEL");
             coger.dar = "Revista";
-            return QStringList{anadir(m, 8, coger) +
+            return QStringList{anadir(m, kCalle, coger) +
                                ": gives the item \"Revista\", which no command names (a dead item)"};
         });
         caso("dead item from a conversation", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con D. Miguel");
+            auto [c, donde] = charla(m, "Hablar con Jardinero");
             c->pasos.front().objeto = "Ladrillo";
             return QStringList{donde + ", paso 1: gives the item \"Ladrillo\", which no command names (a dead item)"};
         });
         caso("start item no command names", [](Mundo &m) {
             m.inicio.objeto = "Carnet";
-            const QString mirar = fila(m, 0, "MIRAR PLACA").second;
-            return QStringList{mirar + ": no thing or item named \"PLACA\" can be clicked on any screen",
+            const QString mirar = fila(m, 0, "MIRAR LIBRETA").second;
+            return QStringList{mirar + ": no thing or item named \"LIBRETA\" can be clicked on any screen",
                                "inicio: gives the item \"Carnet\", which no command names (a dead item)"};
         });
         caso("flag set and never read", [](Mundo &m) {
-            auto [o, donde] = fila(m, 8, "MIRAR ESPEJO");
-            o->marca = "espejoVisto";
-            return QStringList{donde + ": sets the story flag \"espejoVisto\", which no command waits for"};
+            auto [o, donde] = fila(m, kParque, "MIRAR BANCO");
+            o->marca = "bancoVisto";
+            return QStringList{donde + ": sets the story flag \"bancoVisto\", which no command waits for"};
         });
         caso("conversation flag never read", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con D. Miguel");
-            c->marca = "habladoGuarda";
-            return QStringList{donde + ": sets the story flag \"habladoGuarda\", which no command waits for"};
+            auto [c, donde] = charla(m, "Hablar con Jardinero");
+            c->marca = "habladoJardinero";
+            return QStringList{donde + ": sets the story flag \"habladoJardinero\", which no command waits for"};
         });
 
         // Conversations.
         caso("conversation no row starts", [](Mundo &m) {
-            m.charlas.push_back({.clave = "Hablar con Taza", .pasos = {{Habla::Otro, {"..."}}}});
+            m.charlas.push_back({.clave = "Hablar con Farola", .pasos = {{Habla::Otro, {"..."}}}});
             return QStringList{dondeCharla(m, m.charlas.size() - 1) + ": no command row starts it"};
         });
         caso("conversation row with no conversation", [](Mundo &m) {
-            Orden hablar = {.claves = {"HABLAR CON TAZA"}, .efecto = Efecto::Charla};
-            return QStringList{anadir(m, 3, hablar) +
-                               ": starts a conversation, but none has the sentence \"Hablar con Taza\""};
+            Orden hablar = {.claves = {"HABLAR CON BOTELLA"}, .efecto = Efecto::Charla};
+            return QStringList{anadir(m, kBodega, hablar) +
+                               ": starts a conversation, but none has the sentence \"Hablar con Botella\""};
         });
         caso("conversation spelt unlike the clicks", [](Mundo &m) {
-            charla(m, "Hablar con Negro").first->clave = "Hablar con negro";
-            return QStringList{fila(m, 4, "HABLAR CON NEGRO").second +
-                               ": starts a conversation, but none has the sentence \"Hablar con Negro\""};
+            charla(m, "Hablar con Jardinero").first->clave = "Hablar con jardinero";
+            return QStringList{fila(m, kCaseta, "HABLAR CON JARDINERO").second +
+                               ": starts a conversation, but none has the sentence \"Hablar con Jardinero\""};
         });
         caso("conversation twin in another spelling", [](Mundo &m) {
-            const QString negro = charla(m, "Hablar con Negro").second;
-            Charla gemela = *charla(m, "Hablar con Negro").first;
-            gemela.clave = "Hablar con negro";
+            const QString jardinero = charla(m, "Hablar con Jardinero").second;
+            Charla gemela = *charla(m, "Hablar con Jardinero").first;
+            gemela.clave = "Hablar con jardinero";
             m.charlas.push_back(gemela);
             return QStringList{dondeCharla(m, m.charlas.size() - 1) +
-                               QStringLiteral(": clicks build \"Hablar con Negro\", which %1 has, so this one never "
-                                              "plays")
-                                   .arg(negro.section(u' ', 0, 1))};
+                               QStringLiteral(": clicks build \"Hablar con Jardinero\", which %1 has, so this one "
+                                              "never plays")
+                                   .arg(jardinero.section(u' ', 0, 1))};
         });
         caso("conversation twice", [](Mundo &m) {
-            const QString negro = charla(m, "Hablar con Negro").second;
-            m.charlas.push_back(*charla(m, "Hablar con Negro").first);
-            return QStringList{
-                dondeCharla(m, m.charlas.size() - 1) +
-                QStringLiteral(": %1 has the same sentence, so this one never plays").arg(negro.section(u' ', 0, 1))};
+            const QString jardinero = charla(m, "Hablar con Jardinero").second;
+            m.charlas.push_back(*charla(m, "Hablar con Jardinero").first);
+            return QStringList{dondeCharla(m, m.charlas.size() - 1) +
+                               QStringLiteral(": %1 has the same sentence, so this one never plays")
+                                   .arg(jardinero.section(u' ', 0, 1))};
         });
         caso("step of five lines", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con D. Miguel");
+            auto [c, donde] = charla(m, "Hablar con Vecino");
             c->pasos.front().lineas = {"uno", "dos", "tres", "cuatro", "cinco"};
             return QStringList{donde + ", paso 1: has 5 lines; a step holds one to four"};
         });
         caso("step with no lines", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con D. Miguel");
+            auto [c, donde] = charla(m, "Hablar con Vecino");
             c->pasos.back().lineas = {};
             return QStringList{donde +
                                QStringLiteral(", paso %1: has 0 lines; a step holds one to four").arg(c->pasos.size())};
         });
         caso("conversation with no steps", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con D. Miguel");
+            auto [c, donde] = charla(m, "Hablar con Jardinero");
             c->pasos = {};
             return QStringList{donde + ": has no steps"};
         });
 
         // Screens, exits and walking.
         caso("unreachable screen", [](Mundo &m) {
-            m.pantallas[0].atras = {};
-            return QStringList{"pantalla 2: no arrow or door leads there from the start"};
+            m.pantallas[kCalle - 1].adelante = {};  // the shed is entered from the park only
+            return QStringList{QStringLiteral("pantalla %1: no arrow or door leads there from the start").arg(kParque),
+                               QStringLiteral("pantalla %1: no arrow or door leads there from the start").arg(kCaseta)};
         });
         caso("exit onto its own screen", [](Mundo &m) {
-            m.pantallas[1].adelante.destino = 2;
-            return QStringList{"pantalla 2, salida adelante: leads back to screen 2 itself"};
+            m.pantallas[kParque - 1].atras.destino = kParque;
+            return QStringList{
+                QStringLiteral("pantalla %1, salida atras: leads back to screen %1 itself").arg(kParque)};
         });
         caso("arrival outside the walking bounds", [](Mundo &m) {
-            m.pantallas[7].atras.llegada = 9000;
-            const Limites &lim = m.pantallas[6].limites;
-            return QStringList{
-                QStringLiteral("pantalla 8, salida atras: arrives at Left 9000, outside screen 7's walking bounds "
-                               "(from %1 to %2)")
-                    .arg(cifra(lim.izquierda), cifra(lim.derecha))};
+            m.pantallas[kCaseta - 1].atras.llegada = 9000;
+            const Limites &lim = m.pantallas[kParque - 1].limites;
+            return QStringList{QStringLiteral("pantalla %1, salida atras: arrives at Left 9000, outside screen %2's "
+                                              "walking bounds (from %3 to %4)")
+                                   .arg(kCaseta)
+                                   .arg(kParque)
+                                   .arg(cifra(lim.izquierda), cifra(lim.derecha))};
         });
         caso("changes on an exit that leads nowhere", [](Mundo &m) {
-            m.pantallas[1].atras.cambios = {ocultar(Mando::Muerto)};
-            return QStringList{"pantalla 2, salida atras: lists changes but leads nowhere"};
+            m.pantallas[kCalle - 1].atras.cambios = {ocultar(Mando::Muerto)};
+            return QStringList{
+                QStringLiteral("pantalla %1, salida atras: lists changes but leads nowhere").arg(kCalle)};
         });
         caso("exit that changes an arrow", [](Mundo &m) {
-            m.pantallas[2].atras.cambios.push_back(mostrar(Mando::FlechaDerecha));
-            return QStringList{
-                "pantalla 3, salida atras: changes a control other than the corpse; the arrows follow the exits"};
+            m.pantallas[kBodega - 1].atras.cambios.push_back(mostrar(Mando::FlechaDerecha));
+            return QStringList{QStringLiteral("pantalla %1, salida atras: changes a control other than the corpse; the "
+                                              "arrows follow the exits")
+                                   .arg(kBodega)};
         });
         caso("screen with no place name", [](Mundo &m) {
-            m.pantallas[3].lugar = "  ";
-            return QStringList{"pantalla 4: has no place name, which a player who cannot see the picture hears"};
+            m.pantallas[kCaseta - 1].lugar = "  ";
+            return QStringList{
+                QStringLiteral("pantalla %1: has no place name, which a player who cannot see the picture hears")
+                    .arg(kCaseta)};
         });
         caso("two screens with one place name", [](Mundo &m) {
-            m.pantallas[8].lugar = m.pantallas[7].lugar;
-            return QStringList{QStringLiteral("pantalla 9: its place name \"%1\" is screen 8's too")
-                                   .arg(QString::fromUtf8(m.pantallas[7].lugar))};
+            m.pantallas[kCaseta - 1].lugar = m.pantallas[kBodega - 1].lugar;
+            return QStringList{QStringLiteral("pantalla %1: its place name \"%2\" is screen %3's too")
+                                   .arg(kCaseta)
+                                   .arg(QString::fromUtf8(m.pantallas[kBodega - 1].lugar))
+                                   .arg(kBodega)};
         });
         caso("walking bounds out of order", [](Mundo &m) {
-            m.pantallas[10].limites = {5500, 600};
+            m.pantallas[kCaseta - 1].limites = {5500, 600};  // no arrow arrives there, only the door
             return QStringList{
-                "pantalla 10, orden 2 \"USAR PUERTA\": arrives at Left 600, outside screen 11's "
-                "walking bounds (from 5500 to 600)",
-                "pantalla 11: walking bounds out of order (from 5500 to 600)"};
+                fila(m, kParque, "USAR CASETA").second +
+                    QStringLiteral(": arrives at Left 900, outside screen %1's walking bounds (from "
+                                   "5500 to 600)")
+                        .arg(kCaseta),
+                QStringLiteral("pantalla %1: walking bounds out of order (from 5500 to 600)").arg(kCaseta)};
         });
         caso("walking bounds outside the scene", [](Mundo &m) {
-            m.pantallas[7].limites.derecha = kEscenaLeft + kEscenaAncho + 100;
-            return QStringList{QStringLiteral("pantalla 8: walking bounds from 600 to %1 reach outside the scene "
-                                              "(from %2 to %3)")
-                                   .arg(cifra(kEscenaLeft + kEscenaAncho + 100), cifra(kEscenaLeft),
+            Limites &lim = m.pantallas[kBodega - 1].limites;
+            lim.derecha = kEscenaLeft + kEscenaAncho + 100;
+            return QStringList{QStringLiteral("pantalla %1: walking bounds from %2 to %3 reach outside the scene "
+                                              "(from %4 to %5)")
+                                   .arg(kBodega)
+                                   .arg(cifra(lim.izquierda), cifra(lim.derecha), cifra(kEscenaLeft),
                                         cifra(kEscenaLeft + kEscenaAncho))};
         });
         caso("start on a screen that does not exist", [=](Mundo &m) {
@@ -399,8 +423,9 @@ private slots:
 
         // Verbs and pictures.
         caso("background not among the pictures", [](Mundo &m) {
-            m.pantallas[2].fondo = "tress";
-            return QStringList{"pantalla 3: its background \"tress\" is not among the pictures"};
+            m.pantallas[kBodega - 1].fondo = "bodegga";
+            return QStringList{
+                QStringLiteral("pantalla %1: its background \"bodegga\" is not among the pictures").arg(kBodega)};
         });
         caso("verb picture not among the pictures", [](Mundo &m) {
             m.verbos[1].encendido = "hablar9";
@@ -463,59 +488,63 @@ private slots:
 
     void plantado() {
         QFETCH(Siembra, siembra);
-        Mundo m = contenido::mundo();
+        Mundo m = prueba::mundoDeEnsayo();
         const QStringList esperados = siembra(m);
-        QCOMPARE(revisar(m, prueba::dibujosReales()), esperados);
+        QVERIFY(!esperados.isEmpty());
+        QCOMPARE(revisar(m, prueba::dibujosDeEnsayo()), esperados);
     }
 
-    // With no pictures at all, every picture the content names is missing.
+    // With no pictures at all, every picture the world names is missing.
     void sinDibujos() {
-        const Mundo &m = contenido::mundo();
+        const Mundo &m = prueba::mundoDeEnsayo();
         const QStringList problemas = revisar(m, {});
         QCOMPARE(problemas.size(), qsizetype(m.pantallas.size() + 2 * m.verbos.size()));
         for (const QString &p : problemas)
             QVERIFY2(p.endsWith(QLatin1String("is not among the pictures")), qPrintable(p));
     }
 
-    // What clicks on a real screen build for a key: the names in their own
+    // What clicks on a screen build for a key: the names in their own
     // spelling, a two-thing verb completed by a door, and nothing where a name
     // cannot be clicked.
     void frases_data() {
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<QString>("clave");
         QTest::addColumn<QStringList>("frases");
-        QTest::newRow("thing") << 1 << "MIRAR ARBOL" << QStringList{"Mirar Arbol"};
-        QTest::newRow("door completes") << 1 << "USAR PUERTA" << QStringList{"Usar Puerta"};
-        QTest::newRow("thing of another screen") << 2 << "MIRAR ARBOL" << QStringList{};
-        QTest::newRow("item anywhere") << 2 << "USAR PAPEL Y SANGRE CON JEFE" << QStringList{};
-        QTest::newRow("item and thing") << 9 << "USAR PAPEL Y SANGRE CON JEFE"
-                                        << QStringList{"Usar Papel y sangre con Jefe"};
-        QTest::newRow("corpse where it shows") << 3 << "USAR MUERTO CON PAPEL" << QStringList{"Usar Muerto con Papel"};
-        QTest::newRow("corpse elsewhere") << 1 << "MIRAR MUERTO" << QStringList{};
-        QTest::newRow("thing and item of one name") << 5 << "COGER PAPEL" << QStringList{"Coger Papel"};
-        QTest::newRow("longest prefix") << 4 << "HABLAR CON NEGRO" << QStringList{"Hablar con Negro"};
-        QTest::newRow("no verb") << 1 << "ABRIR PUERTA" << QStringList{};
+        QTest::newRow("thing") << int(kCalle) << "MIRAR FAROLA" << QStringList{"Mirar Farola"};
+        QTest::newRow("door completes") << int(kCalle) << "USAR PUERTA" << QStringList{"Usar Puerta"};
+        QTest::newRow("item before a door")
+            << int(kCalle) << "USAR LLAVE CON PUERTA" << QStringList{"Usar Llave con Puerta"};
+        QTest::newRow("an item completes nothing") << int(kCalle) << "USAR LLAVE" << QStringList{};
+        QTest::newRow("thing of another screen") << int(kParque) << "MIRAR FAROLA" << QStringList{};
+        QTest::newRow("item anywhere, thing elsewhere") << int(kCalle) << "USAR HUELLAS CON VECINO" << QStringList{};
+        QTest::newRow("item and thing") << int(kParque) << "USAR HUELLAS CON VECINO"
+                                        << QStringList{"Usar Huellas con Vecino"};
+        QTest::newRow("corpse where it shows")
+            << int(kBodega) << "USAR MUERTO CON HUELLAS" << QStringList{"Usar Muerto con Huellas"};
+        QTest::newRow("corpse elsewhere") << int(kCalle) << "MIRAR MUERTO" << QStringList{};
+        QTest::newRow("thing and item of one name") << int(kBodega) << "COGER BOTELLA" << QStringList{"Coger Botella"};
+        QTest::newRow("verb whose sentence holds con")
+            << int(kParque) << "HABLAR CON VECINO" << QStringList{"Hablar con Vecino"};
+        QTest::newRow("no verb") << int(kCalle) << "ABRIR PUERTA" << QStringList{};
     }
     void frases() {
         QFETCH(int, pantalla);
         QFETCH(QString, clave);
-        const Alcance alcance(contenido::mundo());
+        const Alcance alcance(prueba::mundoDeEnsayo());
         QTEST(alcance.frases(pantalla, clave), "frases");
     }
 
-    // The corpse shows only where the door that brings it leads, and every
-    // screen can be reached.
+    // The corpse shows only where the door that brings it leads, every screen
+    // can be reached, and the items come from the start, the rows and the talks.
     void alcance() {
-        const Mundo &m = contenido::mundo();
+        const Mundo &m = prueba::mundoDeEnsayo();
         const Alcance a(m);
-        int conMuerto = 0;
         for (int n = 1; n <= int(m.pantallas.size()); ++n) {
             QVERIFY(a.alcanzada(n));
-            conMuerto += a.muertoEn(n);
+            QCOMPARE(a.muertoEn(n), n == kBodega);
         }
-        QCOMPARE(conMuerto, 1);
-        QVERIFY(a.muertoEn(3));
-        QVERIFY(a.objetos().contains(de(m.inicio.objeto)));
+        QVERIFY(!a.alcanzada(0) && !a.alcanzada(int(m.pantallas.size()) + 1));
+        QCOMPARE(a.objetos(), (QStringList{"Libreta", "Huellas", "Botella", "Lupa", "Llave"}));
     }
 };
 
