@@ -66,6 +66,21 @@ QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombra
     return r;
 }
 
+std::vector<Camino> caminos(const Mundo &mundo, int pantalla) {
+    std::vector<Camino> r;
+    const Pantalla *p = mundo.pantalla(pantalla);
+    if (!p)
+        return r;
+    for (const Salida *s : {&p->adelante, &p->atras})
+        if (mundo.pantalla(s->destino))
+            r.push_back({s->destino, s, nullptr});
+    for (const std::vector<Orden> *ordenes : {&p->ordenes, &mundo.globales})
+        for (const Orden &o : *ordenes)
+            if (o.efecto == Efecto::Entrar && mundo.pantalla(o.pantalla))
+                r.push_back({o.pantalla, nullptr, &o});
+    return r;
+}
+
 // Every distinct place of the scene, asked what the pointer names there.
 std::vector<Nombrable> cosasClicables(const Mundo &mundo, int pantalla, bool muerto, std::vector<bool> *visibles) {
     const Pantalla *p = mundo.pantalla(pantalla);
@@ -130,18 +145,13 @@ void Alcance::recorrer() {
     while (!pendientes.empty()) {
         const auto [n, muerto] = pendientes.back();
         pendientes.pop_back();
-        const Pantalla &aqui = *mundo_.pantalla(n);
-        for (const Salida *s : {&aqui.adelante, &aqui.atras}) {
-            bool sigue = muerto;
-            for (const Cambio &c : s->cambios)
-                if (c.mando == Mando::Muerto)
-                    sigue = c.visible;
-            llegar(s->destino, sigue);
+        for (const Camino &c : caminos(mundo_, n)) {
+            bool sigue = muerto || (c.puerta && c.puerta->conMuerto);
+            for (const Cambio &cambio : c.salida ? c.salida->cambios : std::vector<Cambio>{})
+                if (cambio.mando == Mando::Muerto)
+                    sigue = cambio.visible;
+            llegar(c.destino, sigue);
         }
-        for (const std::vector<Orden> *ordenes : {&mundo_.globales, &aqui.ordenes})
-            for (const Orden &o : *ordenes)
-                if (o.efecto == Efecto::Entrar)
-                    llegar(o.pantalla, muerto || o.conMuerto);
     }
     for (const auto &[sin, con] : vistos) {
         alcanzadas_.push_back(sin || con);

@@ -41,6 +41,18 @@ std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::v
 // The same sentences' texts.
 QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave);
 
+// A way out of a screen: an arrow's exit or a door, a row that enters a screen.
+struct Camino {
+    int destino;
+    const Salida *salida = nullptr;  // the arrow's exit
+    const Orden *puerta = nullptr;   // or the door's row
+};
+
+// Where a screen leads: its arrows' exits (right, then left), then the doors
+// of its own rows and of every screen's. Exits that lead nowhere or to a
+// screen that does not exist are left out.
+std::vector<Camino> caminos(const Mundo &mundo, int pantalla);
+
 // The things of a screen some click names, each once, with the corpse shown
 // or not (its control, over the scene, takes the clicks on its box). The
 // corpse itself is not among them. With `visibles`, which of the screen's

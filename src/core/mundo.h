@@ -128,7 +128,7 @@ struct Comodin {
 // The corpse: a control of its own over the scene.
 struct Cuerpo {
     const char *nombre;
-    float destino;             // where a click on it walks the detective
+    float parada;              // where a click on it walks the detective: his Left, window twips
     float muestraX, muestraY;  // where its name tag stands, window twips
     Caja caja = {};            // its control's place, scene twips
 };

@@ -264,13 +264,13 @@ void Partida::refrescarNombres() {
 void Partida::refrescarCosas() {
     const int aqui = estado_.pantalla;
     const bool conMuerto = mandos_.visible(Mando::Muerto);
-    if (aqui == lugar_ && conMuerto == conMuerto_)
+    if (aqui == pantallaContada_ && conMuerto == muertoContado_)
         return;
-    const bool otraPantalla = aqui != lugar_;
-    lugar_ = aqui;
+    const bool otraPantalla = aqui != pantallaContada_;
+    pantallaContada_ = aqui;
     if (mundo_.pantalla(aqui))
         vistas_ << aqui;
-    conMuerto_ = conMuerto;
+    muertoContado_ = conMuerto;
     cosas_ = cosasEnEscena(mundo_.pantalla(aqui), conMuerto ? &mundo_.muerto : nullptr);
     vista_.cosas(cosas_, otraPantalla);
 }

@@ -122,8 +122,8 @@ private:
     Muestra muestra_;
     bool nombresPedidos_ = false;
     std::vector<Nombre> nombres_;
-    int lugar_ = 0;           // the screen whose things the window was last told
-    bool conMuerto_ = false;  // and whether the corpse was among them
+    int pantallaContada_ = 0;     // the screen whose things the window was last told
+    bool muertoContado_ = false;  // and whether the corpse was among them
     std::vector<CosaEnEscena> cosas_;
     QSet<int> vistas_;  // the screens seen in this game
     Pistas pistas_;

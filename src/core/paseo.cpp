@@ -86,7 +86,7 @@ void Paseo::caminarA(int destino) {
 }
 
 void Paseo::caminarHacia(float x) { caminarA(int(std::nearbyint(x))); }  // a half goes to the even neighbour
-void Paseo::caminarAlMuerto() { caminarA(int(mundo_.muerto.destino)); }
+void Paseo::caminarAlMuerto() { caminarA(int(mundo_.muerto.parada)); }
 
 void Paseo::flecha(Lado lado) {
     const Sentido &otro = sentido(lado == Lado::Derecha ? Lado::Izquierda : Lado::Derecha);
@@ -97,14 +97,19 @@ void Paseo::flecha(Lado lado) {
     mandos_.encender(sentido(lado).flecha, true);
 }
 
-void Paseo::entrar(int pantalla, float llegada) {
-    ponerFotograma(Fotograma::ParadoDerecha);
+void Paseo::entrar(int pantalla, float llegada) { llegar(pantalla, llegada, Fotograma::ParadoDerecha); }
+
+// Every arrival, by an arrow, a door or a set-up: every walk over, the
+// detective standing at that Left facing that way, the screen on show.
+void Paseo::llegar(int pantalla, float left, Fotograma parado) {
+    for (Reloj r : {Reloj::Paseo, Reloj::FotogramasDerecha, Reloj::FotogramasIzquierda})
+        mandos_.encender(r, false);
+    pararFlecha(Reloj::FlechaDerecha);
+    pararFlecha(Reloj::FlechaIzquierda);
+    ponerFotograma(parado);
     estado_.pantalla = pantalla;
     mandos_.vista().fondo(pantalla);
-    ponerLeft(llegada);
-    mandos_.encender(Reloj::Paseo, false);
-    mandos_.encender(Reloj::FotogramasDerecha, false);
-    mandos_.encender(Reloj::FotogramasIzquierda, false);
+    ponerLeft(left);
 }
 
 void Paseo::parar(const Sentido &s) {
@@ -149,22 +154,15 @@ bool Paseo::cruzar(Lado lado) {
     const Pantalla *p = mundo_.pantalla(estado_.pantalla);
     if (!p || (p->*s.salida).destino == 0)
         return false;
-    mandos_.encender(Reloj::Paseo, false);
     llegar(s, p->*s.salida);
     return true;
 }
 
-// The next screen, through that exit.
+// The next screen, through that exit, with the controls it shows or hides.
 void Paseo::llegar(const Sentido &s, const Salida &salida) {
-    mandos_.encender(s.flecha, false);
-    mandos_.encender(s.fotogramas, false);
-    ponerFotograma(s.parado);
-    estado_.pantalla = salida.destino;
-    mandos_.vista().fondo(salida.destino);
-    ponerLeft(salida.llegada);
+    llegar(salida.destino, salida.llegada, s.parado);
     for (const Cambio &c : salida.cambios)
         mandos_.mostrar(c.mando, c.visible);
-    mandos_.mostrar(Mando::Cargando, false);
 }
 
 void Paseo::animar(Reloj fotogramas) {

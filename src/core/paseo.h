@@ -29,6 +29,9 @@ public:
     void flecha(Lado lado);
     // Through a door: standing at that Left, facing right; the walk ends.
     void entrar(int pantalla, float llegada);
+    // On that screen, standing at that Left facing that way, every walk
+    // over: how every arrival ends.
+    void llegar(int pantalla, float left, Fotograma parado);
     // That arrow's walk over at once: on the next screen, as its last step
     // leaves him. False, and nothing changes, where no exit leads that way.
     bool cruzar(Lado lado);

@@ -144,11 +144,6 @@ class Lista : public Control<QListWidget> {
 public:
     explicit Lista(QWidget *padre);
     void addItem(const QString &s) { QListWidget::addItem(s); }
-    // Appends each line (UTF-8) as an item, in order.
-    void addLines(const std::vector<const char *> &lineas) {
-        for (const char *l : lineas)
-            addItem(QString::fromUtf8(l));
-    }
     void removeItem(int i) { delete takeItem(i); }
     QString itemText(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
     int listIndex() const;  // the selected item, -1 when none

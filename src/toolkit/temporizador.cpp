@@ -56,8 +56,6 @@ TiempoManual::TiempoManual() {
 
 TiempoManual::~TiempoManual() { g_tiempo = nullptr; }
 
-TiempoManual *TiempoManual::actual() { return g_tiempo; }
-
 void TiempoManual::avanzar(int ms) {
     const qint64 fin = ahora_ + ms;
     for (;;) {

@@ -21,7 +21,6 @@ public:
 
     void setEnabled(bool on);
     bool enabled() const { return activo_; }
-    int periodo() const { return periodo_; }  // the period asked for
     int periodoReal() const { return periodo_ <= 1 ? kPeriodoRapido : periodo_; }
     // One tick now, as the timer itself would give it.
     void fire();
@@ -46,7 +45,6 @@ public:
 
     void avanzar(int ms);
     qint64 ahora() const { return ahora_; }
-    static TiempoManual *actual();
 
 private:
     friend class Temporizador;

@@ -151,7 +151,7 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
             {"Mi abuela era inspectora.", "Y mi abuelo, el culpable."},
         },
         .negativas = {"No.", "Ni hablar.", "Eso no sirve."},
-        .muerto = {.nombre = "Muerto", .destino = 4500, .muestraX = 4800, .muestraY = 1900,
+        .muerto = {.nombre = "Muerto", .parada = 4500, .muestraX = 4800, .muestraY = 1900,
                    .caja = {4000, 5600, 2400, 3500}},
         .inicio = {.pantalla = kCalle, .left = 3000, .top = 2100, .mensaje = "Otro caso.", .objeto = "Libreta"},
         .bordeDerecho = 8500,

@@ -44,7 +44,7 @@ const Mundo &patio() {
         .comodines = {},
         .mentiras = {},
         .negativas = {"No."},
-        .muerto = {.nombre = "Gato", .destino = 0, .muestraX = 0, .muestraY = 0, .caja = {6000, 7000, 3000, 3500}},
+        .muerto = {.nombre = "Gato", .parada = 0, .muestraX = 0, .muestraY = 0, .caja = {6000, 7000, 3000, 3500}},
         .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
         .bordeDerecho = 4500,
         .bordeIzquierdo = 500,

@@ -248,7 +248,7 @@ private slots:
         QVERIFY(a.quieto());
         using Cambio = QPair<Mando, bool>;
         const QList<Cambio> esperados = derecha ? QList<Cambio>{{Mando::Cargando, false}}
-                                                : QList<Cambio>{{Mando::Muerto, false}, {Mando::Cargando, false}};
+                                                : QList<Cambio>{{Mando::Cargando, false}, {Mando::Muerto, false}};
         QCOMPARE(a.vista.historiaMandos, esperados);
     }
 

@@ -56,7 +56,7 @@ private slots:
     // its box inside the scene, or another point where the middle is covered.
     void cosasEnEscena() {
         const nucleo::Cuerpo muerto{
-            .nombre = "Muerto", .destino = 0, .muestraX = 0, .muestraY = 0, .caja = {2000, 3000, 2000, 3000}};
+            .nombre = "Muerto", .parada = 0, .muestraX = 0, .muestraY = 0, .caja = {2000, 3000, 2000, 3000}};
         const Pantalla p{
             .fondo = "prueba",
             .limites = {600, 8500},
