@@ -81,8 +81,8 @@ void Reproductor::frase(const Accion &a) {
             nombrarConRaton(a.nombres[size_t(i)], cierra, a.gana && i == n - 1);
         }
     } else {
-        // An item is chosen before the verb: moving to it in the list names
-        // it once a sentence waits.
+        // Once a sentence waits, every move in the list names the item it
+        // reaches: the first item is chosen before the verb.
         for (const Nombrable &nombre : a.nombres)
             if (nombre.origen == Origen::Objeto) {
                 elegir(nombre.nombre);
