@@ -344,8 +344,10 @@ void Partida::escribir(const std::vector<const char *> &lineas) {
         vista_.escribir(QString::fromUtf8(l));
 }
 
-// The arrows go and come back with them: the conversation is under way, or over.
+// The arrows go and come back with them: the conversation is under way, or
+// over. A conversation held again hears the hint again at every step.
 void Partida::ceder(bool cedidos) {
+    pistaEnCharla_ = {nullptr, 0};
     vista_.verbosVisibles(!cedidos);
     refrescarFlechas();
     mandos_.mostrar(Mando::Menu, !cedidos);

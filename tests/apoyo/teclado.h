@@ -9,6 +9,24 @@
 
 namespace prueba {
 
+// Counts the mouse events that reach any object while it lives.
+class EventosDeRaton : public QObject {
+public:
+    EventosDeRaton() { qApp->installEventFilter(this); }
+    ~EventosDeRaton() override { qApp->removeEventFilter(this); }
+    int cuantos = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: ++cuantos; break;
+        default: break;
+        }
+        return false;
+    }
+};
+
 // Plays like a player who cannot hold a mouse.
 class Teclado {
 public:

@@ -8,6 +8,7 @@
 #include "core/revision.h"
 #include "core/solucion.h"
 #include "dibujos_reales.h"
+#include "jugada.h"
 #include "vista_falsa.h"
 
 #include <QElapsedTimer>
@@ -106,21 +107,6 @@ Orden *fila(Mundo &m, int n, const char *clave, const char *si = nullptr) {
     qFatal("no row \"%s\" on screen %d", clave, n);
 }
 
-// A player's action done as a player does it: the arrow, or the sentence
-// (and any conversation clicked through to its end).
-void hacer(Partida &p, const Accion &a) {
-    if (a.tipo == Accion::Tipo::Flecha) {
-        p.cruzar(a.lado);
-        return;
-    }
-    QStringList nombres;
-    for (const Nombrable &n : a.nombres)
-        nombres << n.nombre;
-    p.decir(a.verbo, nombres);
-    for (int i = 0; i < 50 && p.conversacion().enCurso(); ++i)
-        p.continuar();
-}
-
 }  // namespace
 
 class PruebaSolucion : public QObject {
@@ -155,7 +141,7 @@ private slots:
             QCOMPARE(texto(*siguiente), texto(plan[k]));
             QCOMPARE(textos(s.planDesde(p.situacion())).size(), qsizetype(plan.size() - k));
             QCOMPARE(p.situacion().pantalla, plan[k].desde);
-            hacer(p, plan[k]);
+            prueba::hacer(p, plan[k]);
             QCOMPARE(p.situacion().pantalla, plan[k].hasta);
         }
         QCOMPARE(vista.fines, 1);

@@ -5,6 +5,7 @@
 // the game's boxes read out.
 #include "apoyo/apoyo.h"
 #include "apoyo/jugador.h"
+#include "apoyo/plan.h"
 #include "content/contenido.h"
 #include "content/teclas.h"
 #include "content/textos.h"
@@ -75,8 +76,10 @@ class Anuncios : public QObject {
     Q_OBJECT
 
 private slots:
-    // The whole case, played by clicks; after each click what shows is what was heard.
+    // The whole case, the solver's plan played by clicks; after each click
+    // what shows is what was heard, every conversation's lines among it.
     void todaLaTrama() {
+        const nucleo::Solucion solucion(contenido::mundo());
         Programa p;
         Juego &j = p.juego();  // loaded: its opening message is on its way
         Oyente oyente(p);
@@ -87,87 +90,27 @@ private slots:
         oyente.mirar();
         QCOMPARE(oyente.oido, oyente.esperado);
         QCOMPARE(oyente.oido.size(), 2);  // where he is, and the opening message
-        Jugador yo(p, j);
+        Reproductor yo(p, j, Reproductor::Manos::Raton);
         yo.trasCadaPaso = [&] {
             oyente.mirar();
             QCOMPARE(oyente.oido, oyente.esperado);
         };
         int conversaciones = 0;
-        auto charla = [&] {
-            const QList<QStringList> guion = yo.guion();
-            QVERIFY(guion.size() > 1);
-            QCOMPARE(yo.charla(), guion);
-            for (const QStringList &lineas : guion)
+        yo.trasCadaAccion = [&](const nucleo::Accion &a) {
+            if (!a.charla)
+                return;
+            for (const QStringList &lineas : guion(j.partida().mundo(), a.frase))
                 if (!lineas.isEmpty())
                     QVERIFY(oyente.oido.contains({"mensajes", lineas.join('\n')}));
             ++conversaciones;
         };
-
-        yo.izquierda(2);
-        yo.verbo("Coger");
-        yo.cosa("Coche");
-        yo.derecha(1);
-        yo.derecha(4);
-        yo.derecha(5);
-        yo.verbo("Coger");
-        yo.cosa("Papel");
-        yo.izquierda(4);
-        yo.izquierda(1);
-        yo.verbo("Golpear");
-        yo.cosa("Puerta");
-        yo.verbo("Usar");
-        yo.objeto("Papel");
-        yo.muerto();
-        yo.izquierda(1);
-        yo.derecha(4);
-        yo.verbo("Usar");
-        yo.objeto("Papel");
-        yo.cosa("Sangre");
-        yo.derecha(5);
-        yo.derecha(6);
-        yo.verbo("Usar");
-        yo.cosa("Puerta");
-        yo.verbo("Usar");
-        yo.cosa("Oficina");
-        yo.verbo("Usar");
-        yo.objeto("Papel y sangre");
-        yo.cosa("Jefe");
-        charla();
-        yo.izquierda(7);
-        yo.izquierda(6);
-        yo.izquierda(5);
-        yo.verbo("Usar");
-        yo.cosa("Camino");
-        yo.verbo("Usar");
-        yo.cosa("Puerta");
-        yo.verbo("Hablar");
-        yo.cosa("Cornudo");
-        charla();
-        yo.izquierda(10);
-        yo.izquierda(5);
-        yo.derecha(6);
-        yo.verbo("Usar");
-        yo.cosa("Puerta");
-        yo.verbo("Usar");
-        yo.cosa("Oficina/Aseo");
-        yo.verbo("Usar");
-        yo.objeto("Calienta Burras");
-        yo.cosa("Vater");
-        yo.verbo("Usar");
-        yo.objeto("Super Calienta Burras");
-        yo.objeto("Sangre de Jim");
-        yo.izquierda(7);
-        yo.izquierda(6);
-        yo.izquierda(5);
-        yo.izquierda(4);
-        yo.verbo("Usar");
-        yo.objeto("Hiper Calienta Burras");
-        dentroDelModal([&] { clic(p.app->yasta().botonFin); });
-        yo.cosa("Negro");
+        yo.jugar(solucion);
         QVERIFY(p.terminada);
-        QCOMPARE(conversaciones, 2);
-        QCOMPARE(oyente.oido.value(oyente.oido.size() - 2),
-                 std::pair(QString("frase"), QString("Usar Hiper Calienta Burras con Negro")));
+        const std::vector<nucleo::Accion> plan = solucion.plan();
+        QVERIFY(conversaciones > 0);
+        QCOMPARE(conversaciones,
+                 std::count_if(plan.begin(), plan.end(), [](const nucleo::Accion &a) { return a.charla; }));
+        QCOMPARE(oyente.oido.value(oyente.oido.size() - 2), std::pair(QString("frase"), plan.back().frase));
         QCOMPARE(oyente.oido.last(), std::pair(QString("YasTa"), p.app->yasta().texto()));
         QCOMPARE(oyente.oido, oyente.esperado);
     }

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "plan.h"
+
+#include "apoyo/texto.h"
+#include "core/interprete.h"
+#include "core/senalar.h"
+
+#include <QListWidgetItem>
+
+namespace prueba {
+
+using nucleo::Accion;
+using nucleo::Nombrable;
+using nucleo::Origen;
+
+Reproductor::Reproductor(Programa &p, Juego &j, Manos manos)
+    : p_(p), j_(j), manos_(manos), raton_(p, j), teclado_(p, j) {
+    // Always set, so that every click and key has its effects delivered.
+    raton_.trasCadaPaso = [this] {
+        if (trasCadaPaso)
+            trasCadaPaso();
+    };
+    teclado_.trasCadaTecla = raton_.trasCadaPaso;
+}
+
+void Reproductor::jugar(const nucleo::Solucion &solucion) {
+    const std::vector<Accion> plan = solucion.planDesde(j_.partida().situacion());
+    QVERIFY2(!plan.empty(), "no plan from where the game stands");
+    for (size_t k = 0; k < plan.size(); ++k) {
+        hacer(plan[k]);
+        if (QTest::currentTestFailed())
+            return;
+        if (!plan[k].gana)
+            QCOMPARE(solucion.planDesde(j_.partida().situacion()).size(), plan.size() - k - 1);
+    }
+}
+
+void Reproductor::hacer(const Accion &a) {
+    if (antesDeCadaAccion)
+        antesDeCadaAccion(a);
+    if (QTest::currentTestFailed())
+        return;
+    if (a.tipo == Accion::Tipo::Flecha)
+        flecha(a);
+    else
+        frase(a);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(j_.inventario->items(), j_.partida().estado().objetos.nombres());
+    if (trasCadaAccion)
+        trasCadaAccion(a);
+}
+
+// The arrow, then time goes by until the next screen shows.
+void Reproductor::flecha(const Accion &a) {
+    const bool derecha = a.lado == nucleo::Lado::Derecha;
+    if (manos_ == Manos::Raton) {
+        raton_.flecha(derecha ? j_.flechaDerecha : j_.flechaIzquierda, a.hasta);
+        return;
+    }
+    if (QApplication::focusWidget() == j_.mensajes)
+        teclado_.pulsar(Qt::Key_Tab);  // the answers keep Left and Right
+    teclado_.flecha(derecha ? Qt::Key_Right : Qt::Key_Left, a.hasta);
+    paso();
+}
+
+void Reproductor::frase(const Accion &a) {
+    QVERIFY(a.verbo >= 0 && a.verbo < int(j_.verbos.size()));
+    const int cosas = j_.partida().mundo().verbos[size_t(a.verbo)].cosas;
+    const int n = int(a.nombres.size());
+    finVisto_ = false;
+    if (manos_ == Manos::Raton) {
+        clic(j_.verbos[size_t(a.verbo)]);
+        paso();
+        for (int i = 0; i < n && !QTest::currentTestFailed(); ++i) {
+            // A name before the last leaves the sentence open; the last closes
+            // it by itself when the verb wants more.
+            std::optional<bool> cierra = false;
+            if (i == n - 1)
+                cierra = n < cosas ? std::optional(true) : std::nullopt;
+            nombrarConRaton(a.nombres[size_t(i)], cierra, a.gana && i == n - 1);
+        }
+    } else {
+        // Once a sentence waits, every move in the list names the item it
+        // reaches: the first item is chosen before the verb.
+        for (const Nombrable &nombre : a.nombres)
+            if (nombre.origen == Origen::Objeto) {
+                elegir(nombre.nombre);
+                break;
+            }
+        teclado_.pulsar(Qt::Key_1 + a.verbo);
+        for (int i = 0; i < n && !QTest::currentTestFailed(); ++i)
+            nombrarConTeclas(a.nombres[size_t(i)], a.gana && i == n - 1);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(textoDeFrase(j_), a.frase);
+    QCOMPARE(j_.frase->caption(), a.frase);
+    if (a.gana) {
+        QVERIFY2(finVisto_, "the end window did not open");
+        return;
+    }
+    QCOMPARE(j_.partida().conversacion().enCurso(), a.charla);
+    charla_.clear();
+    if (a.charla)
+        charla_ = manos_ == Manos::Raton ? raton_.charla() : teclado_.charla(teclaDeCharla);
+    QVERIFY(!j_.partida().conversacion().enCurso());
+    QCOMPARE(pantalla(j_), a.hasta);
+}
+
+void Reproductor::nombrarConRaton(const Nombrable &n, std::optional<bool> cierra, bool ultimo) {
+    switch (n.origen) {
+    case Origen::Objeto: {
+        QListWidgetItem *item = j_.inventario->findItems(n.nombre, Qt::MatchExactly).value(0);
+        QVERIFY2(item, qPrintable(n.nombre));
+        j_.inventario->scrollToItem(item);
+        const QPoint punto = j_.inventario->viewport()->mapTo(&j_, j_.inventario->visualItemRect(item).center());
+        esperarAlFin(ultimo);
+        clic(&j_, punto);
+        break;
+    }
+    case Origen::Muerto:
+        QVERIFY(j_.muerto->visible());
+        esperarAlFin(ultimo);
+        clic(j_.muerto);
+        break;
+    case Origen::Cosa: {
+        const QPoint punto = puntoDe(n.nombre, cierra);
+        if (QTest::currentTestFailed())
+            return;
+        esperarAlFin(ultimo);
+        clic(&j_, punto);
+        break;
+    }
+    }
+    paso();
+}
+
+void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
+    if (n.origen != Origen::Objeto) {
+        teclado_.enfocar(n.nombre);
+        if (QTest::currentTestFailed())
+            return;
+        esperarAlFin(ultimo);
+        teclado_.pulsar(Qt::Key_Return);
+        return;
+    }
+    // The chosen item by Enter, another by the one key that moves the choice there.
+    alInventario();
+    const int fila = int(j_.inventario->items().indexOf(n.nombre));
+    QVERIFY2(fila >= 0, qPrintable(n.nombre));
+    const int tecla = j_.inventario->listIndex() == fila ? int(Qt::Key_Return) : teclaHasta(fila);
+    QVERIFY2(tecla, qPrintable(QStringLiteral("no one key moves the inventory from %1 to %2")
+                                   .arg(j_.inventario->itemText(j_.inventario->listIndex()), n.nombre)));
+    esperarAlFin(ultimo);
+    teclado_.pulsar(tecla);
+}
+
+QPoint Reproductor::puntoDe(const QString &nombre, std::optional<bool> cierra) {
+    const nucleo::Mundo &m = j_.partida().mundo();
+    const nucleo::Pantalla *p = m.pantalla(pantalla(j_));
+    if (!p) {
+        QTest::qFail("no screen", __FILE__, __LINE__);
+        return {};
+    }
+    // The middle of its box first, then where the game puts its name, then
+    // any distinct place of the scene.
+    std::vector<nucleo::Sitio> sitios;
+    for (const nucleo::Cosa &c : p->cosas)
+        if (nombre == QString::fromUtf8(c.nombre))
+            sitios.push_back({(c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2});
+    for (const nucleo::CosaEnEscena &c : j_.partida().cosas())
+        if (c.nombre == nombre && !c.muerto)
+            sitios.push_back({c.x, c.y});
+    const std::vector<nucleo::Sitio> otros = nucleo::sitiosDistintos(*p, j_.muerto->visible() ? &m.muerto : nullptr);
+    sitios.insert(sitios.end(), otros.begin(), otros.end());
+    for (const nucleo::Sitio &s : sitios) {
+        const QPoint pixel = pixeles(s.x, s.y);
+        const QPoint enVentana = j_.escena->mapTo(&j_, pixel);
+        if (j_.childAt(enVentana) != j_.escena)
+            continue;  // another control over the scene takes the click there
+        const nucleo::Hallazgo h =
+            nucleo::cosaEn(p, float(pixel.x()) * tk::kTwipsPorPixel, float(pixel.y()) * tk::kTwipsPorPixel);
+        if (h.nombre == nombre && (!cierra || h.cierra == *cierra))
+            return enVentana;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no click names %1 on screen %2").arg(nombre).arg(pantalla(j_))), __FILE__,
+                 __LINE__);
+    return {};
+}
+
+void Reproductor::alInventario() {
+    for (int k = 0; k < int(j_.partida().cosas().size()) + 3 && QApplication::focusWidget() != j_.inventario; ++k)
+        teclado_.pulsar(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), j_.inventario);
+}
+
+// Up or Down to the item; should it be the current row without being chosen,
+// away and back.
+void Reproductor::elegir(const QString &objeto) {
+    alInventario();
+    const int fila = int(j_.inventario->items().indexOf(objeto));
+    QVERIFY2(fila >= 0, qPrintable(objeto));
+    for (int k = 0; k < 40 && j_.inventario->currentRow() != fila && !QTest::currentTestFailed(); ++k)
+        teclado_.pulsar(j_.inventario->currentRow() < fila ? Qt::Key_Down : Qt::Key_Up);
+    if (j_.inventario->listIndex() != fila && j_.inventario->count() > 1) {
+        const bool arriba = fila == j_.inventario->count() - 1;
+        teclado_.pulsar(arriba ? Qt::Key_Up : Qt::Key_Down);
+        teclado_.pulsar(arriba ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(j_.inventario->listIndex(), fila);
+}
+
+int Reproductor::teclaHasta(int fila) const {
+    const QStringList objetos = j_.inventario->items();
+    const int aqui = j_.inventario->currentRow();
+    if (fila == aqui + 1)
+        return Qt::Key_Down;
+    if (fila == aqui - 1)
+        return Qt::Key_Up;
+    if (fila == 0)
+        return Qt::Key_Home;
+    if (fila == int(objetos.size()) - 1)
+        return Qt::Key_End;
+    // A letter: the list goes to the next item after the current one that
+    // starts with it.
+    const QChar letra = objetos[fila].front().toUpper();
+    if (letra < u'A' || letra > u'Z')
+        return 0;
+    for (int k = 1; k < int(objetos.size()); ++k) {
+        const int r = (aqui + k) % int(objetos.size());
+        if (objetos[r].front().toUpper() == letra)
+            return r == fila ? Qt::Key_A + (letra.unicode() - u'A') : 0;
+    }
+    return 0;
+}
+
+// The press that wins opens the end window modally: what to do there waits
+// for its loop.
+void Reproductor::esperarAlFin(bool ultimo) {
+    if (!ultimo)
+        return;
+    dentroDelModal([this] {
+        YasTa &fin = p_.app->yasta();
+        finVisto_ = fin.isVisible();
+        if (enElFin)
+            enElFin();
+        else if (manos_ == Manos::Raton)
+            clic(fin.botonFin);
+        else if (QTest::qWaitFor([&fin] { return QGuiApplication::focusWindow() == fin.windowHandle(); }))
+            tecla(Qt::Key_Return);
+        if (fin.isVisible())
+            fin.hide();  // never left waiting
+    });
+}
+
+void Reproductor::paso() {
+    procesar();
+    if (trasCadaPaso)
+        trasCadaPaso();
+}
+
+QList<QStringList> guion(const nucleo::Mundo &mundo, const QString &frase) {
+    QList<QStringList> r;
+    const nucleo::Charla *c = nucleo::charlaPara(mundo, frase);
+    if (!c)
+        return r;
+    for (const nucleo::Paso &paso : c->pasos)
+        r << texto(paso.lineas);
+    r << QStringList{};
+    return r;
+}
+
+}  // namespace prueba

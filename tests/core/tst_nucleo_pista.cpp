@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Hints. On the real game, at the start, mid-plot and after each
+// conversation of the solver's plan, the three steps say what the templates
+// make of the next action; along the whole plan a hint asked again says more
+// and progress starts again at the first step; a hint leaves the game and a
+// sentence half built as they were; during a conversation it says that comes
+// first, once a step. A small world of this test's own, with a dead end, is
+// told in its own words.
+#include "content/contenido.h"
+#include "core/clave.h"
+#include "core/partida.h"
+#include "core/pista.h"
+#include "core/solucion.h"
+#include "jugada.h"
+#include "vista_falsa.h"
+
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+using namespace nucleo;
+
+namespace {
+
+// A game of the rules, its window remembering what it was told.
+struct Mesa {
+    explicit Mesa(const Mundo &m) : partida(m, ajustes, vista) { partida.empezar(); }
+    Ajustes ajustes;
+    prueba::VistaFalsa vista;
+    Partida partida;
+    // The screens seen in this game, as the window was told of them.
+    QSet<int> vistas() const { return {vista.lugares.begin(), vista.lugares.end()}; }
+};
+
+QString texto(const Accion &a) {
+    if (a.tipo == Accion::Tipo::Frase)
+        return a.frase;
+    return QStringLiteral("%1 %2").arg(a.lado == Lado::Derecha ? "→" : "←").arg(a.hasta);
+}
+
+QString lugar(const Mundo &m, int n) { return QString::fromUtf8(m.pantalla(n)->lugar); }
+
+// The three hints where the plan from there is `plan`, as the world's
+// templates say them: where its next sentence is said (there already: the
+// last thing of the scene it names, or the items held when it names only
+// items), the things it names, and the next action whole.
+QStringList esperadas(const Mundo &m, const std::vector<Accion> &plan, int aqui, const QSet<int> &vistas) {
+    const TextosDePista &t = m.pistas;
+    auto con = [](const char *plantilla) { return QString::fromUtf8(plantilla); };
+    const Accion &siguiente = plan.front();
+    const Accion &frase =
+        *std::find_if(plan.begin(), plan.end(), [](const Accion &a) { return a.tipo == Accion::Tipo::Frase; });
+    QString donde = con(vistas.contains(frase.desde) ? t.volver : t.ir).arg(lugar(m, frase.desde));
+    if (frase.desde == aqui) {
+        donde = con(t.encima);
+        for (const Nombrable &n : frase.nombres)
+            if (n.origen != Origen::Objeto)
+                donde = con(t.fijarse).arg(n.nombre);
+    }
+    const QString que = frase.nombres.size() == 1 ? con(t.una).arg(frase.nombres[0].nombre)
+                                                  : con(t.dos).arg(frase.nombres[0].nombre, frase.nombres[1].nombre);
+    const QString todo =
+        siguiente.tipo == Accion::Tipo::Frase
+            ? con(t.frase).arg(siguiente.frase)
+            : con(siguiente.lado == Lado::Derecha ? t.derecha : t.izquierda).arg(lugar(m, siguiente.hasta));
+    return {donde, que, todo};
+}
+
+// Items held, story flags set and screens seen: what counts as progress.
+QSet<QString> logros(const Mesa &mesa) {
+    const Situacion s = mesa.partida.situacion();
+    QSet<QString> r;
+    for (const QString &o : s.objetos)
+        r << QStringLiteral("objeto ") + o.toUpper();
+    for (const QString &m : s.marcas)
+        r << QStringLiteral("marca ") + m;
+    for (int n : mesa.vistas())
+        r << QStringLiteral("pantalla %1").arg(n);
+    return r;
+}
+
+// What a hint must leave as it was.
+struct Foto {
+    QString situacion, frase, fraseALaVista;
+    bool espera;
+    QSet<int> encendidos;
+    QStringList objetos;
+    bool charla;
+    int paso;
+    bool operator==(const Foto &) const = default;
+};
+Foto foto(const Mesa &mesa) {
+    const Partida &p = mesa.partida;
+    return {p.situacion().clave(), p.frase().texto(),  mesa.vista.textoFrase,      p.frase().espera(),
+            mesa.vista.encendidos, mesa.vista.objetos, p.conversacion().enCurso(), p.conversacion().paso()};
+}
+
+// The next thing of a sentence named as a click names it: an item in the
+// inventory, the corpse's control, or a thing of the scene where a click names it.
+void nombrar(Partida &p, const Nombrable &n) {
+    switch (n.origen) {
+    case Origen::Objeto: p.elegirObjeto(int(p.estado().objetos.nombres().indexOf(n.nombre))); return;
+    case Origen::Muerto: p.pulsarMuerto(); return;
+    case Origen::Cosa:
+        for (const CosaEnEscena &c : p.cosas())
+            if (c.nombre == n.nombre && !c.muerto) {
+                p.pulsarEscena(c.x, c.y);
+                return;
+            }
+        QFAIL(qPrintable(n.nombre));
+    }
+}
+
+// A cellar with a box and a well, a roof with a neighbour. The key in the box
+// opens nothing: read, it names the neighbour, and touching him wins. The key
+// down the well loses the case. The neighbour also talks, as often as asked.
+Mundo propio() {
+    return Mundo{
+        .pantallas =
+            {
+                {
+                    .fondo = "sotano",
+                    .lugar = "Sótano",
+                    .limites = {300, 5000},
+                    .adelante = {.destino = 2, .llegada = 1000},
+                    .cosas = {{"Caja", {1000, 2000, 1000, 2000}}, {"Pozo", {3000, 3500, 500, 900}}},
+                    .ordenes =
+                        {
+                            {.claves = {"TOCAR CAJA CON LINTERNA"}, .si = "abierta", .lineas = {"Vacía."}},
+                            {.claves = {"TOCAR CAJA CON LINTERNA"},
+                             .lineas = {"Una llave."},
+                             .marca = "abierta",
+                             .dar = "Llave"},
+                            {.claves = {"TOCAR LLAVE CON POZO"},
+                             .lineas = {"Plof."},
+                             .quitar = "Llave",
+                             .sinSalida = true},
+                        },
+                },
+                {
+                    .fondo = "azotea",
+                    .lugar = "Azotea",
+                    .limites = {400, 6000},
+                    .atras = {.destino = 1, .llegada = 4400},
+                    .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
+                    .ordenes =
+                        {
+                            {.claves = {"TOCAR VECINO"}, .si = "leida", .efecto = Efecto::Ganar},
+                            {.claves = {"TOCAR VECINO"}, .efecto = Efecto::Charla},
+                            {.claves = {"TOCAR LLAVE CON LINTERNA", "TOCAR LINTERNA CON LLAVE"},
+                             .lineas = {"Pone «Vecino»."},
+                             .marca = "leida"},
+                        },
+                },
+            },
+        .globales = {},
+        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
+        .charlas = {{.clave = "Tocar Vecino",
+                     .pasos = {{Habla::Detective, {"¿Qué tal?"}}, {Habla::Otro, {"Bien.", "¿Y usted?"}}}}},
+        .comodines = {},
+        .mentiras = {},
+        .negativas = {"No."},
+        .muerto = {"Nadie", 1000, 1500, 3000, {4000, 4500, 2000, 3000}},
+        .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
+        .bordeDerecho = 8000,
+        .bordeIzquierdo = 500,
+        .pistas = {.ir = "Ir a %1.",
+                   .volver = "Volver a %1.",
+                   .fijarse = "Ahí: %1.",
+                   .encima = "Lo que llevo.",
+                   .una = "Con %1.",
+                   .dos = "Con %1 y %2.",
+                   .frase = "Haz: %1.",
+                   .derecha = "Derecha, a %1.",
+                   .izquierda = "Izquierda, a %1.",
+                   .charla = "Antes, la charla.",
+                   .perdida = "Perdido."},
+    };
+}
+
+// Done as a player does it: "→" and "←" the arrows, anything else a sentence.
+void hacer(Partida &p, const QString &que) {
+    const int antes = p.estado().pantalla;
+    if (que == QStringLiteral("→") || que == QStringLiteral("←")) {
+        p.cruzar(que == QStringLiteral("→") ? Lado::Derecha : Lado::Izquierda);
+        QVERIFY(p.estado().pantalla != antes);
+        return;
+    }
+    const Partes partes = partir(p.mundo().verbos, que);
+    QVERIFY(partes.verbo >= 0);
+    p.decir(partes.verbo, partes.nombres);
+}
+
+}  // namespace
+
+class PruebaPista : public QObject {
+    Q_OBJECT
+
+    const Mundo &mundo_ = contenido::mundo();
+    std::unique_ptr<Solucion> solucion_;
+    std::vector<Accion> plan_;
+
+    // The plan's first `hechas` actions done by the rules.
+    void jugarHasta(Mesa &mesa, size_t hechas) {
+        for (size_t k = 0; k < hechas; ++k)
+            prueba::hacer(mesa.partida, plan_[k]);
+    }
+
+private slots:
+    void initTestCase() {
+        solucion_ = std::make_unique<Solucion>(mundo_);
+        QVERIFY(solucion_->ganable());
+        plan_ = solucion_->plan();
+    }
+
+    // The real game at the start, mid-plot, after each of the plan's
+    // conversations and before its last action: the hint asked four times
+    // says where, what, the whole next action, and that again. Each is written
+    // alone, as an answer, and comes with the plan's next action.
+    void juegoReal_data() {
+        QTest::addColumn<int>("hechas");  // the plan's actions done
+        QTest::newRow("the start") << 0;
+        QTest::newRow("mid-plot") << int(plan_.size() / 2);
+        for (size_t k = 0; k < plan_.size(); ++k)
+            if (plan_[k].charla)
+                QTest::addRow("after \"%s\"", qPrintable(plan_[k].frase)) << int(k + 1);
+        QTest::newRow("the winning sentence next") << int(plan_.size() - 1);
+    }
+    void juegoReal() {
+        QFETCH(int, hechas);
+        Mesa mesa(mundo_);
+        jugarHasta(mesa, size_t(hechas));
+        const std::vector<Accion> resto = solucion_->planDesde(mesa.partida.situacion());
+        QCOMPARE(resto.size(), plan_.size() - size_t(hechas));
+        const QStringList textos = esperadas(mundo_, resto, mesa.partida.estado().pantalla, mesa.vistas());
+        for (int vez = 1; vez <= 4; ++vez) {
+            const Pista p = mesa.partida.pedirPista();
+            const int nivel = std::min(vez, 3);
+            QCOMPARE(p.nivel, nivel);
+            QCOMPARE(p.texto, textos[nivel - 1]);
+            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QVERIFY(p.accion);
+            QCOMPARE(texto(*p.accion), texto(resto.front()));
+        }
+    }
+
+    // The whole plan, with the hint asked 0 to 3 times before each action:
+    // asked again with no progress it says more, up to the whole action;
+    // an item, a story flag or a screen new to the game starts again at the
+    // first step. The game and the sentence stay as they were, and the plan wins.
+    void alLargoDelPlan() {
+        Mesa mesa(mundo_);
+        QSet<QString> logrado;
+        int nivel = 0, vueltasAlPrimero = 0, sinAvance = 0;
+        for (size_t k = 0; k < plan_.size(); ++k) {
+            const QSet<QString> ahora = logros(mesa);
+            if (!logrado.contains(ahora)) {
+                vueltasAlPrimero += nivel > 0;
+                nivel = 0;
+            } else if (nivel > 0) {
+                ++sinAvance;
+            }
+            logrado += ahora;
+            const std::vector<Accion> resto = solucion_->planDesde(mesa.partida.situacion());
+            QCOMPARE(texto(resto.front()), texto(plan_[k]));
+            const QStringList textos = esperadas(mundo_, resto, mesa.partida.estado().pantalla, mesa.vistas());
+            for (size_t vez = 0; vez < k % 4; ++vez) {
+                const Foto antes = foto(mesa);
+                const Pista p = mesa.partida.pedirPista();
+                nivel = std::min(nivel + 1, 3);
+                QCOMPARE(p.nivel, nivel);
+                QCOMPARE(p.texto, textos[nivel - 1]);
+                QCOMPARE(foto(mesa), antes);
+            }
+            prueba::hacer(mesa.partida, plan_[k]);
+        }
+        QCOMPARE(mesa.vista.fines, 1);
+        QVERIFY(vueltasAlPrimero > 0);  // both cases met on the way
+        QVERIFY(sinAvance > 0);
+    }
+
+    // The plan's first sentence of two things, with the first one named: the
+    // hint leaves it half built, the verb lit; the second click completes it.
+    void conFraseAMedias() {
+        const auto k =
+            size_t(std::find_if(plan_.begin(), plan_.end(), [](const Accion &a) { return a.nombres.size() == 2; }) -
+                   plan_.begin());
+        QVERIFY(k < plan_.size());
+        const Accion &a = plan_[k];
+        Mesa mesa(mundo_);
+        jugarHasta(mesa, k);
+        mesa.partida.elegirVerbo(a.verbo);
+        nombrar(mesa.partida, a.nombres[0]);
+        QVERIFY(mesa.partida.frase().espera());
+        const Foto antes = foto(mesa);
+        const QStringList textos =
+            esperadas(mundo_, solucion_->planDesde(mesa.partida.situacion()), a.desde, mesa.vistas());
+        for (int nivel = 1; nivel <= 3; ++nivel) {
+            const Pista p = mesa.partida.pedirPista();
+            QCOMPARE(p.texto, textos[nivel - 1]);
+            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QCOMPARE(foto(mesa), antes);
+        }
+        nombrar(mesa.partida, a.nombres[1]);
+        QCOMPARE(mesa.partida.frase().texto(), a.frase);
+        QCOMPARE(solucion_->planDesde(mesa.partida.situacion()).size(), plan_.size() - k - 1);
+    }
+
+    // During each conversation of the plan: the hint says it must end first,
+    // once a step, after the step's lines; the conversation and the game go
+    // on as before.
+    void enConversacion_data() {
+        QTest::addColumn<int>("k");  // the action that starts it
+        for (size_t k = 0; k < plan_.size(); ++k)
+            if (plan_[k].charla)
+                QTest::addRow("%s", qPrintable(plan_[k].frase)) << int(k);
+    }
+    void enConversacion() {
+        QFETCH(int, k);
+        Mesa mesa(mundo_);
+        jugarHasta(mesa, size_t(k));
+        prueba::hacer(mesa.partida, plan_[size_t(k)], false);
+        const QString aviso = QString::fromUtf8(mundo_.pistas.charla);
+        int pasos = 0;
+        for (; mesa.partida.conversacion().enCurso() && pasos < 50; ++pasos) {
+            const QStringList lineas = mesa.vista.lineas;
+            const Foto antes = foto(mesa);
+            for (int vez = 0; vez < 2; ++vez) {
+                const Pista p = mesa.partida.pedirPista();
+                QCOMPARE(p.texto, aviso);
+                QCOMPARE(p.nivel, 0);
+                QVERIFY(!p.accion);
+                QCOMPARE(mesa.vista.lineas, lineas + QStringList{aviso});
+                QCOMPARE(foto(mesa), antes);
+            }
+            mesa.partida.continuar();
+        }
+        QVERIFY(pasos > 1);
+        QCOMPARE(solucion_->planDesde(mesa.partida.situacion()).size(), plan_.size() - size_t(k) - 1);
+    }
+
+    // A small world of the test's own, in its own words: each situation and
+    // its three hints; at the dead end, each time, that the case is lost.
+    void mundoPropio_data() {
+        QTest::addColumn<QStringList>("hecho");
+        QTest::addColumn<QStringList>("pistas");
+        const QString caja = "Tocar Caja con Linterna";
+        const QStringList conCaja{"Con Caja y Linterna.", "Con Llave y Linterna."};
+        QTest::newRow("the start") << QStringList{} << QStringList{"Ahí: Caja.", conCaja[0], "Haz: " + caja + "."};
+        QTest::newRow("on the roof, off the plan")
+            << QStringList{"→"} << QStringList{"Volver a Sótano.", conCaja[0], "Izquierda, a Sótano."};
+        QTest::newRow("the key") << QStringList{caja} << QStringList{"Ir a Azotea.", conCaja[1], "Derecha, a Azotea."};
+        QTest::newRow("the key, the roof seen")
+            << QStringList{"→", "←", caja} << QStringList{"Volver a Azotea.", conCaja[1], "Derecha, a Azotea."};
+        QTest::newRow("on the roof with the key")
+            << QStringList{caja, "→"} << QStringList{"Lo que llevo.", conCaja[1], "Haz: Tocar Llave con Linterna."};
+        QTest::newRow("the key read") << QStringList{caja, "→", "Tocar Llave con Linterna"}
+                                      << QStringList{"Ahí: Vecino.", "Con Vecino.", "Haz: Tocar Vecino."};
+        QTest::newRow("the key down the well")
+            << QStringList{caja, "Tocar Llave con Pozo"} << QStringList{"Perdido.", "Perdido.", "Perdido."};
+    }
+    void mundoPropio() {
+        QFETCH(QStringList, hecho);
+        QFETCH(QStringList, pistas);
+        const Mundo m = propio();
+        Mesa mesa(m);
+        for (const QString &que : hecho)
+            hacer(mesa.partida, que);
+        const bool perdida = pistas.front() == QLatin1String(m.pistas.perdida);
+        QCOMPARE(Solucion(m).sinSalida(mesa.partida.situacion()), perdida);
+        for (int nivel = 1; nivel <= 3; ++nivel) {
+            const Pista p = mesa.partida.pedirPista();
+            QCOMPARE(p.texto, pistas[nivel - 1]);
+            QCOMPARE(p.nivel, perdida ? 0 : nivel);
+            QCOMPARE(bool(p.accion), !perdida);
+            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+        }
+    }
+
+    // A conversation held again: the hint is said again, also at the step
+    // where it was last said the time before.
+    void charlaOtraVez() {
+        const Mundo m = propio();
+        Mesa mesa(m);
+        hacer(mesa.partida, "→");
+        const int ultimo = int(m.charlas.front().pasos.size());
+        for (int vez = 0; vez < 2; ++vez) {
+            hacer(mesa.partida, "Tocar Vecino");
+            for (int paso = 0; paso < 5 && mesa.partida.conversacion().paso() < ultimo; ++paso)
+                mesa.partida.continuar();
+            QVERIFY(mesa.partida.conversacion().enCurso());
+            const QStringList lineas = mesa.vista.lineas;
+            mesa.partida.pedirPista();
+            QCOMPARE(mesa.vista.lineas, lineas + QStringList{"Antes, la charla."});
+            mesa.partida.continuar();
+            QVERIFY(!mesa.partida.conversacion().enCurso());
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(PruebaPista)
+#include "tst_nucleo_pista.moc"
