@@ -208,7 +208,9 @@ void Lista::focusInEvent(QFocusEvent *e) {
     else if (e->reason() == Qt::MouseFocusReason)
         porTeclado_ = false;
     filaDicha_ = -1;
+    entrando_ = true;
     QListWidget::focusInEvent(e);
+    entrando_ = false;
     // Qt tells assistive technology that the list has the focus after this
     // event; the current item has it, so that is told last.
     QTimer::singleShot(0, this, [this] { focoEnLaFila(); });
@@ -220,11 +222,18 @@ void Lista::focusOutEvent(QFocusEvent *e) {
     QListWidget::focusOutEvent(e);
 }
 
-// Qt tells assistive technology of a new current item while the list has the focus.
+// The list view tells assistive technology that its new current item has the
+// focus, whether or not the list has it: a choice made by the game in a list
+// without the focus would take a screen reader's focus there. Then, and while
+// the focus comes in (the item is told after the list), only the item view's
+// own work is done.
 void Lista::currentChanged(const QModelIndex &actual, const QModelIndex &anterior) {
-    QListWidget::currentChanged(actual, anterior);
-    if (hasFocus())
+    if (!hasFocus() || entrando_) {
+        QAbstractItemView::currentChanged(actual, anterior);  // NOLINT(bugprone-parent-virtual-call)
+    } else {
+        QListWidget::currentChanged(actual, anterior);
         filaDicha_ = actual.row();
+    }
     viewport()->update();
 }
 

@@ -177,6 +177,7 @@ private:
     void focoEnLaFila();
     bool porTeclado_ = false;  // the keyboard brought the focus, or moved in the list since
     int filaDicha_ = -1;       // the current item assistive technology heard has the focus
+    bool entrando_ = false;    // the focus is coming in
 };
 
 // A straight line, drawn one pixel wide in the window text colour.
