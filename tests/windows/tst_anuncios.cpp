@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <utility>
 
 using namespace prueba;
 
@@ -23,16 +24,24 @@ QAccessibleInterface *accesible(QWidget *w) {
     return a && a->isValid() ? a : nullptr;
 }
 
+// Who says a conversation's step, as the content names him, with the colon
+// that goes before his lines.
+QString quienDice(const nucleo::Mundo &m, const nucleo::Charla &c, int paso) {
+    const bool detective = c.pasos[size_t(paso - 1)].quien == nucleo::Habla::Detective;
+    return QString::fromUtf8(detective ? m.detective : c.otro) + ": ";
+}
+
 // Records every announcement the game raises, and what a player saw after
 // each click, as it should have been heard.
 struct Oyente {
-    explicit Oyente(Programa &p) : p_(p), j_(p.juego()) {
+    explicit Oyente(Programa &p) : p_(p), j_(p.juego()), objetos_(j_.inventario->items()) {
         j_.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
             oido.push_back({a.control->objectName(), a.texto});
         };
     }
     // What changed on screen since the last look: the sentence, the place
-    // entered with the things a screen reader finds there, the answer, and
+    // entered with the things a screen reader finds there, the answer (who
+    // says it, in a conversation), an item given, a conversation's end, and
     // the end window.
     void mirar() {
         if (j_.frase->caption() != frase_) {
@@ -48,11 +57,20 @@ struct Oyente {
                                               .arg(cosas)
                                               .arg(cosas == 1 ? "cosa" : "cosas")});
         }
+        const nucleo::Conversacion &charla = j_.partida().conversacion();
         if (j_.mensajes->items() != mensajes_) {
             mensajes_ = j_.mensajes->items();
+            const QString quien =
+                charla.enCurso() ? quienDice(j_.partida().mundo(), *charla.charla(), charla.paso()) : QString();
             if (!mensajes_.isEmpty())
-                esperado.push_back({"mensajes", mensajes_.join('\n')});
+                esperado.push_back({"mensajes", quien + mensajes_.join('\n')});
         }
+        for (const QString &o : j_.inventario->items())
+            if (!objetos_.contains(o))
+                esperado.push_back({"inventario", "Ahora tienes: " + o});
+        objetos_ = j_.inventario->items();
+        if (std::exchange(enCharla_, charla.enCurso()) && !enCharla_)
+            esperado.push_back({"mensajes", "Fin de la conversación"});
         if (p_.terminada && !fin_) {
             fin_ = true;
             esperado.push_back({"YasTa", p_.app->yasta().texto()});
@@ -65,7 +83,8 @@ private:
     Juego &j_;
     QString frase_;
     int pantalla_ = 0;
-    QStringList mensajes_;
+    QStringList mensajes_, objetos_;
+    bool enCharla_ = false;
     bool fin_ = false;
 };
 
@@ -95,11 +114,13 @@ private slots:
         int conversaciones = 0;
         auto charla = [&] {
             const QList<QStringList> guion = yo.guion();
-            QVERIFY(guion.size() > 1);
+            const nucleo::Charla *c = j.partida().conversacion().charla();
+            QVERIFY(guion.size() > 1 && c);
             QCOMPARE(yo.charla(), guion);
-            for (const QStringList &lineas : guion)
-                if (!lineas.isEmpty())
-                    QVERIFY(oyente.oido.contains({"mensajes", lineas.join('\n')}));
+            for (int paso = 1; paso < guion.size(); ++paso)  // each step's lines, with who says them
+                QVERIFY(oyente.oido.contains(
+                    {"mensajes", quienDice(j.partida().mundo(), *c, paso) + guion[paso - 1].join('\n')}));
+            QVERIFY(oyente.oido.contains({"mensajes", "Fin de la conversación"}));
             ++conversaciones;
         };
 

@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
         QCOMPARE(j.inventario->items(), QStringList{"Placa"});
         QCOMPARE(j.inventario->listIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QCOMPARE(QApplication::focusWidget(), j.escena);  // where every arrival lands
         QCOMPARE(j.frase->caption(), QString());
         const nucleo::Partida &partida = j.partida();
         QCOMPARE(partida.conversacion().paso(), 1);
