@@ -575,6 +575,36 @@ private slots:
         QCOMPARE(pulsaciones, 1);
     }
 
+    // The inventory reached with Tab shows the focus ring round the item with
+    // the focus, and the ring follows it; clicked, the list looks as it always did.
+    void anilloEnElInventario() {
+        Programa p;
+        Juego &j = preparar(p, 1, {"Pistola"});
+        // The ring's yellow within those pixels of the list.
+        auto anilloEn = [&j](const QRect &r) {
+            const QImage im = j.inventario->viewport()->grab().toImage();
+            for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), im.height() - 1); ++y)
+                for (int x = std::max(r.left(), 0); x <= std::min(r.right(), im.width() - 1); ++x)
+                    if (im.pixelColor(x, y) == QColor(255, 214, 0))
+                        return true;
+            return false;
+        };
+        auto fila = [&j](int i) { return j.inventario->visualItemRect(j.inventario->item(i)); };
+        QVERIFY(!anilloEn(j.inventario->viewport()->rect()));
+        j.enfocarCosa(int(j.partida().cosas().size()) - 1);
+        for (int i : {0, 1}) {
+            tecla(Qt::Key_Tab);
+            procesar();
+            QCOMPARE(j.inventario->currentRow(), i);
+            QVERIFY(anilloEn(fila(i)));
+            QVERIFY(!anilloEn(fila(1 - i).adjusted(0, 3, 0, -3)));  // the other's text, clear
+        }
+        clicEnObjeto(j, "Placa");
+        procesar();
+        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QVERIFY(!anilloEn(j.inventario->viewport()->rect()));
+    }
+
     // A button clicked takes the focus but shows no ring: mouse players see
     // the menu as they always did.
     void clicSinAnillo() {
