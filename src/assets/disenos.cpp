@@ -97,7 +97,9 @@ const Ventana juego = {
          "Continuar"},
         // Placed where the content lays the corpse (the world's `muerto`).
         {"muerto", Imagen, 0, 0, 0, 0, false, nullptr, {}, porDefecto, porDefecto, "muerto"},
-        {"lecturaLeft", Etiqueta, 2520, 360, 2055, 255, false, "Prota.Left"},
+        // Never shown: a name of its own keeps its readings from assistive technology.
+        {"lecturaLeft", Etiqueta, 2520, 360, 2055, 255, false, "Prota.Left", {}, porDefecto, porDefecto, nullptr,
+         "Posición del detective"},
         {"flechaIzquierda", Imagen, 8400, 4440, 750, 795, true, nullptr, {}, porDefecto, porDefecto, "flecha_izquierda",
          "Caminar a la izquierda"},
         {"flechaDerecha", Imagen, 9360, 4440, 750, 795, true, nullptr, {}, porDefecto, porDefecto, "flecha_derecha",

@@ -13,6 +13,7 @@ const std::vector<nucleo::Charla> charlas = {
     // The suspect on the outskirts.
     {
         .clave = "Hablar con Negro",
+        .otro = "Negro",
         .pasos = {
             {.quien = Detective,
              .lineas = {"Buenas. Soy el detective Telmurcio y tengo unas preguntas para ti.",
@@ -56,6 +57,7 @@ const std::vector<nucleo::Charla> charlas = {
     // D. Miguel, the station's guard.
     {
         .clave = "Hablar con D. Miguel",
+        .otro = "D. Miguel",
         .pasos = {
             {.quien = Detective,
              .lineas = {"Buenas, D. Miguel. ¿Qué, se aburre mucho?"}},
@@ -84,6 +86,7 @@ const std::vector<nucleo::Charla> charlas = {
     // The boss, shown the blood sample.
     {
         .clave = "Usar Papel y sangre con Jefe",
+        .otro = "Jefe",
         .pasos = {
             {.quien = Detective,
              .lineas = {"Jefe, pedazo de cabr... digo, jefe.",
@@ -120,6 +123,7 @@ const std::vector<nucleo::Charla> charlas = {
     // The shopkeeper.
     {
         .clave = "Hablar con Cornudo",
+        .otro = "Cornudo",
         .pasos = {
             {.quien = Detective,
              .lineas = {"Hola, soy el detective Telmurcio.",

@@ -13,6 +13,7 @@ const nucleo::Mundo &mundo() {
         .globales = globales,
         .verbos = verbos,
         .charlas = charlas,
+        .detective = "Telmurcio",
         .comodines = comodines,
         .mentiras = mentiras,
         .negativas = negativas,

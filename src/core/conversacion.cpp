@@ -29,6 +29,7 @@ void Conversacion::mostrarPaso() {
         const Paso &p = c.pasos[size_t(paso_ - 1)];
         escenario_.borrarMensajes();
         escenario_.color(p.quien == Habla::Detective ? Color::Blanco : Color::Rojo);
+        escenario_.habla(p.quien);
         escenario_.escribir(p.lineas);
         if (p.objeto)
             escenario_.darObjeto(p.objeto);

@@ -14,6 +14,7 @@ public:
     virtual ~Escenario() = default;
     virtual void borrarMensajes() = 0;
     virtual void color(Color c) = 0;
+    virtual void habla(Habla) {}  // who says the lines written next
     virtual void escribir(const std::vector<const char *> &lineas) = 0;
     virtual void ceder(bool cedidos) = 0;  // the game's controls give way to the continue button, or come back
     virtual void darObjeto(const char *nombre) = 0;

@@ -113,7 +113,8 @@ struct Paso {
 
 // A conversation: the sentence that starts it, its steps and what it leaves.
 struct Charla {
-    const char *clave;  // the sentence, as the player builds it
+    const char *clave;           // the sentence, as the player builds it
+    const char *otro = nullptr;  // who speaks besides the detective, as the content names him
     std::vector<Paso> pasos;
     const char *marca = nullptr;  // story flag set at the end
 };
@@ -163,6 +164,7 @@ struct Mundo {
     std::vector<Orden> globales;      // tried before the screen's own
     std::vector<Verbo> verbos;
     std::vector<Charla> charlas;
+    const char *detective = nullptr;                  // the detective's name, as a conversation tells who speaks
     std::vector<Comodin> comodines;                   // tried in order
     std::vector<std::vector<const char *>> mentiras;  // the tall tales
     std::vector<const char *> negativas;              // refusals

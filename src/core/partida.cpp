@@ -323,21 +323,28 @@ void Partida::ejecutar(const Respuesta &r) {
             vista_.objetoQuitado(fila);
     }
     if (o->dar)
-        darObjeto(QString::fromUtf8(o->dar));
+        darObjeto(o->dar);
 }
 
 // An item held already is not given again: that answer replaces the lines just written.
-void Partida::darObjeto(const QString &nombre) {
+bool Partida::darObjeto(const QString &nombre) {
     if (!estado_.objetos.dar(nombre)) {
         borrarMensajes();
         vista_.escribir(QStringLiteral("Mejor no."));
-        return;
+        return false;
     }
     vista_.objetoAnadido(nombre);
+    return true;
 }
 
 void Partida::borrarMensajes() { vista_.borrarMensajes(); }
 void Partida::color(Color c) { vista_.color(c); }
+
+void Partida::habla(Habla quien) {
+    const Charla *c = conversacion_.charla();
+    const char *nombre = quien == Habla::Detective ? mundo_.detective : c ? c->otro : nullptr;
+    vista_.hablante(nombre ? QString::fromUtf8(nombre) : QString());
+}
 
 void Partida::escribir(const std::vector<const char *> &lineas) {
     for (const char *l : lineas)
@@ -352,8 +359,16 @@ void Partida::ceder(bool cedidos) {
     refrescarFlechas();
     mandos_.mostrar(Mando::Menu, !cedidos);
     mandos_.mostrar(Mando::Continuar, cedidos);
+    if (!cedidos)
+        vista_.charlaAcabada();
 }
-void Partida::darObjeto(const char *nombre) { darObjeto(QString::fromUtf8(nombre)); }
+
+// Given by play, a command or a conversation: told as such.
+void Partida::darObjeto(const char *nombre) {
+    const QString n = QString::fromUtf8(nombre);
+    if (darObjeto(n))
+        vista_.objetoDado(n);
+}
 void Partida::marcar(const char *marca) { estado_.marcar(marca); }
 
 }  // namespace nucleo

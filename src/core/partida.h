@@ -68,7 +68,9 @@ public:
     // --- For set-ups (and tests) ---
     void ponerPantalla(int n);  // the screen on show, without entering it
     void mostrar(Mando m, bool visible);
-    void darObjeto(const QString &nombre);  // "Mejor no." when held already
+    bool darObjeto(const QString &nombre);  // "Mejor no." and false when held already
+    // An item given by play, as a command or a conversation gives it: the
+    // window hears that it was given.
     void darObjeto(const char *nombre) override;
 
     // --- What there is to see ---
@@ -106,6 +108,7 @@ private:
     // Escenario
     void borrarMensajes() override;
     void color(Color c) override;
+    void habla(Habla quien) override;
     void escribir(const std::vector<const char *> &lineas) override;
     void ceder(bool cedidos) override;
     void marcar(const char *marca) override;

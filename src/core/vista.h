@@ -76,6 +76,14 @@ public:
     // The things on show changed, left to right (Partida::cosas()): another
     // screen when otraPantalla, else the corpse came or went.
     virtual void cosas(const std::vector<CosaEnEscena> &cosas, bool otraPantalla) = 0;
+
+    // What only a player who cannot see needs told; nothing shows of it.
+    // Who says the lines written next, by name, until the messages are cleared.
+    virtual void hablante(const QString &) {}
+    // A conversation is over, played through or cut short.
+    virtual void charlaAcabada() {}
+    // An item given by a command or a conversation (not by a set-up), after objetoAnadido().
+    virtual void objetoDado(const QString &) {}
 };
 
 }  // namespace nucleo

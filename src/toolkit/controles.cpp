@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controles.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTimer>
 
 namespace tk {
 
@@ -135,8 +139,44 @@ void Anillo::paintEvent(QPaintEvent *) {
     pintarAnillo(p, rect());
 }
 
+namespace {
+
+// A list's scroll bar: the arrows as the style draws them, the groove dark and
+// the handle light and framed. The style's own look on these lists' dark ground
+// draws the handle as light as the arrows and the groove a shade darker,
+// framed by the handle's edge and the arrow's: the groove's visible end reads
+// as the handle, so a list at its top seemed scrolled to its end.
+class EstiloDeBarra final : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex *o, QPainter *p,
+                            const QWidget *w) const override {
+        const auto *barra = qstyleoption_cast<const QStyleOptionSlider *>(o);
+        if (cc != CC_ScrollBar || !barra) {
+            QProxyStyle::drawComplexControl(cc, o, p, w);
+            return;
+        }
+        QStyleOptionSlider flechas = *barra;
+        flechas.subControls &= SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+        QProxyStyle::drawComplexControl(cc, &flechas, p, w);
+        const QRect surco = subControlRect(cc, barra, SC_ScrollBarGroove, w);
+        const QRect asa = subControlRect(cc, barra, SC_ScrollBarSlider, w);
+        p->fillRect(surco, kSurco);
+        if (asa.isEmpty())
+            return;
+        p->fillRect(asa, kAsa);
+        p->setPen(Qt::black);
+        p->drawRect(asa.adjusted(0, 0, -1, -1));
+    }
+    static constexpr QColor kSurco{64, 64, 64}, kAsa{212, 208, 200};
+};
+
+}  // namespace
+
 Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *estilo = new EstiloDeBarra;
+    estilo->setParent(verticalScrollBar());
+    verticalScrollBar()->setStyle(estilo);
     // No toolkit pop-up menu (in English) on a right click on the scroll bar.
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     // The second click of a double click gives no itemClicked: one click.
@@ -149,8 +189,74 @@ Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
 void Lista::keyPressEvent(QKeyEvent *e) {
     const int antes = currentRow();
     QListWidget::keyPressEvent(e);
-    if (currentRow() != antes && onClick)
+    if (currentRow() == antes)
+        return;
+    porTeclado_ = true;
+    if (onClick)
         onClick();
+}
+
+void Lista::mousePressEvent(QMouseEvent *e) {
+    porTeclado_ = false;
+    QListWidget::mousePressEvent(e);
+}
+
+// A window on top and back keeps the ring as it was.
+void Lista::focusInEvent(QFocusEvent *e) {
+    if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
+        porTeclado_ = true;
+    else if (e->reason() == Qt::MouseFocusReason)
+        porTeclado_ = false;
+    filaDicha_ = -1;
+    entrando_ = true;
+    QListWidget::focusInEvent(e);
+    entrando_ = false;
+    // Qt tells assistive technology that the list has the focus after this
+    // event; the current item has it, so that is told last.
+    QTimer::singleShot(0, this, [this] { focoEnLaFila(); });
+}
+
+void Lista::focusOutEvent(QFocusEvent *e) {
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        porTeclado_ = false;
+    QListWidget::focusOutEvent(e);
+}
+
+// The list view tells assistive technology that its new current item has the
+// focus, whether or not the list has it: a choice made by the game in a list
+// without the focus would take a screen reader's focus there. Then, and while
+// the focus comes in (the item is told after the list), only the item view's
+// own work is done.
+void Lista::currentChanged(const QModelIndex &actual, const QModelIndex &anterior) {
+    if (!hasFocus() || entrando_) {
+        QAbstractItemView::currentChanged(actual, anterior);  // NOLINT(bugprone-parent-virtual-call)
+    } else {
+        QListWidget::currentChanged(actual, anterior);
+        filaDicha_ = actual.row();
+    }
+    viewport()->update();
+}
+
+void Lista::focoEnLaFila() {
+    const int fila = currentRow();
+    if (!hasFocus() || fila < 0 || fila == filaDicha_ || !QAccessible::isActive())
+        return;
+    filaDicha_ = fila;
+    QAccessibleEvent e(this, QAccessible::Focus);
+    e.setChild(fila);
+    QAccessible::updateAccessibility(&e);
+}
+
+// The ring as on a thing of the scene, round the current item (over the edges
+// of its neighbours, inside the list), or round the whole list when none is current.
+void Lista::paintEvent(QPaintEvent *e) {
+    QListWidget::paintEvent(e);
+    if (!anillado())
+        return;
+    const QListWidgetItem *actual = currentItem();
+    const QRect r = actual ? visualItemRect(actual).adjusted(-2, -2, 2, 2) : viewport()->rect();
+    QPainter p(viewport());
+    pintarAnillo(p, r.intersected(viewport()->rect()));
 }
 
 QItemSelectionModel::SelectionFlags Lista::selectionCommand(const QModelIndex &indice, const QEvent *e) const {
@@ -164,8 +270,8 @@ QItemSelectionModel::SelectionFlags Lista::selectionCommand(const QModelIndex &i
 }
 
 int Lista::listIndex() const {
-    const QListWidgetItem *i = currentItem();
-    return i && i->isSelected() ? currentRow() : -1;
+    const QList<QListWidgetItem *> elegidos = selectedItems();
+    return elegidos.isEmpty() ? -1 : row(elegidos.first());
 }
 
 void Lista::setForeColor(const QColor &c) {

@@ -140,13 +140,18 @@ protected:
 // List box. onClick runs once for a mouse click on an item (a double click is
 // one click) and once for each keyboard move of the selection. Once an item is
 // chosen, the choice never goes: neither Ctrl+click nor the empty area clears it.
+// Its current item may be another than the chosen one (the keyboard's place in
+// it). Reached with the keyboard, it shows the focus ring round its current
+// item; clicked, it looks as it always did. Its scroll bar's handle is light
+// on a dark groove, so where it sits reads at a glance.
 class Lista : public Control<QListWidget> {
 public:
     explicit Lista(QWidget *padre);
+    bool anillado() const { return hasFocus() && porTeclado_; }
     void addItem(const QString &s) { QListWidget::addItem(s); }
     void removeItem(int i) { delete takeItem(i); }
     QString itemText(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
-    int listIndex() const;  // the selected item, -1 when none
+    int listIndex() const;  // the chosen (selected) item, -1 when none
     void setForeColor(const QColor &c);
     QColor foreColor() const;
     QStringList items() const;
@@ -155,8 +160,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &indice,
                                                          const QEvent *e = nullptr) const override;
+
+private:
+    void focoEnLaFila();
+    bool porTeclado_ = false;  // the keyboard brought the focus, or moved in the list since
+    int filaDicha_ = -1;       // the current item assistive technology heard has the focus
+    bool entrando_ = false;    // the focus is coming in
 };
 
 // A straight line, drawn one pixel wide in the window text colour.

@@ -18,6 +18,9 @@ public:
     void setVisible(bool visible) override;
     // Centre on the screen the window will appear on, never past its top-left corner.
     void centrar();
+    // What assistive technology reads with the window's name as it shows (it
+    // raises no event of its own); empty for nothing.
+    virtual QString descripcionAccesible() const { return {}; }
 
 protected:
     virtual void alCargar() {}

@@ -6,8 +6,12 @@
 #include <QWidget>
 #include <utility>
 
-Anunciador::Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena)
-    : frase_(frase), mensajes_(mensajes), escena_(escena) {}
+const char *const Anunciador::kFinDeCharla = "Fin de la conversación";
+const char *const Anunciador::kAhoraTienes = "Ahora tienes: ";
+const char *const Anunciador::kSinSalida = "No hay salida por ahí";
+
+Anunciador::Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena, QWidget *inventario)
+    : frase_(frase), mensajes_(mensajes), escena_(escena), inventario_(inventario) {}
 
 void Anunciador::frase(const QString &texto) {
     fraseNueva_ = texto;
@@ -16,6 +20,7 @@ void Anunciador::frase(const QString &texto) {
 
 void Anunciador::borrarMensajes() {
     lineas_.clear();
+    hablante_.clear();
     respuesta_ = false;
     pendiente();
 }
@@ -26,14 +31,45 @@ void Anunciador::escribir(const QString &linea) {
     pendiente();
 }
 
+void Anunciador::hablante(const QString &nombre) { hablante_ = nombre; }
+
+void Anunciador::charlaAcabada() {
+    charlaAcabada_ = true;
+    pendiente();
+}
+
+// What the scene said of the last screen goes now, before the focus lands
+// on the scene and a reader reads it there; with no event, which a reader
+// that reads the description as the event comes would take for a new one.
 void Anunciador::lugar(const QString &nombre, int cosas) {
-    lugar_ = QStringLiteral("%1, %2 %3").arg(nombre).arg(cosas).arg(cosas == 1 ? "cosa" : "cosas");
-    cosa_.clear();  // the focus left with the screen
+    enEscena_ = {QStringLiteral("%1, %2 %3").arg(nombre).arg(cosas).arg(cosas == 1 ? "cosa" : "cosas")};
+    objetoEnFoco_.clear();
+    dichoEnEscena_.clear();
     pendiente();
 }
 
 void Anunciador::cosa(const QString &nombre, int n, int de) {
-    cosa_ = QStringLiteral("%1, %2 de %3").arg(nombre).arg(n).arg(de);
+    enEscena_ << QStringLiteral("%1, %2 de %3").arg(nombre).arg(n).arg(de);
+    pendiente();
+}
+
+void Anunciador::nombres(const QStringList &nombres) {
+    enEscena_ << nombres.join(QStringLiteral(", "));
+    pendiente();
+}
+
+void Anunciador::aviso(const QString &texto) {
+    enEscena_ << texto;
+    pendiente();
+}
+
+void Anunciador::objeto(const QString &nombre, int n, int de) {
+    objetoEnFoco_ = QStringLiteral("%1, en el inventario, %2 de %3").arg(nombre).arg(n).arg(de);
+    pendiente();
+}
+
+void Anunciador::objetoDado(const QString &nombre) {
+    dados_ << QString::fromUtf8(kAhoraTienes) + nombre;
     pendiente();
 }
 
@@ -57,28 +93,39 @@ void Anunciador::anunciarYa() {
         fraseDicha_ = fraseNueva_;
         anunciar(frase_, fraseDicha_);
     }
-    for (QString *enEscena : {&lugar_, &cosa_})  // told on the scene
-        if (!enEscena->isEmpty())
-            anunciar(escena_, std::exchange(*enEscena, QString()));
-    const QString texto = lineas_.join(QLatin1Char('\n'));
+    for (const QString &dicho : std::exchange(enEscena_, {}))
+        anunciar(escena_, dicho);
+    QString texto = lineas_.join(QLatin1Char('\n'));
+    if (!hablante_.isEmpty() && !texto.isEmpty())
+        texto = hablante_ + QStringLiteral(": ") + texto;
     if (respuesta_) {
         respuesta_ = false;
         anunciar(mensajes_, texto);
-    } else if (mensajes_ && mensajes_->accessibleDescription() != texto) {
+    } else if (mensajes_ && !charlaAcabada_ && mensajes_->accessibleDescription() != texto) {
         mensajes_->setAccessibleDescription(texto);  // cleared: nothing to hear; unchanged: not again
     }
+    if (!objetoEnFoco_.isEmpty())
+        anunciar(inventario_, std::exchange(objetoEnFoco_, QString()));
+    for (const QString &dicho : std::exchange(dados_, {}))
+        anunciar(inventario_, dicho);
+    if (std::exchange(charlaAcabada_, false))
+        anunciar(mensajes_, QString::fromUtf8(kFinDeCharla));
     for (const auto &[abierta, dicho] : std::exchange(ventanas_, {}))
-        anunciar(abierta, dicho);
+        anunciar(abierta, dicho, false);
 }
 
 // The text becomes the control's accessible description: Qt raises
 // DescriptionChanged for it, every time, which AT-SPI sends on as
 // object:property-change:accessible-description with the text; a reader that
-// asks the control later gets it too.
-void Anunciador::anunciar(QWidget *control, const QString &texto) {
+// asks the control later gets it too. A window opening holds its text
+// already: nothing is raised for it.
+void Anunciador::anunciar(QWidget *control, const QString &texto, bool conEvento) {
     if (!control)
         return;
-    control->setAccessibleDescription(texto);
+    if (control == escena_)
+        dichoEnEscena_ = texto;
+    if (conEvento)
+        control->setAccessibleDescription(texto);
     if (alAnunciar && !texto.isEmpty())
         alAnunciar({control, texto});
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told as the game is played: the sentence, the
-// answers, the place entered, the thing the focus is on and the end window's
-// text. The one place of the game that raises those accessibility events.
+// answers and who says them, the place entered, the thing or item the focus
+// is on, the names Space shows, an item given, a conversation's end and the
+// end window's text. The one place of the game that raises those
+// accessibility events.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,11 +15,13 @@
 class QWidget;
 
 // Announces on the controls they concern. What one player action changed is
-// told once the action is over: the sentence first, then the place, the thing
-// with the focus, the answer with all its lines, and a window that opened.
+// told once the action is over: the sentence first, then what the scene says
+// (the place, the thing with the focus, a short word), the answer with all
+// its lines, what the inventory says (the item with the focus, an item
+// given), the end of a conversation, and a window that opened.
 class Anunciador : public QObject {
 public:
-    Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena);
+    Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena, QWidget *inventario);
 
     // One announcement: the control it is raised on and what it says.
     struct Anuncio {
@@ -30,25 +34,54 @@ public:
     void frase(const QString &texto);
     void borrarMensajes();
     void escribir(const QString &linea);
-    // A screen entered: "Fuera del bar, 3 cosas".
+    // Who says the lines written next, until the messages are cleared:
+    // "Negro: …". Empty for the game's own answers.
+    void hablante(const QString &nombre);
+    // A conversation over, played through or cut short.
+    void charlaAcabada();
+    // A screen entered: "Fuera del bar, 3 cosas". Nothing the scene said of
+    // the last screen is left to be heard, nor the item the focus left.
     void lugar(const QString &nombre, int cosas);
     // The focus on a thing of the scene: "Puerta, 2 de 3".
     void cosa(const QString &nombre, int n, int de);
-    // A window's text as it opens (on the window).
+    // The names Space shows, in their order: "Arbol, Puerta, Letras".
+    void nombres(const QStringList &nombres);
+    // A short word of the scene's own: "No hay salida por ahí".
+    void aviso(const QString &texto);
+    // The focus on an item held: "Pistola, en el inventario, 2 de 3".
+    void objeto(const QString &nombre, int n, int de);
+    // An item given: "Ahora tienes: Calienta Burras".
+    void objetoDado(const QString &nombre);
+    // A window's text as it opens. The window's own accessible description
+    // holds it, read with its name as it shows: no event is raised for it,
+    // so it is heard once.
     void ventana(QWidget *abierta, const QString &texto);
 
     // Raises what is pending now; the zero-delay timer does it otherwise.
     void anunciarYa();
 
+    // What the scene last said of the screen on show: its accessible
+    // description. Empty from the moment another screen is entered, so a
+    // reader that reads the scene then hears nothing of the last one.
+    const QString &dichoEnEscena() const { return dichoEnEscena_; }
+
+    static const char *const kFinDeCharla;  // "Fin de la conversación"
+    static const char *const kAhoraTienes;  // "Ahora tienes: "
+    static const char *const kSinSalida;    // "No hay salida por ahí"
+
 private:
     void pendiente();
-    void anunciar(QWidget *control, const QString &texto);
+    void anunciar(QWidget *control, const QString &texto, bool conEvento = true);
 
-    QPointer<QWidget> frase_, mensajes_, escena_;
+    QPointer<QWidget> frase_, mensajes_, escena_, inventario_;
     QString fraseDicha_, fraseNueva_;
-    QString lugar_, cosa_;     // to be told on the scene; empty when nothing is
-    QStringList lineas_;       // the messages on show
-    bool respuesta_ = false;   // lines written since the last announcement
+    QStringList enEscena_, dados_;  // to be told on the scene, in order; the items given
+    QString objetoEnFoco_;
+    QString dichoEnEscena_;
+    QStringList lineas_;      // the messages on show
+    QString hablante_;        // who says them
+    bool respuesta_ = false;  // lines written since the last announcement
+    bool charlaAcabada_ = false;
     bool programado_ = false;  // a zero-delay announcement is on its way
     std::vector<std::pair<QPointer<QWidget>, QString>> ventanas_;
 };

@@ -2,15 +2,16 @@
 #include "aplicacion.h"
 
 #include "../content/contenido.h"
-#include "escenaaccesible.h"
+#include "accesibles.h"
 #include "juego.h"
 #include "primero.h"
 #include "yasta.h"
 
 Aplicacion::Aplicacion() : Aplicacion(contenido::mundo(), dibujos::ruta) {}
 
-Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen)
-    : mundo_(mundo), origen_(std::move(origen)) {}
+Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen) : mundo_(mundo), origen_(std::move(origen)) {
+    instalarAccesibles();  // before any window is first asked for
+}
 
 // The game window goes first: it may still reach the other two.
 Aplicacion::~Aplicacion() {
@@ -29,7 +30,6 @@ Primero &Aplicacion::primero() {
 
 Juego &Aplicacion::juego() {
     if (!juego_) {
-        instalarEscenaAccesible();  // before the scene is first asked for
         juego_ = std::make_unique<Juego>(*this);
         juego_->cargar();
     }

@@ -5,8 +5,8 @@
 #include "../content/contenido.h"
 #include "../content/teclas.h"
 #include "../core/senalar.h"
+#include "accesibles.h"
 #include "aplicacion.h"
-#include "escenaaccesible.h"
 #include "primero.h"
 #include "yasta.h"
 
@@ -49,8 +49,10 @@ public:
         j_.frase->setCaption(texto);
         j_.anunciador_->frase(texto);
     }
+    // An answer starts at its first line, whatever was scrolled before.
     void borrarMensajes() override {
         j_.mensajes->clear();
+        j_.mensajes->scrollToTop();
         j_.anunciador_->borrarMensajes();
     }
     void escribir(const QString &linea) override {
@@ -61,9 +63,23 @@ public:
         j_.mensajes->setForeColor(c == nucleo::Color::Blanco ? QColor(255, 255, 255) : QColor(255, 0, 0));
     }
     void objetoAnadido(const QString &nombre) override { j_.inventario->addItem(nombre); }
+    void objetoDado(const QString &nombre) override { j_.anunciador_->objetoDado(nombre); }
+    void hablante(const QString &nombre) override { j_.anunciador_->hablante(nombre); }
+    void charlaAcabada() override { j_.anunciador_->charlaAcabada(); }
     void objetoQuitado(int fila) override { j_.inventario->removeItem(fila); }
     void muestra(const nucleo::Muestra &m) override { j_.ponerMuestra(m); }
-    void nombres(const std::vector<nucleo::Nombre> &lista) override { j_.ponerNombres(lista); }
+    void nombres(const std::vector<nucleo::Nombre> &lista) override {
+        j_.ponerNombres(lista);
+        if (lista.empty())
+            return;
+        // Heard in the order a reader goes through the scene: left to right.
+        std::vector<nucleo::Nombre> enOrden = lista;
+        std::stable_sort(enOrden.begin(), enOrden.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+        QStringList dichos;
+        for (const nucleo::Nombre &n : enOrden)
+            dichos << n.texto;
+        j_.anunciador_->nombres(dichos);
+    }
     void lectura(const QString &texto) override { j_.lecturaLeft->setCaption(texto); }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override {
@@ -110,7 +126,7 @@ Juego::Juego(Aplicacion &app)
     lecturaLeft = c.etiqueta("lecturaLeft");
     mensajes = c.lista("mensajes");
     inventario = c.lista("inventario");
-    anunciador_ = std::make_unique<Anunciador>(frase, mensajes, escena);
+    anunciador_ = std::make_unique<Anunciador>(frase, mensajes, escena, inventario);
     // After the answers, Tab stops at each thing of the scene; the ring shows
     // which, over everything but the loading panel.
     escena->setFocusPolicy(Qt::TabFocus);
@@ -175,6 +191,11 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
         QTimer::singleShot(0, this, [this] { fondos_.adelantar(); });
     } else if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
         partida_.mostrarNombres(false);  // its release would go to another window
+    } else if (objeto == escena && t == QEvent::FocusIn &&
+               static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason && cosaEnFoco_ >= 0) {
+        // Back from a window on top, the thing still has the focus: a screen
+        // reader hears so once the window has told of the scene.
+        QTimer::singleShot(0, this, [this] { focoAccesible(*this); });
     } else if (objeto == escena && t == QEvent::FocusOut) {
         // Another control took the focus: no thing keeps it. A window that
         // comes on top (the menu, a box) gives it back as it was.
@@ -223,12 +244,20 @@ bool Juego::atenderTecla(const QKeyEvent &e) {
     }
     switch (k) {
     case Qt::Key_Left:
-    case Qt::Key_Right:
+    case Qt::Key_Right: {
         if (focusWidget() == mensajes)
             return false;  // the answers keep their keys
-        if (una)
-            partida_.flecha(k == Qt::Key_Left ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
+        const bool izquierda = k == Qt::Key_Left;
+        if (!una)
+            return true;
+        // No arrow that way (a conversation hides both, and says so itself): said briefly.
+        if (!control(izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha)->visible() &&
+            !partida_.conversacion().enCurso())
+            anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida));
+        else
+            partida_.flecha(izquierda ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
         return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (!una)
@@ -237,9 +266,10 @@ bool Juego::atenderTecla(const QKeyEvent &e) {
             partida_.continuar();
         else if (focusWidget() == escena)
             pulsarCosa(cosaEnFoco_);
-        else if (focusWidget() == inventario && inventario->listIndex() >= 0)
-            inventario->onClick();  // the chosen item, clicked
-        else
+        else if (focusWidget() == inventario && inventario->currentRow() >= 0) {
+            inventario->setCurrentRow(inventario->currentRow());  // the ringed item, clicked
+            inventario->onClick();
+        } else
             return false;
         return true;
     case Qt::Key_Escape:
@@ -260,20 +290,30 @@ bool Juego::atenderTecla(const QKeyEvent &e) {
 
 bool Juego::focusNextPrevChild(bool adelante) {
     const int n = int(partida_.cosas().size());
-    if (focusWidget() == escena) {
-        const int k = cosaEnFoco_ + (adelante ? 1 : -1);  // from none, Tab gives the first
+    const int paso = adelante ? 1 : -1;
+    const bool desdeLaEscena = focusWidget() == escena;
+    if (desdeLaEscena) {
+        const int k = cosaEnFoco_ + paso;  // from none, Tab gives the first
         if (k >= 0 && k < n) {
             enfocarCosa(k);
             return true;
         }
-        return tk::Ventana::focusNextPrevChild(adelante);  // out of the scene: no thing keeps the focus
+    } else if (focusWidget() == inventario) {
+        const int fila = inventario->currentRow() + paso;
+        if (fila >= 0 && fila < inventario->count()) {
+            enfocarObjeto(fila);
+            return true;
+        }
     }
+    // Out of the scene, no thing keeps the focus.
     if (!tk::Ventana::focusNextPrevChild(adelante))
         return false;
-    if (focusWidget() == escena) {
+    if (focusWidget() == escena && !desdeLaEscena) {
         if (n == 0)
             return focusNextPrevChild(adelante);  // nothing to stop at
         enfocarCosa(adelante ? 0 : n - 1);
+    } else if (focusWidget() == inventario && inventario->count() > 0) {
+        enfocarObjeto(adelante ? 0 : inventario->count() - 1);
     }
     return true;
 }
@@ -281,9 +321,11 @@ bool Juego::focusNextPrevChild(bool adelante) {
 void Juego::enfocarCosa(int k) {
     const std::vector<nucleo::CosaEnEscena> &cosas = partida_.cosas();
     if (k < 0 || k >= int(cosas.size())) {
+        const bool teniaCosa = cosaEnFoco_ >= 0;
         cosaEnFoco_ = -1;
         anillo->hide();
-        focoAccesible(*this);
+        if (teniaCosa)
+            focoAccesible(*this);
         return;
     }
     if (focusWidget() != escena)
@@ -300,6 +342,15 @@ void Juego::enfocarCosa(int k) {
         partida_.moverEnEscena(c.x, c.y);
     anunciador_->cosa(c.nombre, k + 1, int(cosas.size()));
     focoAccesible(*this);
+}
+
+void Juego::enfocarObjeto(int fila) {
+    if (fila < 0 || fila >= inventario->count())
+        return;
+    if (focusWidget() != inventario)
+        inventario->setFocus(Qt::OtherFocusReason);
+    inventario->setCurrentRow(fila, QItemSelectionModel::NoUpdate);
+    anunciador_->objeto(inventario->itemText(fila), fila + 1, inventario->count());
 }
 
 void Juego::pulsarCosa(int k) {
@@ -326,13 +377,24 @@ void Juego::mostrarTeclas() {
 }
 
 // A new screen, or the corpse come or gone: no thing keeps the focus, and a
-// screen reader hears where the detective now is.
+// screen reader knows the scene and its things by their new names before it
+// hears of them. Every arrival lands alike, whatever had the focus: on the
+// scene, no thing chosen, so Tab gives its first thing; and a screen reader
+// hears where the detective now is, and nothing more of where he was.
 void Juego::cosasCambiadas(bool otraPantalla) {
-    enfocarCosa(-1);
-    if (!otraPantalla)
+    cosasAccesibles(*this);
+    if (!otraPantalla) {
+        enfocarCosa(-1);
         return;
+    }
     anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
-    lugarAccesible(*this);  // the scene is named for it
+    const bool teniaCosa = cosaEnFoco_ >= 0;
+    cosaEnFoco_ = -1;
+    anillo->hide();
+    if (focusWidget() != escena)
+        escena->setFocus(Qt::OtherFocusReason);
+    else if (teniaCosa)
+        focoAccesible(*this);
 }
 
 void Juego::ponerMuestra(const nucleo::Muestra &m) {
@@ -441,20 +503,22 @@ tk::Imagen *Juego::control(Mando m) const {
 }
 
 void Juego::alCargar() {
-    // Once the window is up, the inventory takes the focus with its first item
-    // chosen. Loaded while hidden (the menu's visibility buttons), it is not.
+    // Once the window is up, the inventory shows its first item chosen; the
+    // focus is on the scene, as on every arrival. Loaded while hidden (the
+    // menu's visibility buttons), nothing is chosen.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && inventario->count() > 0) {
+        if (isVisible() && inventario->count() > 0)
             inventario->setCurrentRow(0);
-            inventario->setFocus();
-        }
     });
     partida_.empezar();
 }
 
 // The game stays on screen with its state and timers; the menu's play button
-// hides the menu again.
+// (or Escape) hides the menu again, and a screen reader hears where the
+// detective is, with the focus back where it was.
 void Juego::abrirMenu() {
     partida_.mostrarNombres(false);  // Space's release would go to the menu
     tk::mostrarModal(&app_.primero());
+    if (!tk::terminado() && isVisible())
+        anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
 }

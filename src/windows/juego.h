@@ -70,6 +70,9 @@ public:
     // pointer names it, told to a screen reader. -1: no thing (the focus
     // stays where it is).
     void enfocarCosa(int k);
+    // The focus on item `fila` of the inventory: ringed there and told to a
+    // screen reader, neither chosen nor named. Enter then names it.
+    void enfocarObjeto(int fila);
     // Enter on thing k, or its press action: what a click at it does (a
     // click at the middle of its box, to the pixel); during a conversation
     // the continue button, as Enter anywhere.
@@ -84,7 +87,8 @@ protected:
     // And the scene's first paint after a screen shows lets the screens ahead
     // be decoded.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    // Tab and Shift+Tab also stop at each thing of the scene, left to right.
+    // Tab and Shift+Tab also stop at each thing of the scene, left to right,
+    // and at each item of the inventory, first to last.
     bool focusNextPrevChild(bool adelante) override;
 
 private:

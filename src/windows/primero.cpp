@@ -5,6 +5,8 @@
 #include "aplicacion.h"
 #include "juego.h"
 
+#include <QKeyEvent>
+
 Primero::Primero(Aplicacion &app) : app_(app) {
     const disenos::Controles c = disenos::construir(disenos::primero, this);
     botonJugar = c.boton("botonJugar");
@@ -43,6 +45,22 @@ void Primero::jugar() {
     j.show();
     j.raise();
     j.activateWindow();
+}
+
+bool Primero::partidaEnCurso() const { return app_.hayJuego() && app_.juego().isVisible(); }
+
+QString Primero::descripcionAccesible() const {
+    return partidaEnCurso() ? QStringLiteral("Menú de la partida en curso: Jugar, o Escape, vuelve al juego.")
+                            : QString();
+}
+
+void Primero::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && partidaEnCurso()) {
+        if (!e->isAutoRepeat())
+            jugar();
+        return;
+    }
+    tk::Ventana::keyPressEvent(e);
 }
 
 void Primero::contarHistoria() { tk::mensaje(this, QString::fromUtf8(textos::historia), QStringLiteral("Histoia")); }

@@ -26,9 +26,16 @@ public:
     void bajarVelocidad();
     void ocultarDetective();
     void mostrarDetective();
+    // The game window is on screen behind the menu: Jugar goes back to it.
+    bool partidaEnCurso() const;
+
+    // While a game is under way, the menu says it is the menu, and how back.
+    QString descripcionAccesible() const override;
 
 protected:
     void alCargar() override;
+    // Escape, while a game is under way, does what Jugar does.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void verDetective(const char *aviso, bool visible);

@@ -15,4 +15,5 @@ public:
 
     // What it says, as a screen reader tells it when it opens.
     QString texto() const;
+    QString descripcionAccesible() const override { return texto(); }
 };

@@ -47,27 +47,19 @@ public:
 
     // Tab until the thing of that name has the focus (a full round at most).
     void enfocar(const QString &nombre) {
-        const int vuelta = int(j_.partida().cosas().size()) + 3;
-        for (int k = 0; k < vuelta && enFoco() != nombre; ++k)
+        for (int k = 0; k < vuelta() && enFoco() != nombre; ++k)
             pulsar(Qt::Key_Tab);
         QCOMPARE(enFoco(), nombre);
     }
 
-    // Tab until the inventory has the focus, then Up or Down until that item
-    // is chosen. Each move names the item it reaches, as a click: choose it
-    // before the verb.
-    void elegir(const QString &nombre) {
-        hastaElInventario();
+    // Tab until the inventory's item of that name has the focus (ringed,
+    // neither chosen nor named on the way), then Enter: named, as a click on it.
+    void objeto(const QString &nombre) {
         const int fila = j_.inventario->items().indexOf(nombre);
         QVERIFY2(fila >= 0, qPrintable(nombre));
-        for (int k = 0; k < 20 && j_.inventario->currentRow() != fila; ++k)
-            pulsar(j_.inventario->currentRow() < fila ? Qt::Key_Down : Qt::Key_Up);
-        QCOMPARE(j_.inventario->listIndex(), fila);
-    }
-
-    // Enter on the inventory: the chosen item named.
-    void nombrarElegido() {
-        hastaElInventario();
+        for (int k = 0; k < vuelta() && !enElInventario(fila); ++k)
+            pulsar(Qt::Key_Tab);
+        QVERIFY2(enElInventario(fila), qPrintable(nombre));
         pulsar(Qt::Key_Return);
     }
 
@@ -107,10 +99,10 @@ public:
     }
 
 private:
-    void hastaElInventario() {
-        for (int k = 0; k < int(j_.partida().cosas().size()) + 3 && QApplication::focusWidget() != j_.inventario; ++k)
-            pulsar(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), j_.inventario);
+    // Tab's stops in one round: the things, the items, the answers, and a few more.
+    int vuelta() const { return int(j_.partida().cosas().size()) + j_.inventario->count() + 3; }
+    bool enElInventario(int fila) const {
+        return QApplication::focusWidget() == j_.inventario && j_.inventario->currentRow() == fila;
     }
 
     Programa &p_;

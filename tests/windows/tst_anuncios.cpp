@@ -9,9 +9,11 @@
 #include "content/contenido.h"
 #include "content/teclas.h"
 #include "content/textos.h"
+#include "core/interprete.h"
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <utility>
 
 using namespace prueba;
 
@@ -24,16 +26,24 @@ QAccessibleInterface *accesible(QWidget *w) {
     return a && a->isValid() ? a : nullptr;
 }
 
+// Who says a conversation's step, as the content names him, with the colon
+// that goes before his lines.
+QString quienDice(const nucleo::Mundo &m, const nucleo::Charla &c, int paso) {
+    const bool detective = c.pasos[size_t(paso - 1)].quien == nucleo::Habla::Detective;
+    return QString::fromUtf8(detective ? m.detective : c.otro) + ": ";
+}
+
 // Records every announcement the game raises, and what a player saw after
 // each click, as it should have been heard.
 struct Oyente {
-    explicit Oyente(Programa &p) : p_(p), j_(p.juego()) {
+    explicit Oyente(Programa &p) : p_(p), j_(p.juego()), objetos_(j_.inventario->items()) {
         j_.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
             oido.push_back({a.control->objectName(), a.texto});
         };
     }
     // What changed on screen since the last look: the sentence, the place
-    // entered with the things a screen reader finds there, the answer, and
+    // entered with the things a screen reader finds there, the answer (who
+    // says it, in a conversation), an item given, a conversation's end, and
     // the end window.
     void mirar() {
         if (j_.frase->caption() != frase_) {
@@ -49,11 +59,20 @@ struct Oyente {
                                               .arg(cosas)
                                               .arg(cosas == 1 ? "cosa" : "cosas")});
         }
+        const nucleo::Conversacion &charla = j_.partida().conversacion();
         if (j_.mensajes->items() != mensajes_) {
             mensajes_ = j_.mensajes->items();
+            const QString quien =
+                charla.enCurso() ? quienDice(j_.partida().mundo(), *charla.charla(), charla.paso()) : QString();
             if (!mensajes_.isEmpty())
-                esperado.push_back({"mensajes", mensajes_.join('\n')});
+                esperado.push_back({"mensajes", quien + mensajes_.join('\n')});
         }
+        for (const QString &o : j_.inventario->items())
+            if (!objetos_.contains(o))
+                esperado.push_back({"inventario", "Ahora tienes: " + o});
+        objetos_ = j_.inventario->items();
+        if (std::exchange(enCharla_, charla.enCurso()) && !enCharla_)
+            esperado.push_back({"mensajes", "Fin de la conversación"});
         if (p_.terminada && !fin_) {
             fin_ = true;
             esperado.push_back({"YasTa", p_.app->yasta().texto()});
@@ -66,7 +85,8 @@ private:
     Juego &j_;
     QString frase_;
     int pantalla_ = 0;
-    QStringList mensajes_;
+    QStringList mensajes_, objetos_;
+    bool enCharla_ = false;
     bool fin_ = false;
 };
 
@@ -99,9 +119,14 @@ private slots:
         yo.trasCadaAccion = [&](const nucleo::Accion &a) {
             if (!a.charla)
                 return;
-            for (const QStringList &lineas : guion(j.partida().mundo(), a.frase))
-                if (!lineas.isEmpty())
-                    QVERIFY(oyente.oido.contains({"mensajes", lineas.join('\n')}));
+            const nucleo::Charla *c = nucleo::charlaPara(j.partida().mundo(), a.frase);
+            QVERIFY(c);
+            const QList<QStringList> pasos = guion(j.partida().mundo(), a.frase);
+            for (int paso = 1; paso <= int(pasos.size()); ++paso)  // each step's lines, with who says them
+                if (!pasos[paso - 1].isEmpty())
+                    QVERIFY(oyente.oido.contains(
+                        {"mensajes", quienDice(j.partida().mundo(), *c, paso) + pasos[paso - 1].join('\n')}));
+            QVERIFY(oyente.oido.contains({"mensajes", "Fin de la conversación"}));
             ++conversaciones;
         };
         yo.jugar(solucion);

@@ -3,6 +3,8 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/fondos.h"
 
+#include <QScrollBar>
+
 using namespace prueba;
 using nucleo::Fotograma;
 
@@ -27,7 +29,7 @@ private slots:
         QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
         QCOMPARE(j.inventario->items(), QStringList{"Placa"});
         QCOMPARE(j.inventario->listIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QCOMPARE(QApplication::focusWidget(), j.escena);  // where every arrival lands
         QCOMPARE(j.frase->caption(), QString());
         const nucleo::Partida &partida = j.partida();
         QCOMPARE(partida.conversacion().paso(), 1);
@@ -161,6 +163,44 @@ private slots:
         });
         j.abrirMenu();
         QCOMPARE(ticks, 10);
+    }
+
+    // A long answer shows its first line, even after one read to its end, and
+    // the scroll bar says so: its handle, light on a dark groove, at the top.
+    // Scrolled to the end, the handle is at the bottom.
+    void respuestaLargaDesdeArriba() {
+        Programa p;
+        Juego &j = p.jugar();
+        int aqui = 0;
+        for (int n = 1; n <= int(j.partida().mundo().pantallas.size()) && !aqui; ++n)
+            for (const nucleo::Cosa &c : j.partida().mundo().pantalla(n)->cosas)
+                if (qstrcmp(c.nombre, "Notas 2") == 0)
+                    aqui = n;
+        QVERIFY(aqui);
+        j.partida().ponerPantalla(aqui);
+        QScrollBar *barra = j.mensajes->verticalScrollBar();
+        // Lightness down the middle of the groove, between the arrows: the
+        // first pixel and the last.
+        auto extremos = [barra] {
+            const QImage im = barra->grab().toImage();
+            const int x = im.width() / 2, flecha = im.width() + 1;
+            return std::pair(im.pixelColor(x, flecha).lightness(),
+                             im.pixelColor(x, im.height() - flecha - 1).lightness());
+        };
+        for (int vez = 0; vez < 2; ++vez) {
+            decir(j, "Mirar Notas 2");
+            procesar();
+            QVERIFY(barra->isVisible() && barra->maximum() > 0);
+            QCOMPARE(barra->value(), barra->minimum());
+            QCOMPARE(j.mensajes->indexAt(QPoint(1, 1)).row(), 0);
+            const auto [arriba, abajo] = extremos();
+            QVERIFY2(arriba > 150 && abajo < 100, qPrintable(QStringLiteral("%1, %2").arg(arriba).arg(abajo)));
+            barra->setValue(barra->maximum());  // read to its end
+            procesar();
+            QCOMPARE(j.mensajes->indexAt(QPoint(1, 1)).row(), barra->maximum());
+            const auto [arriba2, abajo2] = extremos();
+            QVERIFY2(arriba2 < 100 && abajo2 > 150, qPrintable(QStringLiteral("%1, %2").arg(arriba2).arg(abajo2)));
+        }
     }
 };
 

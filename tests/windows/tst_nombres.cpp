@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(antes.visible, sobreCosa && !cosas.empty());
 
         QWidget *foco = QApplication::focusWidget();
-        QCOMPARE(foco, j.inventario);
+        QCOMPARE(foco, j.escena);  // where every arrival lands
         QTest::keyPress(foco, Qt::Key_Space);
         const QList<Esperado> quiero = esperados(j, pantalla, conMuerto);
         QStringList nombres;
@@ -182,7 +182,7 @@ private slots:
         }
         clic(verbo(j, "Usar"));
         if (foco.isEmpty())
-            j.inventario->clearFocus();
+            j.focusWidget()->clearFocus();
         else
             j.findChild<QWidget *>(foco)->setFocus();
         QCOMPARE(j.focusWidget(), foco.isEmpty() ? nullptr : j.findChild<QWidget *>(foco));

@@ -187,7 +187,7 @@ private slots:
         Juego &j = p.juego();
         QVERIFY(QTest::qWaitForWindowActive(&j));
         procesar();
-        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QCOMPARE(QApplication::focusWidget(), j.escena);  // as on every arrival
         QList<std::pair<QString, QString>> oido;
         j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
             oido.push_back({a.control->objectName(), a.texto});
@@ -224,9 +224,8 @@ private slots:
         QCOMPARE(pantalla(j), 3);
         QVERIFY(j.muerto->visible());
         QCOMPARE(j.cosaEnFoco(), -1);  // a new screen, no thing focused
-        yo.elegir("Papel");
         yo.verbo("Usar");
-        yo.nombrarElegido();
+        yo.objeto("Papel");
         QCOMPARE(j.frase->caption(), QString("Usar Papel con "));
         yo.cosa("Muerto");
         QCOMPARE(j.frase->caption(), QString("Usar Papel con Muerto"));
@@ -235,9 +234,8 @@ private slots:
         // The blood on the ground by the suspect.
         yo.izquierda(1);
         yo.derecha(4);
-        yo.elegir("Papel");
         yo.verbo("Usar");
-        yo.nombrarElegido();
+        yo.objeto("Papel");
         yo.cosa("Sangre");
         QCOMPARE(j.frase->caption(), QString("Usar Papel con Sangre"));
         QCOMPARE(objetos().last(), QString("Papel y sangre"));
@@ -251,9 +249,8 @@ private slots:
         yo.verbo("Usar");
         yo.cosa("Oficina");
         QCOMPARE(pantalla(j), 9);
-        yo.elegir("Papel y sangre");
         yo.verbo("Usar");
-        yo.nombrarElegido();
+        yo.objeto("Papel y sangre");
         yo.cosa("Jefe");
         QCOMPARE(j.frase->caption(), QString("Usar Papel y sangre con Jefe"));
         QVERIFY(j.botonContinuar->visible());
@@ -301,16 +298,14 @@ private slots:
         yo.verbo("Usar");
         yo.cosa("Oficina/Aseo");
         QCOMPARE(pantalla(j), 8);
-        yo.elegir("Calienta Burras");
         yo.verbo("Usar");
-        yo.nombrarElegido();
+        yo.objeto("Calienta Burras");
         yo.cosa("Vater");
         QCOMPARE(objetos().last(), QString("Super Calienta Burras"));
-        yo.elegir("Sangre de Jim");
         yo.verbo("Usar");
-        yo.nombrarElegido();
+        yo.objeto("Sangre de Jim");
         QCOMPARE(j.frase->caption(), QString("Usar Sangre de Jim con "));
-        yo.pulsar(Qt::Key_End);  // the last item, named as it is reached
+        yo.pulsar(Qt::Key_End);  // the list's own keys: the last item, named as it is reached
         QCOMPARE(j.frase->caption(), QString("Usar Sangre de Jim con Super Calienta Burras"));
         QCOMPARE(objetos(), (QStringList{"Placa", "Pistola", "Papel", "Sangre de Jim", "Papel y sangre",
                                          "Hiper Calienta Burras"}));
@@ -320,9 +315,8 @@ private slots:
         yo.izquierda(6);
         yo.izquierda(5);
         yo.izquierda(4);
-        yo.elegir("Hiper Calienta Burras");
         yo.verbo("Usar");
-        yo.nombrarElegido();
+        yo.objeto("Hiper Calienta Burras");
         yo.enfocar("Negro");
         bool finVisible = false, focoEnFin = false, finConTecla = false;
         dentroDelModal([&] {
@@ -382,9 +376,11 @@ private slots:
         c.comprobar(j, antes, foto(j), modal);
     }
 
-    // Tab from the inventory: the answers, then each thing of the screen left
-    // to right, ringed, named by the tag and heard with its place; then the
-    // inventory again. Shift+Tab goes the other way round.
+    // Tab from the scene, where every arrival lands: each thing of the screen
+    // left to right, ringed, named by the tag and heard with its place; then
+    // each item held, ringed in the inventory and heard with its place there,
+    // neither chosen nor named; then the answers, and the things again.
+    // Shift+Tab goes the other way round.
     void cadenaDeFoco_data() {
         QTest::addColumn<int>("numero");
         for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
@@ -393,19 +389,18 @@ private slots:
     void cadenaDeFoco() {
         QFETCH(int, numero);
         Programa p;
-        Juego &j = preparar(p, numero);
-        QStringList oido;
-        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
-            if (a.control == j.escena)
-                oido << a.texto;
-        };
+        Juego &j = preparar(p, numero, {"Pistola", "Papel"});
+        using Dicho = std::pair<QWidget *, QString>;
+        QList<Dicho> oido;
+        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido.push_back({a.control, a.texto}); };
         const std::vector<nucleo::CosaEnEscena> cosas = j.partida().cosas();
         const int n = int(cosas.size());
+        const QStringList objetos = j.inventario->items();
+        const int elegido = j.inventario->listIndex();
         QVERIFY(n > 0);
-        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QCOMPARE(QApplication::focusWidget(), j.escena);
+        QCOMPARE(j.cosaEnFoco(), -1);
         QVERIFY(!j.anillo->isVisible());
-        tecla(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), j.mensajes);
         float antes = -1;
         for (int k = 0; k < n; ++k) {
             tecla(Qt::Key_Tab);
@@ -425,39 +420,67 @@ private slots:
             QVERIFY(j.rect().contains(j.anillo->geometry()));
             QVERIFY(j.nombreCosa->visible());
             QCOMPARE(j.nombreCosa->caption(), c.nombre);
-            QCOMPARE(oido.last(), QStringLiteral("%1, %2 de %3").arg(c.nombre).arg(k + 1).arg(n));
+            QCOMPARE(oido.last(), Dicho(j.escena, QStringLiteral("%1, %2 de %3").arg(c.nombre).arg(k + 1).arg(n)));
             QCOMPARE(j.frase->caption(), QString());  // pointing names nothing
         }
+        for (int i = 0; i < objetos.size(); ++i) {
+            tecla(Qt::Key_Tab);
+            procesar();
+            QCOMPARE(QApplication::focusWidget(), j.inventario);
+            QCOMPARE(j.cosaEnFoco(), -1);
+            QVERIFY(!j.anillo->isVisible());
+            QCOMPARE(j.inventario->currentRow(), i);
+            QVERIFY(j.inventario->anillado());
+            QCOMPARE(
+                oido.last(),
+                Dicho(j.inventario,
+                      QStringLiteral("%1, en el inventario, %2 de %3").arg(objetos[i]).arg(i + 1).arg(objetos.size())));
+            QCOMPARE(j.inventario->listIndex(), elegido);  // neither chosen
+            QCOMPARE(j.frase->caption(), QString());       // nor named
+        }
         tecla(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), j.inventario);
-        QCOMPARE(j.cosaEnFoco(), -1);
+        QCOMPARE(QApplication::focusWidget(), j.mensajes);
+        QVERIFY(!j.inventario->anillado());
+        tecla(Qt::Key_Tab);
+        QCOMPARE(j.cosaEnFoco(), 0);
+
+        // The other way round.
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), j.mensajes);
         QVERIFY(!j.anillo->isVisible());
+        for (int i = int(objetos.size()) - 1; i >= 0; --i) {
+            tecla(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), j.inventario);
+            QCOMPARE(j.inventario->currentRow(), i);
+        }
         for (int k = n - 1; k >= 0; --k) {
             tecla(Qt::Key_Tab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), j.escena);
             QCOMPARE(j.cosaEnFoco(), k);
         }
-        tecla(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), j.mensajes);
-        QVERIFY(!j.anillo->isVisible());
+        QCOMPARE(j.inventario->listIndex(), elegido);
 
-        // Another screen: the focus stays on the scene with no thing, and the
-        // place is heard with its things.
-        tecla(Qt::Key_Tab);
-        QCOMPARE(j.cosaEnFoco(), 0);
-        const int otra = numero % int(mundo().pantallas.size()) + 1;
-        j.partida().ponerPantalla(otra);
-        procesar();
-        QCOMPARE(QApplication::focusWidget(), j.escena);
-        QCOMPARE(j.cosaEnFoco(), -1);
-        QVERIFY(!j.anillo->isVisible());
-        QCOMPARE(oido.last(), QStringLiteral("%1, %2 %3")
-                                  .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
-                                  .arg(j.partida().cosas().size())
-                                  .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas"));
-        tecla(Qt::Key_Tab);
-        QCOMPARE(j.cosaEnFoco(), 0);
-        QCOMPARE(j.nombreCosa->caption(), j.partida().cosas().front().nombre);
+        // Another screen, from a thing or from the inventory: the focus on
+        // the scene with no thing, and the place heard with its things.
+        for (const bool desdeElInventario : {false, true}) {
+            if (desdeElInventario)
+                j.enfocarObjeto(1);
+            else
+                j.enfocarCosa(0);
+            const int otra = (pantalla(j) + 1) % int(mundo().pantallas.size()) + 1;
+            j.partida().ponerPantalla(otra);
+            procesar();
+            QCOMPARE(QApplication::focusWidget(), j.escena);
+            QCOMPARE(j.cosaEnFoco(), -1);
+            QVERIFY(!j.anillo->isVisible());
+            QCOMPARE(oido.last(), Dicho(j.escena, QStringLiteral("%1, %2 %3")
+                                                      .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
+                                                      .arg(j.partida().cosas().size())
+                                                      .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas")));
+            tecla(Qt::Key_Tab);
+            QCOMPARE(j.cosaEnFoco(), 0);
+            QCOMPARE(j.nombreCosa->caption(), j.partida().cosas().front().nombre);
+        }
     }
 
     // Enter on each thing does what a routed click at the middle of its box
@@ -550,6 +573,36 @@ private slots:
         QVERIFY(alcanzado);
         QVERIFY(anillado);  // where Tab brings the focus among buttons, it shows
         QCOMPARE(pulsaciones, 1);
+    }
+
+    // The inventory reached with Tab shows the focus ring round the item with
+    // the focus, and the ring follows it; clicked, the list looks as it always did.
+    void anilloEnElInventario() {
+        Programa p;
+        Juego &j = preparar(p, 1, {"Pistola"});
+        // The ring's yellow within those pixels of the list.
+        auto anilloEn = [&j](const QRect &r) {
+            const QImage im = j.inventario->viewport()->grab().toImage();
+            for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), im.height() - 1); ++y)
+                for (int x = std::max(r.left(), 0); x <= std::min(r.right(), im.width() - 1); ++x)
+                    if (im.pixelColor(x, y) == QColor(255, 214, 0))
+                        return true;
+            return false;
+        };
+        auto fila = [&j](int i) { return j.inventario->visualItemRect(j.inventario->item(i)); };
+        QVERIFY(!anilloEn(j.inventario->viewport()->rect()));
+        j.enfocarCosa(int(j.partida().cosas().size()) - 1);
+        for (int i : {0, 1}) {
+            tecla(Qt::Key_Tab);
+            procesar();
+            QCOMPARE(j.inventario->currentRow(), i);
+            QVERIFY(anilloEn(fila(i)));
+            QVERIFY(!anilloEn(fila(1 - i).adjusted(0, 3, 0, -3)));  // the other's text, clear
+        }
+        clicEnObjeto(j, "Placa");
+        procesar();
+        QCOMPARE(QApplication::focusWidget(), j.inventario);
+        QVERIFY(!anilloEn(j.inventario->viewport()->rect()));
     }
 
     // A button clicked takes the focus but shows no ring: mouse players see
@@ -784,6 +837,7 @@ private:
                          1,
                          {"Pistola"},
                          [](Juego &j) {
+                             j.inventario->setFocus();
                              j.inventario->setCurrentRow(1);
                              j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
                          },
@@ -798,12 +852,46 @@ private:
             c.push_back({"Enter on the inventory with nothing waiting",
                          1,
                          {},
-                         nullptr,
+                         [](Juego &j) { j.inventario->setFocus(); },
                          Qt::Key_Return,
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
                          nadaCambia});
+            c.push_back({"Enter on an item reached by Tab, with a verb waiting",
+                         1,
+                         {"Pistola", "Papel"},
+                         [](Juego &j) {
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
+                             j.enfocarObjeto(2);
+                         },
+                         Qt::Key_Return,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &) {
+                             QCOMPARE(antes.elegido, 0);  // Placa chosen, Papel ringed
+                             QCOMPARE(despues.frase, QString("Usar Papel con "));
+                             QCOMPARE(despues.elegido, 2);  // chosen, as a click chooses it
+                         }});
+            c.push_back({"Tab onto the items with a verb waiting",
+                         1,
+                         {"Pistola"},
+                         [](Juego &j) {
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
+                             j.enfocarCosa(int(j.partida().cosas().size()) - 1);
+                         },
+                         Qt::Key_Tab,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &j, const Foto &antes, const Foto &despues, const Modal &) {
+                             QCOMPARE(despues.foco, j.inventario);
+                             QCOMPARE(j.inventario->currentRow(), 0);
+                             QCOMPARE(despues.frase, QString("Usar "));  // nothing named
+                             QCOMPARE(despues.elegido, antes.elegido);   // nor chosen
+                             QCOMPARE(despues.encendidos, QStringList{"Usar"});
+                         }});
             for (const auto &[nombre, t] : {std::pair{"Enter", Qt::Key_Return}, std::pair{"Space", Qt::Key_Space}})
                 c.push_back({QStringLiteral("%1 during a conversation").arg(nombre),
                              4,
@@ -876,17 +964,17 @@ private:
             c.push_back({"Escape with the menu already open",
                          1,
                          {},
-                         nullptr,
+                         [](Juego &j) { enfocarLaPrimera(j); },
                          Qt::Key_Escape,
                          Qt::NoModifier,
                          0,
                          Qt::Key_Escape,
-                         [](Juego &j, const Foto &antes, const Foto &, const Modal &m) {
-                             // The second Escape goes to the menu, which stays.
+                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &m) {
+                             // The second Escape goes to the menu, which does
+                             // what Jugar does: back to the game as it was.
                              QCOMPARE(m.clase, QString("Primero"));
-                             QVERIFY(!m.conTecla);
-                             QCOMPARE(foto(j).frase, antes.frase);
-                             QCOMPARE(foto(j).mensajes, antes.mensajes);
+                             QVERIFY(m.conTecla);
+                             QVERIFY(antes == despues);
                          }});
             for (const auto &[nombre, preparacion] :
                  {std::pair<const char *, void (*)(Juego &)>{"F1", nullptr},
