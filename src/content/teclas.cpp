@@ -22,17 +22,20 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
         {numeros, numeros,
          QStringLiteral("elige un verbo, en el orden de la barra: ") + barra.join(QStringLiteral(", "))},
         {"Tab, Mayús+Tab", "Tab, Shift+Tab",
-         "del inventario a los mensajes y a cada cosa de la pantalla, de izquierda a derecha, y vuelta al "
-         "inventario; la cosa elegida se rodea con un marco y muestra su nombre"},
+         "de la escena, donde queda el foco al llegar a cada pantalla, a cada cosa de la pantalla, de izquierda "
+         "a derecha, luego a cada objeto del inventario, uno a uno, y a los mensajes; la cosa o el objeto con el "
+         "foco se rodea con un marco (la cosa muestra su nombre), sin elegirlo ni nombrarlo"},
         {"Arriba, Abajo, letras", "Up, Down, letters",
          "en el inventario: eligen un objeto y lo nombran, como un clic"},
         {"Intro", "Enter",
          "sobre una cosa: el detective va hasta ella y la nombra en la frase, como un clic; en el inventario: "
-         "nombra el objeto elegido; en una conversación: sigue"},
+         "nombra el objeto con el foco, como un clic; en una conversación: sigue"},
         {"Izquierda, Derecha", "Left, Right",
-         "las flechas de la pantalla, cuando se ven (no en los mensajes)"},
+         "las flechas de la pantalla, cuando se ven (no en los mensajes); si no hay flecha hacia ese lado, "
+         "se dice"},
         {"Espacio", "Space",
-         "mantenido: el nombre de cada cosa de la pantalla; en una conversación: sigue"},
+         "mantenido: el nombre de cada cosa de la pantalla, que un lector de pantalla dice de izquierda a "
+         "derecha; en una conversación: sigue"},
         {"Esc", "Escape",
          "deshace la frase a medias; en una conversación, la termina de golpe; si no, abre el menú"},
         {"F1", "F1", "esta lista de teclas"},
@@ -50,7 +53,8 @@ QString ayuda(const std::vector<nucleo::Verbo> &verbos) {
     lineas << QString()
            << QStringLiteral(
                   "En el menú y en la ventana del final, Tab va de un botón a otro, "
-                  "e Intro o Espacio lo pulsa.");
+                  "e Intro o Espacio lo pulsa. En el menú, con una partida en curso, Esc vuelve "
+                  "al juego, como Jugar.");
     return lineas.join(QLatin1Char('\n'));
 }
 

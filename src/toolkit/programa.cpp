@@ -3,6 +3,7 @@
 
 #include <xcb/xproto.h>
 #include <QAbstractNativeEventFilter>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tk {
@@ -127,6 +129,16 @@ void Ventana::centrar() {
     const QRect zona = s->availableGeometry();
     const QPoint p = zona.center() - rect().center();
     move(qMax(p.x(), zona.left()), qMax(p.y(), zona.top()));
+}
+
+void Ventana::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    const QString descripcion = descripcionAccesible();
+    if (std::exchange(mostrada_, true) && descripcion != descripcionMostrada_) {
+        QAccessibleEvent cambio(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&cambio);
+    }
+    descripcionMostrada_ = descripcion;
 }
 
 void Ventana::alCerrar() { terminar(); }

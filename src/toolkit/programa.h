@@ -18,17 +18,21 @@ public:
     void setVisible(bool visible) override;
     // Centre on the screen the window will appear on, never past its top-left corner.
     void centrar();
-    // What assistive technology reads with the window's name as it shows (it
-    // raises no event of its own); empty for nothing.
+    // What assistive technology reads with the window's name as it shows; empty
+    // for nothing. A reader keeps what it read: a window shown again with
+    // another description tells it is changed.
     virtual QString descripcionAccesible() const { return {}; }
 
 protected:
     virtual void alCargar() {}
     virtual void alCerrar();  // ends the program
     void closeEvent(QCloseEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     bool cargada_ = false;
+    bool mostrada_ = false;
+    QString descripcionMostrada_;
 };
 
 // Keeps a top-level window see-through from each showing until its first paint

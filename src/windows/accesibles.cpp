@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -297,7 +298,8 @@ public:
     QAccessible::State state() const override {
         const tk::Lista *l = lista();
         QAccessible::State s;
-        s.invisible = !isValid() || rect().isEmpty();
+        s.invisible = !isValid() || !l->isVisible();
+        s.offscreen = !s.invisible && rect().isEmpty();  // scrolled out of sight
         s.selectable = true;
         s.focusable = true;
         s.selected = isValid() && l->item(fila_)->isSelected();
@@ -333,13 +335,22 @@ private:
 class ListaAccesible final : public QAccessibleWidget {
 public:
     explicit ListaAccesible(tk::Lista *l) : QAccessibleWidget(l, QAccessible::List) {
-        // Rows that come to hold another text are renamed aloud.
+        // Rows that come to hold another text are renamed aloud, once the
+        // changes of one action are over (an answer cleared and written line
+        // by line): only where they ended is told.
         QAbstractItemModel *m = l->model();
-        auto renombrar = [this] { filas_.renombrar(childCount()); };
-        conexiones_ = {QObject::connect(m, &QAbstractItemModel::rowsInserted, l, renombrar),
-                       QObject::connect(m, &QAbstractItemModel::rowsRemoved, l, renombrar),
-                       QObject::connect(m, &QAbstractItemModel::dataChanged, l, renombrar),
-                       QObject::connect(m, &QAbstractItemModel::modelReset, l, renombrar)};
+        auto pedir = [this, l] {
+            if (std::exchange(pedido_, true))
+                return;
+            QTimer::singleShot(0, l, [l] {
+                if (auto *yo = dynamic_cast<ListaAccesible *>(QAccessible::queryAccessibleInterface(l)))
+                    yo->renombrar();
+            });
+        };
+        conexiones_ = {QObject::connect(m, &QAbstractItemModel::rowsInserted, l, pedir),
+                       QObject::connect(m, &QAbstractItemModel::rowsRemoved, l, pedir),
+                       QObject::connect(m, &QAbstractItemModel::dataChanged, l, pedir),
+                       QObject::connect(m, &QAbstractItemModel::modelReset, l, pedir)};
     }
     // Goes as its list goes; the list's model may still change meanwhile.
     ~ListaAccesible() override {
@@ -372,9 +383,14 @@ public:
     QAccessibleInterface *focusChild() const override {
         return lista()->hasFocus() ? child(lista()->currentRow()) : nullptr;
     }
+    void renombrar() {
+        pedido_ = false;
+        filas_.renombrar(childCount());
+    }
 
 private:
     mutable Filas filas_;
+    bool pedido_ = false;  // a renaming is on its way
     std::vector<QMetaObject::Connection> conexiones_;
 };
 
@@ -408,7 +424,30 @@ QAccessibleInterface *fabrica(const QString &, QObject *o) {
     return nullptr;
 }
 
+// The interface is the one the factory makes for that control (or the
+// factory makes none for it).
+bool propio(QObject *o, QAccessibleInterface *i) {
+    if (auto *imagen = dynamic_cast<tk::Imagen *>(o))
+        return imagen->objectName() == QLatin1String("escena") ? dynamic_cast<EscenaAccesible *>(i) != nullptr
+                                                               : dynamic_cast<ImagenAccesible *>(i) != nullptr;
+    if (dynamic_cast<tk::Lista *>(o))
+        return dynamic_cast<ListaAccesible *>(i) != nullptr;
+    if (dynamic_cast<tk::Ventana *>(o))
+        return dynamic_cast<VentanaAccesible *>(i) != nullptr;
+    return true;
+}
+
 }  // namespace
+
+void accesiblesPropios(QWidget *ventana) {
+    if (!QAccessible::isActive())
+        return;  // nothing was asked yet: each is made as said when first asked
+    QList<QWidget *> todos = ventana->findChildren<QWidget *>();
+    todos.prepend(ventana);
+    for (QWidget *w : todos)
+        if (QAccessibleInterface *hecho = QAccessible::queryAccessibleInterface(w); hecho && !propio(w, hecho))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecho));
+}
 
 void instalarAccesibles() {
     static bool instalada = false;

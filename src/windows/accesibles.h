@@ -16,6 +16,12 @@ class Juego;
 // window is asked for.
 void instalarAccesibles();
 
+// A window just built, and every control in it, answers as said. While
+// assistive technology listens, Qt asks some controls as they are being made
+// (a list as it gets its model), when they are not yet what they will be, and
+// keeps the answer it got elsewhere: that is asked again.
+void accesiblesPropios(QWidget *ventana);
+
 // The scene's name and its things' names told anew where they changed (a
 // reader keeps a name until told so): after another screen, or the corpse
 // come or gone, and before anything is heard of them.

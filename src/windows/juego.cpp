@@ -178,6 +178,7 @@ Juego::Juego(Aplicacion &app)
     botonMenu->onClick = [this] { abrirMenu(); };
     inventario->onClick = [this] { partida_.elegirObjeto(inventario->listIndex()); };
     qApp->installEventFilter(this);
+    accesiblesPropios(this);
     centrar();
 }
 
@@ -453,10 +454,10 @@ void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) {
             r.moveTop(subir ? std::max(qreal(kEscenaTop), choca->top() - hueco - alto) : choca->bottom() + hueco);
         }
         puestos.push_back(r);
-        e->setCaption(n.texto);
         e->colocar(float(r.left()), float(r.top()), ancho, alto);
         e->raise();
         e->show();
+        e->setCaption(n.texto);  // shown first: a hidden label says nothing
     }
 }
 

@@ -2,6 +2,7 @@
 #include "primero.h"
 
 #include "../content/textos.h"
+#include "accesibles.h"
 #include "aplicacion.h"
 #include "juego.h"
 
@@ -34,6 +35,7 @@ Primero::Primero(Aplicacion &app) : app_(app) {
     botonMenos->onClick = [this] { bajarVelocidad(); };
     botonOcultar->onClick = [this] { ocultarDetective(); };
     botonMostrar->onClick = [this] { mostrarDetective(); };
+    accesiblesPropios(this);
     centrar();
 }
 

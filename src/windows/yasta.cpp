@@ -2,6 +2,7 @@
 #include "yasta.h"
 
 #include "../content/textos.h"
+#include "accesibles.h"
 
 YasTa::YasTa() {
     const disenos::Controles c = disenos::construir(disenos::yasta, this);
@@ -12,6 +13,7 @@ YasTa::YasTa() {
     epilogo->setWordWrap(true);
     epilogo->setCaption(QString::fromUtf8(textos::epilogo));
     botonFin->onClick = [] { tk::terminar(); };
+    accesiblesPropios(this);
     centrar();
 }
 
