@@ -6,6 +6,7 @@
 #include "core/senalar.h"
 
 #include <QListWidgetItem>
+#include <cstdlib>
 
 namespace prueba {
 
@@ -81,13 +82,6 @@ void Reproductor::frase(const Accion &a) {
             nombrarConRaton(a.nombres[size_t(i)], cierra, a.gana && i == n - 1);
         }
     } else {
-        // Once a sentence waits, every move in the list names the item it
-        // reaches: the first item is chosen before the verb.
-        for (const Nombrable &nombre : a.nombres)
-            if (nombre.origen == Origen::Objeto) {
-                elegir(nombre.nombre);
-                break;
-            }
         teclado_.pulsar(Qt::Key_1 + a.verbo);
         for (int i = 0; i < n && !QTest::currentTestFailed(); ++i)
             nombrarConTeclas(a.nombres[size_t(i)], a.gana && i == n - 1);
@@ -136,24 +130,51 @@ void Reproductor::nombrarConRaton(const Nombrable &n, std::optional<bool> cierra
     paso();
 }
 
+// Tab or Shift+Tab to the thing or item, as many times as it is away, then Enter.
 void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
-    if (n.origen != Origen::Objeto) {
-        teclado_.enfocar(n.nombre);
-        if (QTest::currentTestFailed())
-            return;
-        esperarAlFin(ultimo);
-        teclado_.pulsar(Qt::Key_Return);
+    const bool objeto = n.origen == Origen::Objeto;
+    int destino = -1;
+    if (objeto)
+        destino = int(j_.inventario->items().indexOf(n.nombre));
+    else
+        for (int k = 0; k < int(j_.partida().cosas().size()) && destino < 0; ++k) {
+            const nucleo::CosaEnEscena &c = j_.partida().cosas()[size_t(k)];
+            if (c.nombre == n.nombre && c.muerto == (n.origen == Origen::Muerto))
+                destino = k;
+        }
+    QVERIFY2(destino >= 0, qPrintable(n.nombre));
+    const int cosas = int(j_.partida().cosas().size());
+    const int hasta = objeto ? cosas + destino : destino;
+    const int desde = parada();
+    if (QTest::currentTestFailed())
         return;
-    }
-    // The chosen item by Enter, another by the one key that moves the choice there.
-    alInventario();
-    const int fila = int(j_.inventario->items().indexOf(n.nombre));
-    QVERIFY2(fila >= 0, qPrintable(n.nombre));
-    const int tecla = j_.inventario->listIndex() == fila ? int(Qt::Key_Return) : teclaHasta(fila);
-    QVERIFY2(tecla, qPrintable(QStringLiteral("no one key moves the inventory from %1 to %2")
-                                   .arg(j_.inventario->itemText(j_.inventario->listIndex()), n.nombre)));
+    for (int k = 0; k < std::abs(hasta - desde) && !QTest::currentTestFailed(); ++k)
+        teclado_.pulsar(Qt::Key_Tab, hasta > desde ? Qt::NoModifier : Qt::ShiftModifier);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(QApplication::focusWidget(), objeto ? static_cast<QWidget *>(j_.inventario) : j_.escena);
+    QCOMPARE(objeto ? j_.inventario->currentRow() : j_.cosaEnFoco(), destino);
     esperarAlFin(ultimo);
-    teclado_.pulsar(tecla);
+    teclado_.pulsar(Qt::Key_Return);
+}
+
+// Tab goes round the screen's things left to right, then the items held, then
+// the answers, and back to the first thing; Shift+Tab the other way. Where the
+// focus stands on that line, the things from 0 and the items after them; the
+// scene with no thing is just before the first.
+int Reproductor::parada() const {
+    const int cosas = int(j_.partida().cosas().size());
+    const QWidget *foco = QApplication::focusWidget();
+    if (foco == j_.escena)
+        return j_.cosaEnFoco();
+    if (foco == j_.inventario)
+        return cosas + j_.inventario->currentRow();
+    if (foco == j_.mensajes)
+        return cosas + j_.inventario->count();
+    QTest::qFail(qPrintable(QStringLiteral("the focus is on %1, off Tab's round")
+                                .arg(foco ? foco->objectName() : QStringLiteral("nothing"))),
+                 __FILE__, __LINE__);
+    return 0;
 }
 
 QPoint Reproductor::puntoDe(const QString &nombre, std::optional<bool> cierra) {
@@ -187,52 +208,6 @@ QPoint Reproductor::puntoDe(const QString &nombre, std::optional<bool> cierra) {
     QTest::qFail(qPrintable(QStringLiteral("no click names %1 on screen %2").arg(nombre).arg(pantalla(j_))), __FILE__,
                  __LINE__);
     return {};
-}
-
-void Reproductor::alInventario() {
-    for (int k = 0; k < int(j_.partida().cosas().size()) + 3 && QApplication::focusWidget() != j_.inventario; ++k)
-        teclado_.pulsar(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), j_.inventario);
-}
-
-// Up or Down to the item; should it be the current row without being chosen,
-// away and back.
-void Reproductor::elegir(const QString &objeto) {
-    alInventario();
-    const int fila = int(j_.inventario->items().indexOf(objeto));
-    QVERIFY2(fila >= 0, qPrintable(objeto));
-    for (int k = 0; k < 40 && j_.inventario->currentRow() != fila && !QTest::currentTestFailed(); ++k)
-        teclado_.pulsar(j_.inventario->currentRow() < fila ? Qt::Key_Down : Qt::Key_Up);
-    if (j_.inventario->listIndex() != fila && j_.inventario->count() > 1) {
-        const bool arriba = fila == j_.inventario->count() - 1;
-        teclado_.pulsar(arriba ? Qt::Key_Up : Qt::Key_Down);
-        teclado_.pulsar(arriba ? Qt::Key_Down : Qt::Key_Up);
-    }
-    QCOMPARE(j_.inventario->listIndex(), fila);
-}
-
-int Reproductor::teclaHasta(int fila) const {
-    const QStringList objetos = j_.inventario->items();
-    const int aqui = j_.inventario->currentRow();
-    if (fila == aqui + 1)
-        return Qt::Key_Down;
-    if (fila == aqui - 1)
-        return Qt::Key_Up;
-    if (fila == 0)
-        return Qt::Key_Home;
-    if (fila == int(objetos.size()) - 1)
-        return Qt::Key_End;
-    // A letter: the list goes to the next item after the current one that
-    // starts with it.
-    const QChar letra = objetos[fila].front().toUpper();
-    if (letra < u'A' || letra > u'Z')
-        return 0;
-    for (int k = 1; k < int(objetos.size()); ++k) {
-        const int r = (aqui + k) % int(objetos.size());
-        if (objetos[r].front().toUpper() == letra)
-            return r == fila ? Qt::Key_A + (letra.unicode() - u'A') : 0;
-    }
-    return 0;
 }
 
 // The press that wins opens the end window modally: what to do there waits

@@ -3,8 +3,8 @@
 // The solver's actions played through the real game window as a player plays
 // them: by the mouse (a verb's button, things where the screen's boxes put
 // them, the corpse, items in the inventory, the arrows, the continue button)
-// or by the keyboard alone (a verb's number, Tab and Enter to things, items
-// chosen with the list's keys, Left and Right, Enter through conversations).
+// or by the keyboard alone (a verb's number, Tab or Shift+Tab and Enter to
+// things and items, Left and Right, Enter through conversations).
 // Time goes by on the manual clock.
 #include "apoyo/apoyo.h"
 #include "apoyo/jugador.h"
@@ -58,11 +58,9 @@ private:
     // A point of the window where a click names the thing, closing the
     // sentence or leaving it open as asked.
     QPoint puntoDe(const QString &nombre, std::optional<bool> cierra);
-    // Tab until the inventory has the focus; then the item chosen, a key at a time.
-    void alInventario();
-    void elegir(const QString &objeto);
-    // The one key that moves the inventory's choice to that row; 0 for none.
-    int teclaHasta(int fila) const;
+    // Where the focus stands on Tab's round: a thing's row, -1 for the scene
+    // with none, the items after the things, then the answers.
+    int parada() const;
     void esperarAlFin(bool ultimo);
     void paso();
 

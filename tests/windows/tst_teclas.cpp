@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The whole game from the keyboard: the plot from the menu to the end window
-// with keys alone, each key on its own where it acts and where it must not,
+// The whole game from the keyboard: the solver's plan from the menu to the end
+// window with keys alone, each key on its own where it acts and where it must not,
 // the focus going through the things of every screen, the menu and the end
 // window, and the documents that list the keys.
 #include "apoyo/escenas.h"
+#include "apoyo/plan.h"
 #include "apoyo/teclado.h"
 #include "content/contenido.h"
 #include "content/teclas.h"
@@ -19,24 +20,6 @@ using namespace prueba;
 namespace {
 
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
-
-// Counts the mouse events that reach any object while it lives.
-class SinRaton : public QObject {
-public:
-    SinRaton() { qApp->installEventFilter(this); }
-    ~SinRaton() override { qApp->removeEventFilter(this); }
-    int eventos = 0;
-    bool eventFilter(QObject *, QEvent *e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove: ++eventos; break;
-        default: break;
-        }
-        return false;
-    }
-};
 
 // Waits until the window has the keyboard, as the platform says so.
 bool conElTeclado(QWidget *ventana) {
@@ -173,12 +156,20 @@ class Teclas : public QObject {
     Q_OBJECT
 
 private slots:
-    // From the menu to the end window with key presses alone, through the
-    // real focus chain: no pointer, no call into the rules. One talk goes by
-    // Enter and Space, the other by Escape at once; F1 and the menu on the way.
+    // The solver's plan from the menu to the end window with key presses
+    // alone, through the real focus chain: no pointer, no call into the rules.
+    // Every arrival lands on the scene with no thing and is heard; every thing
+    // and item Tab stops at is heard. F1 on the way; the first talk goes by
+    // Space, then the menu and back by Escape and Enter; the next talk goes at
+    // once by Escape; Enter in the end window ends the game.
     void todaLaTramaConTeclas() {
+        const nucleo::Solucion solucion(mundo());
+        const std::vector<nucleo::Accion> plan = solucion.plan();
+        const auto conCharla =
+            std::count_if(plan.begin(), plan.end(), [](const nucleo::Accion &a) { return a.charla; });
+        QVERIFY2(plan.size() > 1 && conCharla >= 2, "a talk by Space and another by Escape");
         Programa p;
-        SinRaton raton;
+        EventosDeRaton raton;
         Primero &menu = p.menu();
         menu.show();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
@@ -188,162 +179,119 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&j));
         procesar();
         QCOMPARE(QApplication::focusWidget(), j.escena);  // as on every arrival
-        QList<std::pair<QString, QString>> oido;
+        QCOMPARE(j.cosaEnFoco(), -1);
+        using Dicho = std::pair<QString, QString>;
+        QList<Dicho> oido;
         j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
             oido.push_back({a.control->objectName(), a.texto});
         };
-        Teclado yo(p, j);
-        yo.trasCadaTecla = [] {};
-        auto objetos = [&] { return j.inventario->items(); };
+        Reproductor yo(p, j, Reproductor::Manos::Teclado);
 
-        // The pistol from the car, the paper on the road.
-        yo.izquierda(2);
-        yo.verbo("Coger");
-        yo.cosa("Coche");
-        QCOMPARE(j.frase->caption(), QString("Coger Coche"));
-        QCOMPARE(objetos(), (QStringList{"Placa", "Pistola"}));
-        yo.derecha(1);
-        yo.derecha(4);
-        yo.derecha(5);
-        yo.verbo("Coger");
-        yo.cosa("Papel");
-        QCOMPARE(objetos(), (QStringList{"Placa", "Pistola", "Papel"}));
+        // A key that brings the focus to another thing or item: it is heard
+        // with its place among the others.
+        std::pair<QWidget *, int> parada{j.escena, -1};
+        qsizetype oidoAntes = 0;
+        int cosasOidas = 0, objetosOidos = 0;
+        yo.trasCadaPaso = [&] {
+            QWidget *foco = QApplication::focusWidget();
+            const bool enInventario = foco == j.inventario;
+            const std::pair<QWidget *, int> aqui{foco, enInventario       ? j.inventario->currentRow()
+                                                       : foco == j.escena ? j.cosaEnFoco()
+                                                                          : -1};
+            const QList<Dicho> nuevo = oido.mid(std::exchange(oidoAntes, oido.size()));
+            if (std::exchange(parada, aqui) == aqui || aqui.second < 0)
+                return;
+            const Dicho esperado = enInventario
+                                       ? Dicho{"inventario", QStringLiteral("%1, en el inventario, %2 de %3")
+                                                                 .arg(j.inventario->itemText(aqui.second))
+                                                                 .arg(aqui.second + 1)
+                                                                 .arg(j.inventario->count())}
+                                       : Dicho{"escena", QStringLiteral("%1, %2 de %3")
+                                                             .arg(j.partida().cosas()[size_t(aqui.second)].nombre)
+                                                             .arg(aqui.second + 1)
+                                                             .arg(j.partida().cosas().size())};
+            QVERIFY2(nuevo.contains(esperado), qPrintable(esperado.second));
+            ++(enInventario ? objetosOidos : cosasOidas);
+        };
 
-        // What the keys are, on the way.
-        Modal ayuda;
-        cerrarCon(p, ayuda, Qt::Key_Return);
-        yo.pulsar(Qt::Key_F1);
-        QCOMPARE(ayuda.texto, teclas::ayuda(mundo().verbos));
-        QVERIFY(ayuda.conTecla);
+        qsizetype oidoEnLaAccion = 0;
+        int acciones = 0, charlas = 0;
+        yo.antesDeCadaAccion = [&](const nucleo::Accion &a) {
+            oidoEnLaAccion = oido.size();
+            if (a.charla)  // Space through the first talk, the next at once by Escape, Enter for any more
+                yo.teclaDeCharla = charlas == 0 ? Qt::Key_Space : charlas == 1 ? Qt::Key_Escape : Qt::Key_Return;
+            if (acciones++ != 1)
+                return;
+            // What the keys are, on the way; the focus stays where it was.
+            QWidget *foco = QApplication::focusWidget();
+            const int cosa = j.cosaEnFoco();
+            Modal ayuda;
+            cerrarCon(p, ayuda, Qt::Key_Return);
+            QVERIFY(tecla(Qt::Key_F1));
+            procesar();
+            QCOMPARE(ayuda.texto, teclas::ayuda(mundo().verbos));
+            QVERIFY(ayuda.conTecla);
+            QCOMPARE(QApplication::focusWidget(), foco);
+            QCOMPARE(j.cosaEnFoco(), cosa);
+        };
+        yo.trasCadaAccion = [&](const nucleo::Accion &a) {
+            if (a.hasta != a.desde) {
+                // A new screen: on the scene with no thing chosen, and its place heard.
+                QCOMPARE(QApplication::focusWidget(), j.escena);
+                QCOMPARE(j.cosaEnFoco(), -1);
+                const int n = int(j.partida().cosas().size());
+                const Dicho lugar{"escena", QStringLiteral("%1, %2 %3")
+                                                .arg(QString::fromUtf8(mundo().pantalla(a.hasta)->lugar))
+                                                .arg(n)
+                                                .arg(n == 1 ? "cosa" : "cosas")};
+                QVERIFY2(oido.mid(oidoEnLaAccion).contains(lugar), qPrintable(lugar.second));
+            }
+            if (!a.charla)
+                return;
+            const QList<QStringList> lineas = guion(mundo(), a.frase);
+            if (charlas++ == 1) {
+                QCOMPARE(yo.charla(), (QList<QStringList>{lineas.front(), {}}));  // Escape: over at once
+                return;
+            }
+            QCOMPARE(yo.charla(), lineas);
+            if (charlas != 1)
+                return;
+            // Back to the menu and into the game again, the focus where it was.
+            QWidget *foco = QApplication::focusWidget();
+            const int cosa = j.cosaEnFoco(), fila = j.inventario->currentRow();
+            Modal alMenu;
+            cerrarCon(p, alMenu, Qt::Key_Return);
+            QVERIFY(tecla(Qt::Key_Escape));
+            procesar();
+            QCOMPARE(alMenu.clase, QString("Primero"));
+            QVERIFY(alMenu.conTecla);
+            QVERIFY(j.isVisible() && !menu.isVisible());
+            QVERIFY(conElTeclado(&j));
+            QCOMPARE(QApplication::focusWidget(), foco);
+            QCOMPARE(j.cosaEnFoco(), cosa);
+            QCOMPARE(j.inventario->currentRow(), fila);
+        };
 
-        // Into the bar by force, and a sample of Jim's blood.
-        yo.izquierda(4);
-        yo.izquierda(1);
-        yo.verbo("Golpear");
-        yo.cosa("Puerta");
-        QCOMPARE(pantalla(j), 3);
-        QVERIFY(j.muerto->visible());
-        QCOMPARE(j.cosaEnFoco(), -1);  // a new screen, no thing focused
-        yo.verbo("Usar");
-        yo.objeto("Papel");
-        QCOMPARE(j.frase->caption(), QString("Usar Papel con "));
-        yo.cosa("Muerto");
-        QCOMPARE(j.frase->caption(), QString("Usar Papel con Muerto"));
-        QCOMPARE(objetos().last(), QString("Sangre de Jim"));
-
-        // The blood on the ground by the suspect.
-        yo.izquierda(1);
-        yo.derecha(4);
-        yo.verbo("Usar");
-        yo.objeto("Papel");
-        yo.cosa("Sangre");
-        QCOMPARE(j.frase->caption(), QString("Usar Papel con Sangre"));
-        QCOMPARE(objetos().last(), QString("Papel y sangre"));
-
-        // The boss sees the evidence; his talk goes by Enter and Space.
-        yo.derecha(5);
-        yo.derecha(6);
-        yo.verbo("Usar");
-        yo.cosa("Puerta");
-        QCOMPARE(pantalla(j), 7);
-        yo.verbo("Usar");
-        yo.cosa("Oficina");
-        QCOMPARE(pantalla(j), 9);
-        yo.verbo("Usar");
-        yo.objeto("Papel y sangre");
-        yo.cosa("Jefe");
-        QCOMPARE(j.frase->caption(), QString("Usar Papel y sangre con Jefe"));
-        QVERIFY(j.botonContinuar->visible());
-        yo.pulsar(Qt::Key_1);  // the verbs have given way
-        QCOMPARE(j.frase->caption(), QString("Usar Papel y sangre con Jefe"));
-        yo.pulsar(Qt::Key_Space);
-        QCOMPARE(j.partida().conversacion().paso(), 2);
-        yo.charla();
-        QVERIFY(marcado(j, "habladoJefe"));
-        QVERIFY(!j.botonContinuar->visible());
-
-        // Back to the menu and into the game again.
-        Modal alMenu;
-        cerrarCon(p, alMenu, Qt::Key_Return);
-        yo.pulsar(Qt::Key_Escape);
-        QCOMPARE(alMenu.clase, QString("Primero"));
-        QVERIFY(alMenu.conTecla);
-        QVERIFY(j.isVisible() && !menu.isVisible());
-
-        // The shop, and the scent: the shopkeeper's talk at once with Escape.
-        yo.izquierda(7);
-        yo.izquierda(6);
-        yo.izquierda(5);
-        yo.verbo("Usar");
-        yo.cosa("Camino");
-        QCOMPARE(pantalla(j), 10);
-        yo.verbo("Usar");
-        yo.cosa("Puerta");
-        QCOMPARE(pantalla(j), 11);
-        yo.verbo("Hablar");
-        yo.cosa("Cornudo");
-        QCOMPARE(j.frase->caption(), QString("Hablar con Cornudo"));
-        QVERIFY(j.botonContinuar->visible());
-        yo.pulsar(Qt::Key_Escape);
-        QVERIFY(!j.botonContinuar->visible());
-        QVERIFY(marcado(j, "habladoCornudo"));
-        QCOMPARE(objetos().last(), QString("Calienta Burras"));
-
-        // Stronger in the toilet, stronger still with Jim's blood.
-        yo.izquierda(10);
-        yo.izquierda(5);
-        yo.derecha(6);
-        yo.verbo("Usar");
-        yo.cosa("Puerta");
-        yo.verbo("Usar");
-        yo.cosa("Oficina/Aseo");
-        QCOMPARE(pantalla(j), 8);
-        yo.verbo("Usar");
-        yo.objeto("Calienta Burras");
-        yo.cosa("Vater");
-        QCOMPARE(objetos().last(), QString("Super Calienta Burras"));
-        yo.verbo("Usar");
-        yo.objeto("Sangre de Jim");
-        QCOMPARE(j.frase->caption(), QString("Usar Sangre de Jim con "));
-        yo.pulsar(Qt::Key_End);  // the list's own keys: the last item, named as it is reached
-        QCOMPARE(j.frase->caption(), QString("Usar Sangre de Jim con Super Calienta Burras"));
-        QCOMPARE(objetos(), (QStringList{"Placa", "Pistola", "Papel", "Sangre de Jim", "Papel y sangre",
-                                         "Hiper Calienta Burras"}));
-
-        // Back to the suspect with it: the case is closed, and Enter ends the game.
-        yo.izquierda(7);
-        yo.izquierda(6);
-        yo.izquierda(5);
-        yo.izquierda(4);
-        yo.verbo("Usar");
-        yo.objeto("Hiper Calienta Burras");
-        yo.enfocar("Negro");
+        // The end window has the keyboard on its button, and Enter ends the game.
         bool finVisible = false, focoEnFin = false, finConTecla = false;
-        dentroDelModal([&] {
+        yo.enElFin = [&] {
             YasTa &fin = p.app->yasta();
             finVisible = fin.isVisible();
             focoEnFin = conElTeclado(&fin) && QApplication::focusWidget() == fin.botonFin;
             tecla(Qt::Key_Return);
             finConTecla = p.terminada;
-            if (fin.isVisible())
-                fin.hide();  // never left waiting
-        });
-        yo.pulsar(Qt::Key_Return);
+        };
+        yo.jugar(solucion);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(acciones, int(plan.size()));
+        QCOMPARE(charlas, int(conCharla));
+        QVERIFY(cosasOidas > 0 && objetosOidos > 0);
         QVERIFY(finVisible);
         QVERIFY(focoEnFin);
         QVERIFY(finConTecla);
         QVERIFY(p.terminada);
-        QCOMPARE(raton.eventos, 0);
-
-        // Heard on the way: places entered, things focused, the end window's text.
-        for (const std::pair<QString, QString> &dicho :
-             {std::pair<QString, QString>{"escena", "Junto al coche, 1 cosa"},
-              {"escena", "Coche, 1 de 1"},
-              {"escena", "Dentro del bar, 2 cosas"},
-              {"escena", "Muerto, 2 de 2"},
-              {"frase", "Coger Coche"},
-              {"YasTa", p.app->yasta().texto()}})
-            QVERIFY2(oido.contains(dicho), qPrintable(dicho.second));
+        QCOMPARE(raton.cuantos, 0);
     }
 
     // Each key on its own: what it does where it applies, and nothing harmful
@@ -873,6 +821,22 @@ private:
                              QCOMPARE(antes.elegido, 0);  // Placa chosen, Papel ringed
                              QCOMPARE(despues.frase, QString("Usar Papel con "));
                              QCOMPARE(despues.elegido, 2);  // chosen, as a click chooses it
+                         }});
+            c.push_back({"End in the inventory with a verb waiting",
+                         1,
+                         {"Pistola", "Papel"},
+                         [](Juego &j) {
+                             j.enfocarObjeto(0);
+                             j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
+                         },
+                         Qt::Key_End,
+                         Qt::NoModifier,
+                         0,
+                         Qt::Key_Return,
+                         [](Juego &, const Foto &, const Foto &despues, const Modal &) {
+                             // The list's own keys: the last item, chosen and named as it is reached.
+                             QCOMPARE(despues.frase, QString("Usar Papel con "));
+                             QCOMPARE(despues.elegido, 2);
                          }});
             c.push_back({"Tab onto the items with a verb waiting",
                          1,
