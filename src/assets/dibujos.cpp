@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dibujos.h"
 
-#include "../content/contenido.h"
+#include "../core/mundo.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -48,26 +48,21 @@ const Dibujo kDeLasVentanas[] = {
 
 }  // namespace
 
-const std::vector<Dibujo> &catalogo() {
-    static const std::vector<Dibujo> todos = [] {
-        const nucleo::Mundo &m = contenido::mundo();
-        std::vector<Dibujo> r;
-        auto anadir = [&r](const Dibujo &d) {
-            if (std::none_of(r.begin(), r.end(),
-                             [&](const Dibujo &e) { return std::strcmp(e.archivo, d.archivo) == 0; }))
-                r.push_back(d);
-        };
-        for (const nucleo::Pantalla &p : m.pantallas)
-            anadir({p.fondo, kFondoAncho, kFondoAlto, false});
-        for (const nucleo::Verbo &v : m.verbos) {
-            anadir({v.encendido, kVerboAncho, kVerboAlto, false});
-            anadir({v.apagado, kVerboAncho, kVerboAlto, false});
-        }
-        for (const Dibujo &d : kDeLasVentanas)
-            anadir(d);
-        return r;
-    }();
-    return todos;
+std::vector<Dibujo> catalogo(const nucleo::Mundo &mundo) {
+    std::vector<Dibujo> r;
+    auto anadir = [&r](const Dibujo &d) {
+        if (std::none_of(r.begin(), r.end(), [&](const Dibujo &e) { return std::strcmp(e.archivo, d.archivo) == 0; }))
+            r.push_back(d);
+    };
+    for (const nucleo::Pantalla &p : mundo.pantallas)
+        anadir({p.fondo, kFondoAncho, kFondoAlto, false});
+    for (const nucleo::Verbo &v : mundo.verbos) {
+        anadir({v.encendido, kVerboAncho, kVerboAlto, false});
+        anadir({v.apagado, kVerboAncho, kVerboAlto, false});
+    }
+    for (const Dibujo &d : kDeLasVentanas)
+        anadir(d);
+    return r;
 }
 
 namespace {
@@ -133,7 +128,7 @@ Precarga::Precarga(const nucleo::Mundo &mundo, int hilos) : d_(std::make_unique<
         if (&p != mundo.pantalla(mundo.inicio.pantalla))
             luego.insert(QString::fromLatin1(p.fondo));
     std::vector<QString> archivos;
-    for (const Dibujo &d : catalogo()) {
+    for (const Dibujo &d : catalogo(mundo)) {
         const QString n = QString::fromLatin1(d.archivo);
         if (!g_cargados.contains(n) && !luego.contains(n))
             archivos.push_back(ruta(n, e));

@@ -22,8 +22,11 @@ struct Dibujo {
     const char *espejoDe = nullptr;  // drawn as that picture mirrored, not from a source of its own
 };
 
-// Every picture the game shows: each screen's background and each verb's two
-// looks, as the content names them, and the pictures of the windows.
+// Every picture a run of that world shows: each screen's background and each
+// verb's two looks, as the world names them, and the pictures of the windows.
+std::vector<Dibujo> catalogo(const nucleo::Mundo &mundo);
+// The same for the game's own world, for the art tools and the tests (the one
+// place here that reads the real content).
 const std::vector<Dibujo> &catalogo();
 
 // The pictures' scale: 2 when a screen's device pixel ratio is above 1, else 1.
