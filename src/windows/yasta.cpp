@@ -3,8 +3,8 @@
 
 #include "../content/textos.h"
 
-YasTa::YasTa() {
-    const disenos::Controles c = disenos::construir(disenos::yasta, this);
+YasTa::YasTa(dibujos::Almacen &almacen) {
+    const disenos::Controles c = disenos::construir(disenos::yasta, this, almacen);
     enhorabuena = c.etiqueta("enhorabuena");
     epilogo = c.etiqueta("epilogo");
     retrato = c.imagen("retrato");
