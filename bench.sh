@@ -16,16 +16,22 @@ RUNS=${RUNS:-9}
 
 mediana() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-# Start-up: from just before the process starts until its first window is painted.
+# Start-up: from just before the process starts until its first window is
+# painted, ms. The game's runs and the floor's take turns, one by one, so that
+# what else the machine is doing weighs on both alike.
 arranque() {
-    for _ in $(seq "$RUNS"); do
-        t0=$(date +%s%N)
-        t1=$("$@" | awk '/^pintada/ {print $2}')
-        echo $(((t1 - t0) / 1000)) | awk '{printf "%.1f\n", $1 / 1000}'
-    done | mediana
+    t0=$(date +%s%N)
+    t1=$("$@" | awk '/^pintada/ {print $2}')
+    echo $(((t1 - t0) / 1000)) | awk '{printf "%.1f\n", $1 / 1000}'
 }
-base_ms=$(arranque $B/telmurcio_base)
-ours_ms=$(arranque $B/telmurcio_arranque)
+arr=$(mktemp -d)
+for _ in $(seq "$RUNS"); do
+    arranque $B/telmurcio_arranque >>"$arr/juego"
+    arranque $B/telmurcio_base >>"$arr/base"
+done
+ours_ms=$(mediana <"$arr/juego")
+base_ms=$(mediana <"$arr/base")
+rm -rf "$arr"
 base_rss=$(for _ in 1 2 3; do $B/telmurcio_base | awk '/^rss_kb/ {print $2}'; done | mediana)
 
 # The same floor on a screen scaled to 200 %.
@@ -48,7 +54,7 @@ stripped=$(strip -o "$tmp/t" build/bench/telmurcio && stat -c %s "$tmp/t")
 
 printf '%-44s %12s %12s %10s\n' "figure" "game" "baseline" "target"
 printf '%-44s %12s %12s %10s\n' "start-up to the menu painted (ms)" "$ours_ms" "$base_ms" "1.2x"
-printf '%-44s %12s %12s %10s\n' "  ratio" "$(awk -v a="$ours_ms" -v b="$base_ms" 'BEGIN {printf "%.2f", a / b}')" "" ""
+printf '%-44s %12s %12s %10s\n' "  ratio of the medians" "$(awk -v a="$ours_ms" -v b="$base_ms" 'BEGIN {printf "%.2f", a / b}')" "" ""
 printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig jugar_ms)" "" "< 25"
 printf '%-44s %12s %12s %10s\n' "click on a thing to answer painted (ms)" "$(fig reaccion_ms)" "" "< 2"
 printf '%-44s %12s %12s %10s\n' "one walking step with repaint (ms)" "$(fig paso_ms)" "" "< 0.5"

@@ -2,7 +2,6 @@
 // Start-up as the game does it, up to the main menu's first paint; prints the
 // wall-clock moment of that paint (ns since the epoch), then quits.
 #include "windows/arranque.h"
-#include "assets/dibujos.h"
 #include "medida.h"
 #include "windows/aplicacion.h"
 #include "windows/primero.h"
@@ -17,7 +16,6 @@ int main(int argc, char **argv) {
     PrimeraPintura p("Primero");
     Aplicacion app;
     app.primero().show();
-    const dibujos::Precarga precarga(app.mundo());
     esperarPintura(p);
     std::printf("pintada %lld\n", ahoraNs());
     std::printf("rss_kb %ld\n", rssPicoKb());

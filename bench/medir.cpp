@@ -255,7 +255,6 @@ int visita(int pantallas, const QString &carpeta) {
     const nucleo::Mundo &mundo = app->mundo();
     PrimeraPintura pm("Primero");
     app->primero().show();
-    const dibujos::Precarga precarga(mundo);
     esperarPintura(pm);
     esperar(300);
     PrimeraPintura pj("Juego");
@@ -294,7 +293,6 @@ int partida() {
     PrimeraPintura pm("Primero");
     Aplicacion app;
     app.primero().show();
-    const dibujos::Precarga precarga(app.mundo());
     esperarPintura(pm);
     Primero &m = app.primero();
     // A player takes a moment to reach the play button.

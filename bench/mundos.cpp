@@ -92,10 +92,10 @@ void dibujarCopias(const QString &carpeta, int pantallas) {
 }
 
 dibujos::Origen origen(const QString &carpeta) {
-    return [carpeta](const QString &fondo, int escala) {
-        if (!fondo.contains('-'))
-            return dibujos::ruta(fondo, escala);
-        return carpeta + '/' + fondo + (escala > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+    return [carpeta](const QString &archivo, int escala) {
+        if (!archivo.contains('-'))
+            return dibujos::ruta(archivo, escala);
+        return carpeta + '/' + archivo + (escala > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
     };
 }
 

@@ -29,8 +29,8 @@ std::unique_ptr<Repetido> repetir(int pantallas);
 // its own way, their pixels laid out as the real ones are (one palette each).
 void dibujarCopias(const QString &carpeta, int pantallas);
 
-// Where a repeated world's backgrounds are: the first copy's embedded, the
-// others' in `carpeta`.
+// Where a repeated world's pictures are: the backgrounds of the copies after
+// the first in `carpeta`, every other picture embedded.
 dibujos::Origen origen(const QString &carpeta);
 
 }  // namespace mundos

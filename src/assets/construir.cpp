@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "construir.h"
 
-#include "dibujos.h"
+#include "almacen.h"
 
 #include <QApplication>
 #include <cmath>
@@ -61,15 +61,7 @@ tk::Etiqueta *Controles::etiqueta(const char *nombre) const { return buscar<tk::
 tk::Lista *Controles::lista(const char *nombre) const { return buscar<tk::Lista>(porNombre_, nombre); }
 tk::Boton *Controles::boton(const char *nombre) const { return buscar<tk::Boton>(porNombre_, nombre); }
 
-QPixmap Controles::dibujo(const char *archivo) {
-    const QString k = QString::fromLatin1(archivo);
-    auto it = dibujos_.find(k);
-    if (it == dibujos_.end())
-        it = dibujos_.insert(k, dibujos::cargar(archivo));
-    return *it;
-}
-
-Controles construir(const Ventana &d, tk::Ventana *w) {
+Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen) {
     Controles r;
     w->setObjectName(QString::fromUtf8(d.nombre));
     w->setWindowTitle(QString::fromUtf8(d.caption));
@@ -84,7 +76,7 @@ Controles construir(const Ventana &d, tk::Ventana *w) {
     w->setPalette(pv);
     w->setAutoFillBackground(true);
 
-    auto dibujo = [&](const char *archivo) { return r.dibujo(archivo); };
+    auto dibujo = [&](const char *archivo) { return almacen.dibujo(archivo); };
 
     // Bottom first, so that each control is drawn over the ones made before it.
     for (auto it = d.controles.rbegin(); it != d.controles.rend(); ++it) {

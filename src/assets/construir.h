@@ -7,6 +7,10 @@
 
 #include <QHash>
 
+namespace dibujos {
+class Almacen;
+}
+
 namespace disenos {
 
 // The controls of one built window, found by their layout names.
@@ -17,19 +21,16 @@ public:
     tk::Etiqueta *etiqueta(const char *nombre) const;
     tk::Lista *lista(const char *nombre) const;
     tk::Boton *boton(const char *nombre) const;
-    // A picture of the catalogue, loaded once per window and shared by every
-    // control that shows it.
-    QPixmap dibujo(const char *archivo);
 
 private:
-    friend Controles construir(const Ventana &, tk::Ventana *);
+    friend Controles construir(const Ventana &, tk::Ventana *, dibujos::Almacen &);
     QHash<QString, QWidget *> porNombre_;
-    QHash<QString, QPixmap> dibujos_;
 };
 
 // Creates every control of the layout inside the window, in stacking order,
-// loads their pictures and sets the window's frame, colours and tab order.
-Controles construir(const Ventana &d, tk::Ventana *w);
+// gives them their pictures from the store and sets the window's frame,
+// colours and tab order.
+Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen);
 
 // Period of a timer of the layout.
 int periodo(const Ventana &d, const char *nombre);

@@ -3,9 +3,8 @@
 // The picture catalogue: every picture the game shows, embedded as resources
 // at its own size (NAME.gif) and at twice it (NAME@2x.png) for HiDPI screens.
 #include <QImage>
-#include <QPixmap>
+#include <QString>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace nucleo {
@@ -22,8 +21,11 @@ struct Dibujo {
     const char *espejoDe = nullptr;  // drawn as that picture mirrored, not from a source of its own
 };
 
-// Every picture the game shows: each screen's background and each verb's two
-// looks, as the content names them, and the pictures of the windows.
+// Every picture a run of that world shows: each screen's background and each
+// verb's two looks, as the world names them, and the pictures of the windows.
+std::vector<Dibujo> catalogo(const nucleo::Mundo &mundo);
+// The same for the game's own world, for the art tools and the tests (the one
+// place here that reads the real content).
 const std::vector<Dibujo> &catalogo();
 
 // The pictures' scale: 2 when a screen's device pixel ratio is above 1, else 1.
@@ -32,37 +34,12 @@ int escala();
 // The embedded file of a picture, by its name: NAME.gif, or NAME@2x.png at scale 2.
 QString ruta(const QString &archivo, int escala);
 
-// Where a run reads a screen's background from, by its name and the pictures'
-// scale; the game's own are embedded (ruta).
-using Origen = std::function<QString(const QString &fondo, int escala)>;
+// Where a run reads a picture from, by its name and the pictures' scale; the
+// game's own are embedded (ruta).
+using Origen = std::function<QString(const QString &archivo, int escala)>;
 
 // Reads a picture file for that scale: at 2 in the pixmaps' own format, with
 // device pixel ratio 2. Any thread may call it.
 QImage leer(const QString &archivo, int escala);
-
-// The same, but one decoded ahead by a Precarga is taken from its workers
-// (waiting for it if they are still at it). Window thread only.
-QImage imagen(const QString &archivo, int escala);
-
-// Loads a picture of the catalogue by its file name: at scale 2 the @2x file
-// with device pixel ratio 2, else the GIF. One decoded ahead is taken from the
-// workers (waiting for it if they are still at it).
-QPixmap cargar(const char *archivo);
-
-// While it lives, worker threads decode the pictures not loaded yet that the
-// game window opens with, so that they are ready when play is pressed: of the
-// world's backgrounds only its first screen's, the rest are decoded as play
-// comes near them.
-class Precarga {
-public:
-    explicit Precarga(const nucleo::Mundo &mundo, int hilos = 2);
-    ~Precarga();
-    Precarga(const Precarga &) = delete;
-    Precarga &operator=(const Precarga &) = delete;
-
-private:
-    struct Datos;
-    std::unique_ptr<Datos> d_;
-};
 
 }  // namespace dibujos

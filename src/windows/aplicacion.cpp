@@ -2,15 +2,53 @@
 #include "aplicacion.h"
 
 #include "../content/contenido.h"
+#include "../core/vista.h"
+#include "../toolkit/controles.h"
 #include "accesibles.h"
 #include "juego.h"
 #include "primero.h"
 #include "yasta.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <functional>
+
+namespace {
+
+// Runs its task once, after the first paint of a window has gone out.
+class TrasPintar : public QObject {
+public:
+    TrasPintar(QWidget *ventana, std::function<void()> tarea) : QObject(ventana), tarea_(std::move(tarea)) {
+        ventana->installEventFilter(this);
+    }
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        if (evento->type() == QEvent::Paint) {
+            objeto->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    tarea_();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> tarea_;
+};
+
+}  // namespace
+
 Aplicacion::Aplicacion() : Aplicacion(contenido::mundo(), dibujos::ruta) {}
 
-Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen) : mundo_(mundo), origen_(std::move(origen)) {
+// At scale 2 the icon is the 64 px rendering; it is scaled for every size asked.
+Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen)
+    : mundo_(mundo), dibujos_(mundo, std::move(origen)) {
     instalarAccesibles();  // before any window is first asked for
+    QApplication::setWindowIcon(QIcon(dibujos_.dibujo("icono")));
 }
 
 // The game window goes first: it may still reach the other two.
@@ -24,8 +62,17 @@ Primero &Aplicacion::primero() {
     if (!primero_) {
         primero_ = std::make_unique<Primero>(*this);
         primero_->cargar();
+        new TrasPintar(primero_.get(), [this] { empezarADecodificar(); });
     }
     return *primero_;
+}
+
+// While the player looks at the menu: the screen play starts on, as the game
+// window's scene will show it, then the screens it leads to, then the rest.
+void Aplicacion::empezarADecodificar() {
+    const qreal dpr = primero_->devicePixelRatioF();
+    const QSize escena(tk::aPixeles(nucleo::kEscenaAncho), tk::aPixeles(nucleo::kEscenaAlto));
+    dibujos_.empezar(mundo_.inicio.pantalla, {escena * dpr, dpr});
 }
 
 Juego &Aplicacion::juego() {
@@ -38,6 +85,6 @@ Juego &Aplicacion::juego() {
 
 YasTa &Aplicacion::yasta() {
     if (!yasta_)
-        yasta_ = std::make_unique<YasTa>();
+        yasta_ = std::make_unique<YasTa>(dibujos_);
     return *yasta_;
 }

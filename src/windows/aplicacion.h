@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three windows of one run. Each is made the first time it is needed and
-// lives until the program ends.
-#include "../assets/dibujos.h"
+// The three windows of one run and its pictures. Each window is made the first
+// time it is needed and lives until the program ends.
+#include "../assets/almacen.h"
 #include "../core/ajustes.h"
 #include "../core/mundo.h"
 
@@ -12,30 +12,33 @@ class Primero;
 class Juego;
 class YasTa;
 
-// Owns the three windows and the walking step for one run.
+// Owns the three windows, the walking step and the pictures for one run.
 class Aplicacion {
 public:
     // A run of the game's own world.
     Aplicacion();
-    // A run of another world, its backgrounds read where `origen` says.
+    // A run of another world, its pictures read where `origen` says.
     Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen);
     ~Aplicacion();
     Aplicacion(const Aplicacion &) = delete;
     Aplicacion &operator=(const Aplicacion &) = delete;
 
-    Primero &primero();  // made and loaded
+    Primero &primero();  // made and loaded; its first paint starts the decoding
     Juego &juego();      // made and loaded (its set-up runs), not shown
     YasTa &yasta();
     bool hayJuego() const { return juego_ != nullptr; }
     // The walking step, set on the menu and read by every walk.
     nucleo::Ajustes &ajustes() { return ajustes_; }
     const nucleo::Mundo &mundo() const { return mundo_; }
-    const dibujos::Origen &origen() const { return origen_; }
+    // Every picture the windows show, decoded once and shared.
+    dibujos::Almacen &dibujos() { return dibujos_; }
 
 private:
+    void empezarADecodificar();
+
     const nucleo::Mundo &mundo_;
-    dibujos::Origen origen_;
     nucleo::Ajustes ajustes_;
+    dibujos::Almacen dibujos_;  // before the windows, which show its pictures
     std::unique_ptr<Primero> primero_;
     std::unique_ptr<Juego> juego_;
     std::unique_ptr<YasTa> yasta_;

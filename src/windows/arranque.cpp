@@ -2,10 +2,8 @@
 #include "arranque.h"
 
 #include "../assets/construir.h"
-#include "../assets/dibujos.h"
 
 #include <malloc.h>
-#include <QApplication>
 
 void prepararPrograma() {
     // Each big block (a decoded picture) gets pages of its own, given back to
@@ -14,6 +12,4 @@ void prepararPrograma() {
     // after they go: the game's memory would follow its past, not what it shows.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     disenos::prepararFuentes();
-    // At scale 2 the 64 px rendering; the icon scales it for every size asked.
-    QApplication::setWindowIcon(QIcon(dibujos::cargar("icono")));
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "juego.h"
 
-#include "../assets/dibujos.h"
 #include "../content/contenido.h"
 #include "../content/teclas.h"
 #include "../core/senalar.h"
@@ -27,7 +26,7 @@ public:
     explicit Mostrador(Juego &j) : j_(j) {}
 
     void fondo(int pantalla) override {
-        j_.escena->setPicture(j_.fondos_.mostrar(pantalla, j_.medidaDeEscena()));
+        j_.escena->setPicture(j_.fondos().mostrar(pantalla, j_.medidaDeEscena()));
         j_.adelantarTrasPintar_ = true;
     }
     void detective(float left, float top) override {
@@ -97,9 +96,8 @@ private:
 
 Juego::Juego(Aplicacion &app)
     : app_(app),
-      controles_(disenos::construir(disenos::juego, this)),
+      controles_(disenos::construir(disenos::juego, this, app.dibujos())),
       mostrador_(std::make_unique<Mostrador>(*this)),
-      fondos_(app.mundo(), app.origen()),
       partida_(app.mundo(), app.ajustes(), *mostrador_) {
     const disenos::Ventana &d = disenos::juego;
     const disenos::Controles &c = controles_;
@@ -189,7 +187,7 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
     if (objeto == escena && t == QEvent::Paint && adelantarTrasPintar_) {
         // The screens ahead are decoded once this paint is out, not during it.
         adelantarTrasPintar_ = false;
-        QTimer::singleShot(0, this, [this] { fondos_.adelantar(); });
+        QTimer::singleShot(0, this, [this] { fondos().adelantar(); });
     } else if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
         partida_.mostrarNombres(false);  // its release would go to another window
     } else if (objeto == escena && t == QEvent::FocusIn &&
@@ -478,7 +476,11 @@ dibujos::Medida Juego::medidaDeEscena() const {
     return {escena->size() * dpr, dpr};
 }
 
-QPixmap Juego::fondo(int pantalla) { return fondos_.fondo(pantalla, medidaDeEscena()); }
+QPixmap Juego::dibujo(const char *archivo) { return app_.dibujos().dibujo(archivo); }
+
+QPixmap Juego::fondo(int pantalla) { return fondos().fondo(pantalla, medidaDeEscena()); }
+
+dibujos::Almacen &Juego::fondos() { return app_.dibujos(); }
 
 QPixmap Juego::fotograma(Fotograma f) {
     switch (f) {

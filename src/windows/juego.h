@@ -3,8 +3,8 @@
 // The game window: the scene, the verb bar, the lists and the timers. It
 // builds its controls from its layout, forwards every click, move, key and
 // tick to the game's rules and shows what they say.
+#include "../assets/almacen.h"
 #include "../assets/construir.h"
-#include "../assets/fondos.h"
 #include "../core/partida.h"
 #include "../toolkit/programa.h"
 #include "../toolkit/temporizador.h"
@@ -50,11 +50,11 @@ public:
     // Tells a screen reader the answers and the sentence.
     Anunciador &anunciador() { return *anunciador_; }
 
-    // The pictures it shows, shared with the controls that show them.
-    QPixmap dibujo(const char *archivo) { return controles_.dibujo(archivo); }
+    // The pictures it shows, from the application's store.
+    QPixmap dibujo(const char *archivo);
     QPixmap fondo(int pantalla);  // as the scene shows it
-    // The backgrounds, decoded as play comes near them.
-    dibujos::Fondos &fondos() { return fondos_; }
+    // The store, where the backgrounds are kept as play comes near them.
+    dibujos::Almacen &fondos();
     QPixmap fotograma(nucleo::Fotograma f);
     tk::Imagen *control(nucleo::Mando m) const;
 
@@ -102,7 +102,6 @@ private:
     disenos::Controles controles_;
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
-    dibujos::Fondos fondos_;
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
     bool conNombres_ = false;           // the names on show, the tag waiting
     bool etiquetaVisible_ = false;      // the tag's own visibility meanwhile

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../assets/dibujos.h"
 #include "../content/contenido.h"
 #include "../core/revision.h"
 #include "aplicacion.h"
@@ -41,7 +40,5 @@ int main(int argc, char *argv[]) {
     Aplicacion app;
     app.primero().show();
     app.primero().activateWindow();  // the keyboard is the menu's, with or without a window manager
-    // The game window's pictures are decoded while the player looks at the menu.
-    const dibujos::Precarga precarga(app.mundo());
     return a.exec();
 }

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 
 Primero::Primero(Aplicacion &app) : app_(app) {
-    const disenos::Controles c = disenos::construir(disenos::primero, this);
+    const disenos::Controles c = disenos::construir(disenos::primero, this, app.dibujos());
     botonJugar = c.boton("botonJugar");
     botonHistoria = c.boton("botonHistoria");
     botonSalir = c.boton("botonSalir");

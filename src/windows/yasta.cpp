@@ -4,8 +4,8 @@
 #include "../content/textos.h"
 #include "accesibles.h"
 
-YasTa::YasTa() {
-    const disenos::Controles c = disenos::construir(disenos::yasta, this);
+YasTa::YasTa(dibujos::Almacen &almacen) {
+    const disenos::Controles c = disenos::construir(disenos::yasta, this, almacen);
     enhorabuena = c.etiqueta("enhorabuena");
     epilogo = c.etiqueta("epilogo");
     retrato = c.imagen("retrato");

@@ -7,7 +7,8 @@
 // The end-of-game window.
 class YasTa : public tk::Ventana {
 public:
-    YasTa();
+    // Its pictures from that store.
+    explicit YasTa(dibujos::Almacen &almacen);
 
     tk::Etiqueta *enhorabuena, *epilogo;
     tk::Imagen *retrato;

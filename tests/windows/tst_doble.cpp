@@ -3,7 +3,7 @@
 // sharp, while the windows, their controls and their hit areas stay as at 100 %.
 #include "apoyo/escenas.h"
 
-#include "assets/dibujos.h"
+#include "assets/almacen.h"
 #include "assets/disenos.h"
 #include "content/contenido.h"
 #include "windows/arranque.h"
@@ -44,20 +44,40 @@ const disenos::Ventana *const kVentanas[] = {&disenos::primero, &disenos::juego,
 class PantallaDoble : public QObject {
     Q_OBJECT
 
+    // The store of a run of the game's own world.
+    dibujos::Almacen almacen_{contenido::mundo(), dibujos::ruta};
+
 private slots:
     void initTestCase() {
         QCOMPARE(qApp->devicePixelRatio(), 2.0);
         QCOMPARE(dibujos::escala(), 2);
     }
 
-    // The workers decode the 2x files too.
-    void precarga() {
-        const dibujos::Precarga p(contenido::mundo());
+    // The worker decodes the 2x files, and only them: the start's background
+    // at the scene's pixels, the other pictures at twice their size.
+    void adelanto() {
+        QStringList leidos;
+        dibujos::Almacen a(contenido::mundo(), [&](const QString &archivo, int escala) {
+            leidos << QStringLiteral("%1 %2").arg(archivo).arg(escala);
+            return dibujos::ruta(archivo, escala);
+        });
+        const dibujos::Medida escena{QSize(1210, 554), 2};
+        const int inicio = contenido::mundo().inicio.pantalla;
+        a.empezar(inicio, escena);
+        a.esperar();
+        const QPixmap fondo = a.mostrar(inicio, escena);
+        QCOMPARE(fondo.size(), QSize(1210, 554));
+        QCOMPARE(fondo.devicePixelRatio(), 2.0);
         for (const dibujos::Dibujo &d : dibujos::catalogo()) {
-            const QPixmap dibujo = dibujos::cargar(d.archivo);
+            if (a.guardados().contains(QString::fromLatin1(d.archivo)))
+                continue;  // backgrounds: those kept are at the scene's pixels
+            const QPixmap dibujo = a.dibujo(d.archivo);
             QCOMPARE(dibujo.devicePixelRatio(), 2.0);
             QCOMPARE(dibujo.deviceIndependentSize(), QSizeF(d.ancho, d.alto));
         }
+        QVERIFY(!leidos.isEmpty());
+        for (const QString &l : leidos)
+            QVERIFY2(l.endsWith(" 2"), qPrintable(l));
     }
 
     // Each picture is its 2x file, twice its size in pixels and its own size
@@ -70,7 +90,7 @@ private slots:
     void dibujos() {
         QFETCH(int, indice);
         const dibujos::Dibujo &d = dibujos::catalogo()[size_t(indice)];
-        const QPixmap dibujo = dibujos::cargar(d.archivo);
+        const QPixmap dibujo = almacen_.dibujo(d.archivo);
         QCOMPARE(dibujo.devicePixelRatio(), 2.0);
         QCOMPARE(dibujo.size(), QSize(d.ancho, d.alto) * 2);
         QCOMPARE(dibujo.deviceIndependentSize(), QSizeF(d.ancho, d.alto));
@@ -204,7 +224,7 @@ private slots:
 int main(int argc, char **argv) {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    prepararPrograma();  // fonts and window icon, as the game's main()
+    prepararPrograma();  // fonts, as the game's main()
     PantallaDoble t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The backgrounds as play reaches them: only a few kept, and on every arrival
 // by an arrow or a door, through a conversation and back from the menu, the
-// scene painted with its screen's own background at once. Each case runs with
-// the backgrounds kept to their bound and to a bound of one (every arrival
-// then decodes its own); tst_fondos_200 runs them all again at 200 %.
+// scene painted with its screen's own background at once, the one the worker
+// decoded ahead. Each case runs with the backgrounds kept to their bound and
+// to a bound of one (every arrival then decodes its own); tst_fondos_200 runs
+// them all again at 200 %.
 #include "apoyo/andar.h"
 #include "apoyo/fondos.h"
 #include "apoyo/jugador.h"
@@ -20,7 +21,7 @@ QString fondoDe(int n) { return QString::fromUtf8(mundo().pantalla(n)->fondo); }
 
 // The rows of a case, once with the backgrounds kept to their bound and once to one.
 void conCadaLimite(const QString &caso, const std::function<void(QTestData &)> &columnas) {
-    for (int limite : {dibujos::Fondos::kLimite, 1})
+    for (int limite : {dibujos::Almacen::kLimite, 1})
         columnas(QTest::addRow("%s, %d kept", qPrintable(caso), limite) << limite);
 }
 
@@ -91,6 +92,27 @@ class Fondos : public QObject {
     Q_OBJECT
 
 private slots:
+    // Once the menu has painted, the worker decodes the screen play starts on
+    // as the scene will show it, the screens it leads to and the game window's
+    // pictures: play finds every one ready.
+    void alJugar() {
+        Programa p;
+        dibujos::Almacen &almacen = p.app->dibujos();
+        p.menu().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.menu()));
+        procesar();
+        const int inicio = mundo().inicio.pantalla;
+        QCOMPARE(almacen.guardados().value(0), fondoDe(inicio));
+        almacen.esperar();
+        const int antes = almacen.decodificadosAqui();  // the icon and the menu's own, made before it painted
+        clic(p.menu().botonJugar);
+        Juego &j = p.juego();
+        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        procesar();
+        comprobarEscena(j, inicio);
+        QCOMPARE(almacen.decodificadosAqui(), antes);
+    }
+
     // Every arrow and every door of the world, from a screen just put on show:
     // where it leads is kept ahead when the bound leaves room, and the scene
     // shows that screen's background the moment he arrives.
@@ -131,6 +153,9 @@ private slots:
         comprobarEscena(j, desde);
         const QStringList &guardados = j.fondos().guardados();
         QCOMPARE(guardados.contains(fondoDe(hacia)), limite > 1);
+        procesar();  // the scene has painted: the worker goes
+        j.fondos().esperar();
+        const int decodificados = j.fondos().decodificadosAqui();
         Jugador yo(p, j);
         if (ruta == ">")
             yo.derecha(hacia);
@@ -140,6 +165,8 @@ private slots:
             clicEnFrase(yo, j, ruta);
         comprobarEscena(j, hacia);
         QCOMPARE(guardados.size(), std::min<int>(limite, 1 + int(dibujos::vecinas(mundo(), hacia).size())));
+        // The arrival took the one the worker had ready; with one kept, it decoded its own.
+        QCOMPARE(j.fondos().decodificadosAqui() - decodificados, limite > 1 ? 0 : 1);
     }
 
     // Nothing changes the scene while a conversation runs, nor on the way to
@@ -189,7 +216,7 @@ private slots:
         Programa p;
         Juego &j = p.jugar();
         for (int n = 1; n <= int(mundo().pantallas.size()); ++n) {
-            j.fondos().limitar(n % 2 ? 1 : dibujos::Fondos::kLimite);
+            j.fondos().limitar(n % 2 ? 1 : dibujos::Almacen::kLimite);
             comprobarGuardados(j);
             irA(j, n);
             comprobarEscena(j, n);
@@ -197,7 +224,9 @@ private slots:
         // One not kept is decoded when asked for, every time anew, and kept nowhere.
         const int lejos = 2;
         QVERIFY(!j.fondos().guardados().contains(fondoDe(lejos)));
+        const int decodificados = j.fondos().decodificadosAqui();
         QVERIFY(j.fondo(lejos).cacheKey() != j.fondo(lejos).cacheKey());
+        QCOMPARE(j.fondos().decodificadosAqui() - decodificados, 2);
         QCOMPARE(comoImagen(j.fondo(lejos)), fondoEsperado(j, lejos));
         QVERIFY(!j.fondos().guardados().contains(fondoDe(lejos)));
     }
