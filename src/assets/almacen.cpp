@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almacen.h"
 
+#include "../core/alcance.h"
 #include "../core/mundo.h"
 
 #include <QHash>
@@ -42,21 +43,12 @@ struct Entrada {
 
 }  // namespace
 
+// The screens that arrows and doors lead to, as the rules list them, each once.
 std::vector<int> vecinas(const nucleo::Mundo &mundo, int n) {
     std::vector<int> r;
-    const nucleo::Pantalla *p = mundo.pantalla(n);
-    if (!p)
-        return r;
-    auto anadir = [&](int v) {
-        if (v != n && mundo.pantalla(v) && std::find(r.begin(), r.end(), v) == r.end())
-            r.push_back(v);
-    };
-    anadir(p->adelante.destino);
-    anadir(p->atras.destino);
-    for (const std::vector<nucleo::Orden> *ordenes : {&p->ordenes, &mundo.globales})
-        for (const nucleo::Orden &o : *ordenes)
-            if (o.efecto == nucleo::Efecto::Entrar)
-                anadir(o.pantalla);
+    for (const nucleo::Camino &c : nucleo::caminos(mundo, n))
+        if (c.destino != n && std::find(r.begin(), r.end(), c.destino) == r.end())
+            r.push_back(c.destino);
     return r;
 }
 
