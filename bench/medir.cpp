@@ -219,7 +219,7 @@ Duracion tomar(Juego &j, const Ruta &r) {
         // A twip short of the edge: the walk's next tick leaves the screen.
         const nucleo::Mundo &m = j.partida().mundo();
         const bool derecha = r.lado == Lado::Derecha;
-        j.partida().paseo().colocar(derecha ? m.bordeDerecho - 1 : m.bordeIzquierdo + 1, j.partida().paseo().top());
+        j.partida().colocarDetective(derecha ? m.bordeDerecho - 1 : m.bordeIzquierdo + 1, j.partida().paseo().top());
         j.partida().flecha(r.lado);
         j.repaint();
         tk::Temporizador &reloj = j.reloj(derecha ? Reloj::FlechaDerecha : Reloj::FlechaIzquierda);
@@ -346,7 +346,8 @@ int partida() {
                 }));
     // Into the bar, as its door leads (the walk ends there): no way forward,
     // so the right arrow ticks with nothing to move.
-    j.partida().paseo().entrar(3, 600);
+    j.partida().situar(j.partida().situacion().en(3));
+    j.partida().colocarDetective(600, j.partida().paseo().top());
     j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
     j.partida().flecha(Lado::Derecha);
     std::printf("cpu_flecha_sin_salida_pct %.3f\n", cpuDurante(10));

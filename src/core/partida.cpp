@@ -23,15 +23,8 @@ void Partida::empezar() {
         mandos_.mostrar(m, false);  // the arrows come back where the first screen has exits
     const Inicio &inicio = mundo_.inicio;
     vista_.escribir(QString::fromUtf8(inicio.mensaje));
-    ponerPantalla(inicio.pantalla);
-    paseo_.colocar(inicio.left, inicio.top);
+    paseo_.empezar(inicio);
     darObjeto(QString::fromUtf8(inicio.objeto));
-    refrescar();
-}
-
-void Partida::ponerPantalla(int n) {
-    estado_.pantalla = n;
-    vista_.fondo(n);
     refrescar();
 }
 
@@ -43,10 +36,10 @@ Situacion Partida::situacion() const {
 
 void Partida::situar(const Situacion &s) {
     deshacerFrase();
-    if (s.pantalla != estado_.pantalla)
-        ponerPantalla(s.pantalla);
+    float left = paseo_.left();
     if (const Pantalla *p = mundo_.pantalla(s.pantalla))
-        paseo_.colocar(std::clamp(paseo_.left(), p->limites.izquierda, p->limites.derecha), paseo_.top());
+        left = std::clamp(left, p->limites.izquierda, p->limites.derecha);
+    paseo_.llegar(s.pantalla, left, Fotograma::ParadoDerecha);
     if (s.objetos != estado_.objetos.nombres()) {
         while (estado_.objetos.cuantos() > 0)
             vista_.objetoQuitado(estado_.objetos.quitar(estado_.objetos.en(estado_.objetos.cuantos() - 1)));
@@ -57,6 +50,11 @@ void Partida::situar(const Situacion &s) {
     estado_.marcas = QSet<QString>(s.marcas.begin(), s.marcas.end());
     if (s.muerto != mandos_.visible(Mando::Muerto))
         mandos_.mostrar(Mando::Muerto, s.muerto);
+    refrescar();
+}
+
+void Partida::colocarDetective(float left, float top) {
+    paseo_.colocar(left, top);
     refrescar();
 }
 

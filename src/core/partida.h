@@ -60,13 +60,18 @@ public:
 
     // Where the game stands, as far as any answer can tell.
     Situacion situacion() const;
-    // The game put where a situation says: its screen on show (the detective
-    // where he stood, within its bounds), its items in the inventory, its
-    // story flags and the corpse; no sentence waiting. Not during a conversation.
-    void situar(const Situacion &s);
 
-    // --- For set-ups (and tests) ---
-    void ponerPantalla(int n);  // the screen on show, without entering it
+    // --- Set-ups: the one way the workshop, the tests and the benches put a
+    // game somewhere without playing there ---
+    // The game put where a situation says: its screen on show (arrived on,
+    // the detective where he stood, within its bounds), its items in the
+    // inventory, its story flags and the corpse; no sentence waiting. Not
+    // during a conversation.
+    void situar(const Situacion &s);
+    // The detective standing at (left, top), window twips, facing right.
+    void colocarDetective(float left, float top);
+    // The refusals and the tall tales drawn from this seed from now on.
+    void fijarAzar(uint32_t semilla) { azar_.fijar(semilla); }
     void mostrar(Mando m, bool visible);
     bool darObjeto(const QString &nombre);  // "Mejor no." and false when held already
     // An item given by play, as a command or a conversation gives it: the
@@ -76,10 +81,8 @@ public:
     // --- What there is to see ---
     const Mundo &mundo() const { return mundo_; }
     const Estado &estado() const { return estado_; }
-    Estado &estado() { return estado_; }
     const Frase &frase() const { return frase_; }
     const Paseo &paseo() const { return paseo_; }
-    Paseo &paseo() { return paseo_; }
     const Mandos &mandos() const { return mandos_; }
     const Conversacion &conversacion() const { return conversacion_; }
     const Muestra &muestra() const { return muestra_; }
@@ -90,7 +93,6 @@ public:
     QString lugar() const;
     // The things of the screen on show, the corpse among them where it shows, left to right.
     const std::vector<CosaEnEscena> &cosas() const { return cosas_; }
-    Azar &azar() { return azar_; }
 
 private:
     void apagarVerbos();

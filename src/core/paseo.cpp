@@ -69,6 +69,12 @@ void Paseo::colocar(float left, float top) {
     ponerFotograma(Fotograma::ParadoDerecha);
 }
 
+void Paseo::empezar(const Inicio &inicio) {
+    top_ = inicio.top;
+    zancadaDerecha_ = zancadaIzquierda_ = false;
+    llegar(inicio.pantalla, inicio.left, Fotograma::ParadoDerecha);
+}
+
 void Paseo::pararFlecha(Reloj flecha) {
     if (!mandos_.encendido(flecha))
         return;

@@ -20,6 +20,8 @@ public:
 
     // Standing at (left, top), facing right.
     void colocar(float left, float top);
+    // A new game: arrived on its first screen, where it starts him.
+    void empezar(const Inicio &inicio);
     // A walk towards scene X (to the nearest twip, a half to the even one);
     // any arrow walk ends.
     void caminarHacia(float x);

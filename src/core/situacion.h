@@ -15,6 +15,13 @@ struct Situacion {
     QStringList marcas;   // sorted
     bool muerto = false;  // the corpse shows
 
+    // The same on another screen.
+    Situacion en(int otra) const {
+        Situacion s = *this;
+        s.pantalla = otra;
+        return s;
+    }
+
     // Two situations with the same key answer every sentence alike: the
     // order of the items does not count.
     QString clave() const {

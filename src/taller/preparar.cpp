@@ -47,15 +47,17 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
 void preparar(Juego &juego, const Preparativos &p) {
     nucleo::Partida &partida = juego.partida();
     const nucleo::Mundo &m = partida.mundo();
-    if (p.pantalla) {
-        partida.ponerPantalla(p.pantalla);
-        const nucleo::Limites &lim = m.pantalla(p.pantalla)->limites;
-        partida.paseo().colocar(std::clamp(partida.paseo().left(), lim.izquierda, lim.derecha), partida.paseo().top());
-    }
-    if (p.muerto || nucleo::Alcance(m).muertoEn(partida.estado().pantalla))
-        partida.mostrar(nucleo::Mando::Muerto, true);
+    nucleo::Situacion s = partida.situacion();
+    if (p.pantalla)
+        s.pantalla = p.pantalla;
+    // The corpse shows where a door brings it.
+    s.muerto = s.muerto || p.muerto || nucleo::Alcance(m).muertoEn(s.pantalla);
     for (const QString &o : p.objetos)
-        partida.darObjeto(o);
+        if (!s.objetos.contains(o, Qt::CaseInsensitive))
+            s.objetos << o;
     for (const QString &marca : p.marcas)
-        partida.estado().marcar(qPrintable(marca));
+        if (!s.marcas.contains(marca))
+            s.marcas << marca;
+    s.marcas.sort();
+    partida.situar(s);
 }

@@ -28,7 +28,7 @@ inline Juego &jugarCon(Programa &p, int paso = 50, bool visible = true) {
 inline void tics(Programa &p, int n = 1) { p.tiempo.avanzar(n * kTic); }
 
 // Puts the game on screen n, as entering a place does.
-inline void irA(Juego &j, int n) { j.partida().ponerPantalla(n); }
+inline void irA(Juego &j, int n) { j.partida().situar(j.partida().situacion().en(n)); }
 
 // The frame the sprite shows: "Prota1" standing and "Prota2" mid-stride facing
 // right, "Prota3" and "Prota4" the same facing left.

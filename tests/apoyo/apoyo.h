@@ -60,6 +60,14 @@ void decir(Juego &j, const QString &frase);
 // Short reads of the game's state.
 inline int pantalla(const Juego &j) { return j.partida().estado().pantalla; }
 inline bool marcado(const Juego &j, const char *marca) { return j.partida().estado().marcado(marca); }
+// A story flag set, as a set-up.
+inline void marcar(Juego &j, const QString &marca) {
+    nucleo::Situacion s = j.partida().situacion();
+    if (!s.marcas.contains(marca))
+        s.marcas << marca;
+    s.marcas.sort();
+    j.partida().situar(s);
+}
 inline QString textoDeFrase(const Juego &j) { return j.partida().frase().texto(); }
 // The arrows show exactly the ways out of the screen on show, and none while
 // a conversation runs; else what is wrong.

@@ -12,7 +12,7 @@ namespace prueba {
 // Screen n on show, the corpse shown or hidden, and the detective out of the
 // way (as the menu's visibility switch leaves him) so that no thing lies under him.
 inline void aLaPantalla(Juego &j, int n, bool conMuerto = false) {
-    j.partida().ponerPantalla(n);
+    j.partida().situar(j.partida().situacion().en(n));
     j.partida().mostrar(nucleo::Mando::Muerto, conMuerto);
     j.partida().verDetective(false);
 }

@@ -10,8 +10,8 @@
 namespace prueba {
 
 inline QSet<QString> dibujosReales() {
-    const QDir carpeta(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                       QStringLiteral("/../../src/assets/pictures"));
+    // The test's source folder, as the build states it (absolute, wherever it runs).
+    const QDir carpeta(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../src/assets/pictures"));
     QSet<QString> r;
     for (const QFileInfo &f : carpeta.entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
         r << f.completeBaseName();

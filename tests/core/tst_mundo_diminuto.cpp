@@ -155,7 +155,7 @@ private slots:
         QFETCH(float, y);
         QFETCH(QString, nombre);
         Juego j;
-        j.partida.ponerPantalla(pantalla);
+        j.partida.situar(j.partida.situacion().en(pantalla));
         j.partida.moverEnEscena(x, y);
         QCOMPARE(j.vista.etiqueta.texto, nombre);
         QCOMPARE(j.vista.etiqueta.visible, !nombre.isEmpty());
@@ -238,7 +238,7 @@ private slots:
         const VistaFalsa &v = j.vista;
         j.partida.darObjeto("Llave");
         QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
-        j.partida.azar().fijar(1);
+        j.partida.fijarAzar(1);
         j.partida.decir(0, {"Caja", "Llave"});
         QCOMPARE(v.textoFrase, QString("Tocar Caja con Llave"));
         QCOMPARE(v.lineas.size(), 1);
@@ -255,7 +255,7 @@ private slots:
     void charlaHastaElFinal() {
         Juego j;
         const VistaFalsa &v = j.vista;
-        j.partida.ponerPantalla(2);
+        j.partida.situar(j.partida.situacion().en(2));
         j.partida.elegirVerbo(0);
         j.pulsar(kVecino);
         const Conversacion &c = j.partida.conversacion();
@@ -300,7 +300,7 @@ private slots:
         j.partida.continuar();
         QVERIFY(!c.enCurso());
 
-        j.partida.ponerPantalla(1);
+        j.partida.situar(j.partida.situacion().en(1));
         j.partida.elegirVerbo(0);
         j.objeto("Llave");
         j.pulsar(kCaja);
@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(v.objetos, (QStringList{"Linterna", "Gato"}));
         QCOMPARE(j.partida.estado().objetos.nombres(), v.objetos);
 
-        j.partida.ponerPantalla(2);
+        j.partida.situar(j.partida.situacion().en(2));
         j.partida.elegirVerbo(0);
         j.objeto("Gato");
         QCOMPARE(v.fines, 0);
@@ -356,7 +356,7 @@ private slots:
         QFETCH(int, desde);
         Juego aMano, deGolpe;
         for (Juego *j : {&aMano, &deGolpe}) {
-            j->partida.ponerPantalla(2);
+            j->partida.situar(j->partida.situacion().en(2));
             j->partida.decir(0, {"Vecino"});
             for (int paso = 1; paso < desde; ++paso)
                 j->partida.continuar();
@@ -440,7 +440,7 @@ private slots:
         const uint32_t semilla = semillaPara(fila, 3);
         Sorteo sorteo(semilla);
         Juego j;
-        j.partida.azar().fijar(semilla);
+        j.partida.fijarAzar(semilla);
         j.partida.elegirVerbo(0);
         j.objeto("Linterna");
         j.pulsar(kTrampilla);

@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(v.nombresALaVista, kCalle);
         j.partida.mostrar(Mando::Muerto, true);
         QCOMPARE(v.nombresALaVista, mas(kCalle, kGato));
-        j.partida.ponerPantalla(1);
+        j.partida.situar(j.partida.situacion().en(1));
         QCOMPARE(v.nombresALaVista, mas(kPatio, kGato));
         j.partida.mostrar(Mando::Muerto, false);
         QCOMPARE(v.nombresALaVista, kPatio);

@@ -104,7 +104,7 @@ private slots:
         auto *c = new Contornos(j);
         QCOMPARE(c->geometry(), j.escena->geometry());
         for (int n : {7, 1}) {
-            j.partida().ponerPantalla(n);
+            j.partida().situar(j.partida().situacion().en(n));
             procesar();
             const QImage im = j.grab(c->geometry()).toImage();
             for (const nucleo::Cosa &cosa : mundo().pantalla(n)->cosas) {

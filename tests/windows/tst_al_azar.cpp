@@ -604,7 +604,7 @@ bool casiResuelto(Juego &j) {
     if (!fin || fin->claves.empty())
         return false;
     if (fin->si)
-        j.partida().estado().marcar(fin->si);
+        marcar(j, QString::fromUtf8(fin->si));
     for (const QString &nombre : nucleo::partir(mundo().verbos, QString::fromUtf8(fin->claves.front())).nombres)
         for (const QString &o : alcance().objetos())
             if (o.toUpper() == nombre && !j.partida().estado().objetos.tiene(o))

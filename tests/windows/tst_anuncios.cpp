@@ -201,7 +201,7 @@ private slots:
         QFETCH(bool, conMuerto);
         Programa p;
         Juego &j = p.jugar();
-        j.partida().ponerPantalla(numero);
+        j.partida().situar(j.partida().situacion().en(numero));
         j.partida().mostrar(nucleo::Mando::Muerto, conMuerto);
         j.partida().verDetective(false);
         QStringList nombres;
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(j.relojFlechaIzquierda->enabled());
         p.tiempo.avanzar(30000);
         QCOMPARE(pantalla(j), j.partida().mundo().pantalla(1)->atras.destino);
-        j.partida().ponerPantalla(6);
+        j.partida().situar(j.partida().situacion().en(6));
         decir(j, "Hablar con D. Miguel");
         QVERIFY(!accesible(j.verbos[0])
                      ->actionInterface()
@@ -320,10 +320,10 @@ private slots:
             dichoAbierta = p.app->yasta().isVisible() && oido.contains({&p.app->yasta(), p.app->yasta().texto()});
             clic(p.app->yasta().botonFin);
         });
-        j.partida().ponerPantalla(4);
+        j.partida().situar(j.partida().situacion().en(4));
         for (const char *o : {"Hiper Calienta Burras"})
             j.partida().darObjeto(o);
-        j.partida().estado().marcar("habladoJefe");
+        marcar(j, QStringLiteral("habladoJefe"));
         decir(j, "Usar Hiper Calienta Burras con Negro");
         QVERIFY(p.terminada);
         QVERIFY(dichoAbierta);

@@ -13,7 +13,7 @@ namespace {
 constexpr float kAlto = 300;  // scene Y of the clicks: clear of the sprite
 
 // The detective standing at that Left, as a set-up puts him.
-void ponerLeft(Juego &j, float left) { j.partida().paseo().colocar(left, j.partida().paseo().top()); }
+void ponerLeft(Juego &j, float left) { j.partida().colocarDetective(left, j.partida().paseo().top()); }
 
 int destino(const Juego &j) { return j.partida().paseo().destino(); }
 bool zancadaDerecha(const Juego &j) { return j.partida().paseo().zancadaDerecha(); }

@@ -79,7 +79,7 @@ QColor colorDe(Habla quien) { return quien == Habla::Detective ? kBlanco : kRojo
 // The game on screen n, holding those items.
 Juego &enPantalla(Programa &p, int n, const QStringList &tiene = {}) {
     Juego &j = p.jugar();
-    j.partida().ponerPantalla(n);
+    j.partida().situar(j.partida().situacion().en(n));
     for (const QString &o : tiene)
         j.partida().darObjeto(o);
     return j;
@@ -183,7 +183,9 @@ private slots:
         Programa p;
         Juego &j = enPantalla(p, inicio.pantalla, inicio.tiene);
         for (int vez = 0; vez < 2; ++vez) {
-            j.partida().estado().marcas.clear();
+            nucleo::Situacion sinMarcas = j.partida().situacion();
+            sinMarcas.marcas.clear();
+            j.partida().situar(sinMarcas);
             decir(j, QString::fromUtf8(c->clave));
             QCOMPARE(j.mensajes->items(), texto(c->pasos.front().lineas));
             QCOMPARE(j.partida().conversacion().paso(), 1);

@@ -65,7 +65,7 @@ const nucleo::Cosa *cosa(int n, const QString &nombre) {
 // gives that is no thing of the screen held as an item.
 void listoPara(Juego &j, int n, const QString &frase, const QString &marca) {
     if (!marca.isEmpty())
-        j.partida().estado().marcar(qPrintable(marca));
+        marcar(j, marca);
     for (const QString &nombre : partir(frase).second)
         if (!cosa(n, nombre))
             j.partida().darObjeto(nombre);

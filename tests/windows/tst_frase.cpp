@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building a sentence: the verb bar, the inventory and the shapes of a Usar.
 #include "apoyo/escenas.h"
+#include "apoyo/jugador.h"
 
 #include "content/contenido.h"
 
@@ -116,11 +117,12 @@ private slots:
         Programa p;
         Juego &j = p.jugar();
         clic(verbo(j, "Mirar"));
-        clic(j.flechaDerecha);
+        Jugador yo(p, j);
+        yo.derecha(4);
         QCOMPARE(verbosEncendidos(j), QStringList{});
         QCOMPARE(j.frase->caption(), QString("Mirar "));
         QCOMPARE(faltan(j), 1);
-        aLaPantalla(j, 5);
+        yo.derecha(5);
         clicEnEscena(j, 8160, 825);
         QCOMPARE(j.frase->caption(), QString("Mirar Cartel"));
         QCOMPARE(faltan(j), 0);

@@ -41,7 +41,7 @@ bool entera(const QStringList &lineas) {
 // The game on screen n, as if the player had just walked there.
 Juego &enPantalla(Programa &p, int n) {
     Juego &j = p.jugar();
-    j.partida().ponerPantalla(n);
+    j.partida().situar(j.partida().situacion().en(n));
     return j;
 }
 
@@ -104,7 +104,7 @@ void tener(Juego &j, const QStringList &objetos) {
 // left has just brought the detective to kAMedioPaseo.
 void aMedioPaseo(Programa &p, Juego &j) {
     nucleo::Partida &partida = j.partida();
-    partida.paseo().colocar(kAMedioPaseo + float(p.app->ajustes().paso()), partida.paseo().top());
+    partida.colocarDetective(kAMedioPaseo + float(p.app->ajustes().paso()), partida.paseo().top());
     partida.pulsarEscena(1000, 4050);
     partida.tic(nucleo::Reloj::Paseo);
     partida.tic(nucleo::Reloj::FotogramasIzquierda);
@@ -157,7 +157,7 @@ void decirYComprobar(Programa &p, Juego &j, const QString &frase, uint32_t semil
     QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoIzquierda).cacheKey());
     QVERIFY(j.relojPaseo->enabled() && j.relojPasosIzquierda->enabled());
     j.mensajes->setForeColor(QColor(255, 0, 0));
-    j.partida().azar().fijar(semilla);
+    j.partida().fijarAzar(semilla);
 
     bool finVisible = false, juegoVisible = false;
     int lineasAlFin = -1;
@@ -251,7 +251,7 @@ private slots:
         Programa p;
         Juego &j = enPantalla(p, pantalla);
         for (const QString &m : marcas)
-            j.partida().estado().marcar(qPrintable(m));
+            marcar(j, m);
         tener(j, objetosQueNombra(pantalla, clave));
         decirYComprobar(p, j, frase, 1);
     }
@@ -307,7 +307,7 @@ private slots:
         Programa p;
         Juego &j = enPantalla(p, pantalla);
         for (const QString &m : marcas)
-            j.partida().estado().marcar(qPrintable(m));
+            marcar(j, m);
         tener(j, nombrados);
         decirYComprobar(p, j, frase, 1);
         if (QTest::currentTestFailed())

@@ -87,7 +87,7 @@ private slots:
         Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 1);
-        j.partida().azar().fijar(semilla);
+        j.partida().fijarAzar(semilla);
         alArbol(j, "Coger");
         QCOMPARE(j.frase->caption(), QString("Coger Arbol"));
         QCOMPARE(sorteo.fila(filas), fila);
@@ -110,7 +110,7 @@ private slots:
         Programa p;
         Juego &j = p.jugar();
         aLaPantalla(j, 1);
-        j.partida().azar().fijar(semilla);
+        j.partida().fijarAzar(semilla);
         alArbol(j, "Mentir");
         QCOMPARE(j.frase->caption(), QString("Mentir a Arbol"));
         QCOMPARE(sorteo.fila(filas), fila);
@@ -130,8 +130,8 @@ private slots:
             aLaPantalla(j, 4);
             j.partida().darObjeto("Papel");
             if (papelCogido)
-                j.partida().estado().marcar("papelCogido");
-            j.partida().azar().fijar(7);
+                marcar(j, QStringLiteral("papelCogido"));
+            j.partida().fijarAzar(7);
             clic(verbo(j, "Usar"));
             clicEnObjeto(j, "Papel");
             clicEnEscena(j, 3765, 2355);

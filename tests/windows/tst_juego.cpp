@@ -129,7 +129,7 @@ private slots:
         const QPoint enLaEtiqueta = j.nombreCosa->geometry().bottomLeft() + QPoint(2, -2);
         QCOMPARE(j.childAt(enLaEtiqueta), j.nombreCosa);
         // He stands where the tag is: the tag is still on top.
-        j.partida().paseo().colocar(j.nombreCosa->left(), j.nombreCosa->top());
+        j.partida().colocarDetective(j.nombreCosa->left(), j.nombreCosa->top());
         QVERIFY(j.detective->geometry().contains(enLaEtiqueta));
         QCOMPARE(j.childAt(enLaEtiqueta), j.nombreCosa);
     }
@@ -177,7 +177,7 @@ private slots:
                 if (qstrcmp(c.nombre, "Notas 2") == 0)
                     aqui = n;
         QVERIFY(aqui);
-        j.partida().ponerPantalla(aqui);
+        j.partida().situar(j.partida().situacion().en(aqui));
         QScrollBar *barra = j.mensajes->verticalScrollBar();
         // Lightness down the middle of the groove, between the arrows: the
         // first pixel and the last.

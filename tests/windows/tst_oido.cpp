@@ -502,9 +502,9 @@ private slots:
             propia = fin.accessibleDescription();
             clic(fin.botonFin);
         });
-        j.partida().ponerPantalla(4);
+        j.partida().situar(j.partida().situacion().en(4));
         j.partida().darObjeto(QStringLiteral("Hiper Calienta Burras"));
-        j.partida().estado().marcar("habladoJefe");
+        marcar(j, QStringLiteral("habladoJefe"));
         decir(j, "Usar Hiper Calienta Burras con Negro");
         QVERIFY(p.terminada);
         const QString texto = p.app->yasta().texto();

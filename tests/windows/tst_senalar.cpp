@@ -61,7 +61,7 @@ private slots:
         // The detective stands in front of it: the pointer goes through him.
         j.partida().verDetective(true);
         const tk::Imagen &d = *j.detective;
-        j.partida().paseo().colocar(j.escena->left() + x - d.width() / 2, j.escena->top() + y - d.height() / 2);
+        j.partida().colocarDetective(j.escena->left() + x - d.width() / 2, j.escena->top() + y - d.height() / 2);
         QVERIFY(d.geometry().contains(j.escena->mapTo(&j, pixeles(x, y))));
         clic(verbo(j, "Usar"));
         apuntar(j, x, y);

@@ -81,7 +81,7 @@ Foto foto(Juego &j) {
 // player would have it, and what the test wants held.
 Juego &preparar(Programa &p, int n, const QStringList &objetos = {}) {
     Juego &j = p.jugar();
-    j.partida().ponerPantalla(n);
+    j.partida().situar(j.partida().situacion().en(n));
     j.partida().mostrar(nucleo::Mando::Muerto, n == pantallaDelMuerto(mundo()));
     for (const QString &o : objetos)
         j.partida().darObjeto(o);
@@ -416,7 +416,7 @@ private slots:
             else
                 j.enfocarCosa(0);
             const int otra = (pantalla(j) + 1) % int(mundo().pantallas.size()) + 1;
-            j.partida().ponerPantalla(otra);
+            j.partida().situar(j.partida().situacion().en(otra));
             procesar();
             QCOMPARE(QApplication::focusWidget(), j.escena);
             QCOMPARE(j.cosaEnFoco(), -1);
@@ -761,7 +761,7 @@ private:
                          {},
                          [](Juego &j) {
                              enfocarLaPrimera(j);
-                             j.partida().ponerPantalla(4);
+                             j.partida().situar(j.partida().situacion().en(4));
                              j.partida().elegirVerbo(filaDelVerbo(j, "Mirar"));
                          },
                          Qt::Key_Return,

@@ -15,7 +15,7 @@ QString lectura(int left) { return QString("Prota.Left:  %1").arg(left); }
 bool tras(char cambio, bool antes) { return cambio == '.' ? antes : cambio == '+'; }
 
 // The detective standing at that Left, as a set-up puts him.
-void ponerLeft(Juego &j, float left) { j.partida().paseo().colocar(left, j.partida().paseo().top()); }
+void ponerLeft(Juego &j, float left) { j.partida().colocarDetective(left, j.partida().paseo().top()); }
 
 // The scene shows screen n's background.
 bool muestraFondo(Juego &j, int n) { return j.escena->picture().cacheKey() == j.fondo(n).cacheKey(); }
