@@ -3,6 +3,7 @@
 // reaction, walking tick, CPU at rest and walking, memory after the whole plot;
 // and, in worlds of more and more screens, memory and screen changes over a
 // visit of every screen.
+#include "apoyo/piloto.h"
 #include "assets/dibujos.h"
 #include "content/contenido.h"
 #include "core/revision.h"
@@ -12,7 +13,6 @@
 #include "toolkit/temporizador.h"
 #include "windows/aplicacion.h"
 #include "windows/arranque.h"
-#include "windows/juego.h"
 #include "windows/primero.h"
 #include "windows/yasta.h"
 
@@ -87,9 +87,9 @@ double cpuDurante(double segundos, const std::function<void()> &cadaCuarto = {})
 using nucleo::Lado;
 using nucleo::Reloj;
 
-int pantalla(const Juego &j) { return j.partida().estado().pantalla; }
+int pantalla(const prueba::Piloto &j) { return j.partida().estado().pantalla; }
 
-int filaDelVerbo(const Juego &j, const char *nombre) {
+int filaDelVerbo(const prueba::Piloto &j, const char *nombre) {
     const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
     for (size_t i = 0; i < verbos.size(); ++i)
         if (qstrcmp(verbos[i].nombre, nombre) == 0)
@@ -98,7 +98,7 @@ int filaDelVerbo(const Juego &j, const char *nombre) {
 }
 
 // An arrow, and its walk ticked through to the next screen.
-void cruzar(Juego &j, Lado lado) {
+void cruzar(prueba::Piloto &j, Lado lado) {
     const int antes = pantalla(j);
     j.partida().flecha(lado);
     tk::Temporizador &t = j.reloj(lado == Lado::Derecha ? Reloj::FlechaDerecha : Reloj::FlechaIzquierda);
@@ -108,15 +108,15 @@ void cruzar(Juego &j, Lado lado) {
 
 // The click-walk under way ticked through to its end, so that the rules
 // switch its timers off.
-void acabarPaseo(Juego &j) {
-    while (j.relojPaseo->enabled())
-        j.relojPaseo->fire();
+void acabarPaseo(prueba::Piloto &j) {
+    while (j.reloj(nucleo::Reloj::Paseo).enabled())
+        j.reloj(nucleo::Reloj::Paseo).fire();
 }
 
 // One action of the plan, as the player does it: an arrow walked through to
 // the next screen, or a whole sentence and the conversation it may start, to
 // its end.
-void hacer(Juego &j, const nucleo::Accion &a) {
+void hacer(prueba::Piloto &j, const nucleo::Accion &a) {
     if (a.tipo == nucleo::Accion::Tipo::Flecha) {
         cruzar(j, a.lado);
         return;
@@ -125,13 +125,13 @@ void hacer(Juego &j, const nucleo::Accion &a) {
     for (const nucleo::Nombrable &n : a.nombres)
         nombres << n.nombre;
     j.partida().decir(a.verbo, nombres);
-    while (j.botonContinuar->visible())
+    while (j.botonContinuar()->visible())
         j.partida().continuar();
 }
 
 // The whole plot as the game finds it, its shortest winning plan, but for
 // the last action.
-std::vector<nucleo::Accion> jugarLaTrama(Juego &j) {
+std::vector<nucleo::Accion> jugarLaTrama(prueba::Piloto &j) {
     const std::vector<nucleo::Accion> plan = nucleo::Solucion(j.partida().mundo()).plan();
     for (size_t k = 0; k + 1 < plan.size(); ++k)
         hacer(j, plan[k]);
@@ -140,7 +140,7 @@ std::vector<nucleo::Accion> jugarLaTrama(Juego &j) {
 
 // A command's key said as the player would build it: its verb (the longest
 // prefix that starts it), then its things.
-void decirClave(Juego &j, const char *clave) {
+void decirClave(prueba::Piloto &j, const char *clave) {
     const QString frase = QString::fromUtf8(clave);
     const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
     int elegido = -1;
@@ -208,7 +208,7 @@ struct Duracion {
 
 // Takes the route; returns the time from the door's sentence, or the arrow
 // walk's last tick, to the window painted with the new screen.
-Duracion tomar(Juego &j, const Ruta &r) {
+Duracion tomar(prueba::Piloto &j, const Ruta &r) {
     QElapsedTimer t;
     double cpu = 0;
     if (r.puerta) {
@@ -221,13 +221,13 @@ Duracion tomar(Juego &j, const Ruta &r) {
         const bool derecha = r.lado == Lado::Derecha;
         j.partida().colocarDetective(derecha ? m.bordeDerecho - 1 : m.bordeIzquierdo + 1, j.partida().paseo().top());
         j.partida().flecha(r.lado);
-        j.repaint();
+        j.ventana()->repaint();
         tk::Temporizador &reloj = j.reloj(derecha ? Reloj::FlechaDerecha : Reloj::FlechaIzquierda);
         t.start();
         cpu = cpuDelHiloMs();
         reloj.fire();
     }
-    j.repaint();
+    j.ventana()->repaint();
     const Duracion d{t.nsecsElapsed() / 1e6, cpuDelHiloMs() - cpu};
     if (pantalla(j) != r.hacia)
         qFatal("on screen %d, not %d", pantalla(j), r.hacia);
@@ -260,7 +260,7 @@ int visita(int pantallas, const QString &carpeta) {
     PrimeraPintura pj("Juego");
     clicEn(app->primero().botonJugar, app->primero().botonJugar->rect().center());
     esperarPintura(pj);
-    Juego &j = app->juego();
+    prueba::Piloto j(app->juego());
 
     std::vector<bool> visto(mundo.pantallas.size() + 1);
     visto[0] = visto[size_t(pantalla(j))] = true;
@@ -306,7 +306,7 @@ int partida() {
     t.start();
     clicEn(m.botonJugar, m.botonJugar->rect().center());
     esperarPintura(pj);
-    Juego &j = app.juego();
+    prueba::Piloto j(app.juego());
     std::printf("jugar_ms %.3f\n", t.nsecsElapsed() / 1e6);
     std::printf("escala %d\n", dibujos::escala());  // 2: the 2x pictures
 
@@ -319,8 +319,8 @@ int partida() {
         for (int i = 0; i < 300; ++i) {
             j.partida().elegirVerbo(mirar);
             t.restart();
-            clicEn(j.escena, arbol);
-            j.repaint();
+            clicEn(j.escena(), arbol);
+            j.ventana()->repaint();
             reaccion.push_back(t.nsecsElapsed() / 1e6);
         }
         std::printf("reaccion_ms %.4f\n", mediana(reaccion));
@@ -328,10 +328,10 @@ int partida() {
         // One walking step with its repaint.
         std::vector<double> paso;
         for (int i = 0; i < 600; ++i) {
-            if (!j.relojPaseo->enabled())
-                j.partida().pulsarEscena(j.detective->left() < 4000 ? 8400 : 700, 1000);
+            if (!j.reloj(nucleo::Reloj::Paseo).enabled())
+                j.partida().pulsarEscena(j.detective()->left() < 4000 ? 8400 : 700, 1000);
             t.restart();
-            j.relojPaseo->fire();
+            j.reloj(nucleo::Reloj::Paseo).fire();
             QCoreApplication::processEvents();
             paso.push_back(t.nsecsElapsed() / 1e6);
         }
@@ -341,8 +341,8 @@ int partida() {
 
     std::printf("cpu_reposo_pct %.3f\n", cpuDurante(10));
     std::printf("cpu_andando_pct %.3f\n", cpuDurante(10, [&] {
-                    if (!j.relojPaseo->enabled())
-                        j.partida().pulsarEscena(j.detective->left() < 4000 ? 8400 : 700, 1000);
+                    if (!j.reloj(nucleo::Reloj::Paseo).enabled())
+                        j.partida().pulsarEscena(j.detective()->left() < 4000 ? 8400 : 700, 1000);
                 }));
     // Into the bar, as its door leads (the walk ends there): no way forward,
     // so the right arrow ticks with nothing to move.

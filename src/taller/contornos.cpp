@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contornos.h"
 
-#include "../windows/juego.h"
+#include "../core/partida.h"
+#include "../toolkit/controles.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,11 +18,13 @@ QRectF enPixeles(float x1, float x2, float y1, float y2) {
 
 }  // namespace
 
-Contornos::Contornos(Juego &juego) : QWidget(&juego), juego_(juego) {
+Contornos::Contornos(QWidget &ventana, const nucleo::Partida &partida)
+    : QWidget(&ventana), partida_(partida), detective_(ventana.findChild<tk::Imagen *>(QStringLiteral("detective"))) {
     setObjectName(QStringLiteral("contornos"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(juego.escena->geometry());
+    if (const QWidget *escena = ventana.findChild<QWidget *>(QStringLiteral("escena")))
+        setGeometry(escena->geometry());
     raise();
     show();
     qApp->installEventFilter(this);
@@ -43,7 +46,7 @@ bool Contornos::eventFilter(QObject *objeto, QEvent *evento) {
 }
 
 void Contornos::paintEvent(QPaintEvent *) {
-    const nucleo::Partida &partida = juego_.partida();
+    const nucleo::Partida &partida = partida_;
     const nucleo::Pantalla *p = partida.mundo().pantalla(partida.estado().pantalla);
     if (!p)
         return;
@@ -68,7 +71,7 @@ void Contornos::paintEvent(QPaintEvent *) {
     }
     // The detective's Left stays between the bounds: his left edge's range,
     // and where his right edge then stands.
-    const float ancho = juego_.detective->width(), izquierda = p->limites.izquierda - nucleo::kEscenaLeft,
+    const float ancho = detective_ ? detective_->width() : 0, izquierda = p->limites.izquierda - nucleo::kEscenaLeft,
                 derecha = p->limites.derecha - nucleo::kEscenaLeft;
     pintor.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
     for (float x : {izquierda, derecha + ancho}) {

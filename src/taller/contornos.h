@@ -4,13 +4,19 @@
 // and the detective's walking bounds, outlined over the scene of a game window.
 #include <QWidget>
 
-class Juego;
+namespace nucleo {
+class Partida;
+}
+namespace tk {
+class Imagen;
+}
 
 // A see-through layer over the scene that the pointer passes through. It
-// follows the screen on show at every paint; F2 shows or hides it.
+// follows the screen on show at every paint; F2 shows or hides it. It finds
+// the scene and the detective among the window's controls by their layout names.
 class Contornos : public QWidget {
 public:
-    explicit Contornos(Juego &juego);
+    Contornos(QWidget &ventana, const nucleo::Partida &partida);
     ~Contornos() override;
 
 protected:
@@ -18,5 +24,6 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    Juego &juego_;
+    const nucleo::Partida &partida_;
+    const tk::Imagen *detective_;  // his width bounds the walk's right edge
 };

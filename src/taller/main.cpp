@@ -26,8 +26,8 @@ int main(int argc, char *argv[]) {
     prepararPrograma();
     Aplicacion app;
     Juego &juego = app.juego();
-    preparar(juego, p);
-    auto *contornos = new Contornos(juego);
+    preparar(juego.partida(), p);
+    auto *contornos = new Contornos(juego, juego.partida());
     contornos->setVisible(p.cajas);
     juego.show();
     juego.activateWindow();

@@ -2,7 +2,7 @@
 #include "preparar.h"
 
 #include "../core/alcance.h"
-#include "../windows/juego.h"
+#include "../core/partida.h"
 
 #include <QCommandLineParser>
 #include <algorithm>
@@ -44,8 +44,7 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     return p;
 }
 
-void preparar(Juego &juego, const Preparativos &p) {
-    nucleo::Partida &partida = juego.partida();
+void preparar(nucleo::Partida &partida, const Preparativos &p) {
     const nucleo::Mundo &m = partida.mundo();
     nucleo::Situacion s = partida.situacion();
     if (p.pantalla)

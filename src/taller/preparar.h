@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <variant>
 
-class Juego;
+namespace nucleo {
+class Partida;
+}
 
 // What the game opens with.
 struct Preparativos {
@@ -23,4 +25,4 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
 
 // The game on that screen (the corpse there where a door brings it), the
 // detective inside its bounds, the items given and the flags set.
-void preparar(Juego &juego, const Preparativos &p);
+void preparar(nucleo::Partida &partida, const Preparativos &p);

@@ -409,6 +409,7 @@ void Juego::ponerMuestra(const nucleo::Muestra &m) {
 void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) {
     while (nombres.size() < lista.size()) {
         auto *e = new tk::Etiqueta(this);
+        e->setObjectName(QStringLiteral("nombreEnEscena"));
         e->setFont(nombreCosa->font());
         e->setPalette(nombreCosa->palette());
         e->setAutoFillBackground(true);

@@ -10,7 +10,7 @@ constexpr int kTic = tk::Temporizador::kPeriodoRapido;
 
 // Sets the step with "+" / "-" and, if asked, hides the detective from the
 // menu, then plays.
-inline Juego &jugarCon(Programa &p, int paso = 50, bool visible = true) {
+inline Piloto &jugarCon(Programa &p, int paso = 50, bool visible = true) {
     Primero &m = p.menu();
     m.show();
     for (int n = 50; n < paso; n += 5)
@@ -28,18 +28,18 @@ inline Juego &jugarCon(Programa &p, int paso = 50, bool visible = true) {
 inline void tics(Programa &p, int n = 1) { p.tiempo.avanzar(n * kTic); }
 
 // Puts the game on screen n, as entering a place does.
-inline void irA(Juego &j, int n) { j.partida().situar(j.partida().situacion().en(n)); }
+inline void irA(Piloto &j, int n) { j.partida().situar(j.partida().situacion().en(n)); }
 
 // The frame the sprite shows: "Prota1" standing and "Prota2" mid-stride facing
 // right, "Prota3" and "Prota4" the same facing left.
-inline QString fotograma(Juego &j) {
+inline QString fotograma(Piloto &j) {
     using nucleo::Fotograma;
     const std::pair<const char *, Fotograma> frames[] = {{"Prota1", Fotograma::ParadoDerecha},
                                                          {"Prota2", Fotograma::ZancadaDerecha},
                                                          {"Prota3", Fotograma::ParadoIzquierda},
                                                          {"Prota4", Fotograma::ZancadaIzquierda}};
     for (const auto &[nombre, f] : frames)
-        if (j.detective->picture().cacheKey() == j.fotograma(f).cacheKey())
+        if (j.detective()->picture().cacheKey() == j.fotograma(f).cacheKey())
             return nombre;
     return "?";
 }

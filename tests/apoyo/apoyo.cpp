@@ -4,6 +4,9 @@
 #include "assets/construir.h"
 #include "core/clave.h"
 #include "toolkit/programa.h"
+#include "windows/accesibles.h"
+#include "windows/arranque.h"
+#include "windows/juego.h"
 
 #include <xcb/xproto.h>
 #include <QAbstractEventDispatcher>
@@ -15,6 +18,10 @@ namespace prueba {
 
 void prepararAplicacion() { disenos::prepararFuentes(); }
 
+void prepararComoElJuego() { prepararPrograma(); }
+
+void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { ::oirEventosAccesibles(std::move(oyente)); }
+
 Programa::Programa() {
     tk::reiniciar();
     tk::alTerminar([this] { terminada = true; });
@@ -22,17 +29,24 @@ Programa::Programa() {
 }
 
 Programa::~Programa() {
+    piloto.reset();
     app.reset();
     tk::alTerminar([] { QCoreApplication::exit(0); });
     tk::reiniciar();
 }
 
-Juego &Programa::jugar() {
+Piloto &Programa::juego() {
+    if (!piloto)
+        piloto = std::make_unique<Piloto>(app->juego());
+    return *piloto;
+}
+
+Piloto &Programa::jugar() {
     Primero &m = menu();
     m.show();
     m.jugar();
-    Juego &j = juego();
-    if (!QTest::qWaitForWindowExposed(&j))
+    Piloto &j = juego();
+    if (!QTest::qWaitForWindowExposed(j.ventana()))
         qWarning("game window not exposed");
     procesar();
     return j;
@@ -49,9 +63,9 @@ void clic(QWidget *control) {
     clic(v, control->mapTo(v, control->rect().center()));
 }
 
-void clicEnEscena(Juego &j, float x, float y) { clic(&j, j.escena->mapTo(&j, pixeles(x, y))); }
+void clicEnEscena(Piloto &j, float x, float y) { clic(j.ventana(), j.escena()->mapTo(j.ventana(), pixeles(x, y))); }
 
-void moverEnEscena(Juego &j, float x, float y) { mover(&j, j.escena->mapTo(&j, pixeles(x, y))); }
+void moverEnEscena(Piloto &j, float x, float y) { mover(j.ventana(), j.escena()->mapTo(j.ventana(), pixeles(x, y))); }
 
 bool tecla(int t, Qt::KeyboardModifiers m) {
     QWindow *w = QGuiApplication::focusWindow();
@@ -74,7 +88,7 @@ bool soltarTecla(int t, Qt::KeyboardModifiers m) {
     return w;
 }
 
-int filaDelVerbo(const Juego &j, const QString &nombre) {
+int filaDelVerbo(const Piloto &j, const QString &nombre) {
     const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
     for (size_t i = 0; i < verbos.size(); ++i)
         if (nombre.compare(QString::fromUtf8(verbos[i].nombre), Qt::CaseInsensitive) == 0)
@@ -82,23 +96,23 @@ int filaDelVerbo(const Juego &j, const QString &nombre) {
     qFatal("no verb %s", qPrintable(nombre));
 }
 
-tk::Imagen *verbo(Juego &j, const QString &nombre) { return j.verbos[size_t(filaDelVerbo(j, nombre))]; }
+tk::Imagen *verbo(Piloto &j, const QString &nombre) { return j.verbos()[size_t(filaDelVerbo(j, nombre))]; }
 
-void decir(Juego &j, const QString &frase) {
+void decir(Piloto &j, const QString &frase) {
     const nucleo::Partes partes = nucleo::partir(j.partida().mundo().verbos, frase);
     if (partes.verbo < 0)
         qFatal("no verb starts \"%s\"", qPrintable(frase));
     j.partida().decir(partes.verbo, partes.nombres);
 }
 
-QString flechasFueraDeSitio(const Juego &j) {
+QString flechasFueraDeSitio(const Piloto &j) {
     const nucleo::Partida &p = j.partida();
     const nucleo::Pantalla *aqui = p.mundo().pantalla(p.estado().pantalla);
     if (!aqui)
         return QStringLiteral("no screen %1").arg(p.estado().pantalla);
     const bool libres = !p.conversacion().enCurso();
-    for (const auto &[flecha, salida, lado] :
-         {std::tuple{j.flechaDerecha, &aqui->adelante, "right"}, std::tuple{j.flechaIzquierda, &aqui->atras, "left"}})
+    for (const auto &[flecha, salida, lado] : {std::tuple{j.flechaDerecha(), &aqui->adelante, "right"},
+                                               std::tuple{j.flechaIzquierda(), &aqui->atras, "left"}})
         if (flecha->visible() != (libres && salida->destino != 0))
             return QStringLiteral("the %1 arrow %2 on screen %3%4")
                 .arg(lado, flecha->visible() ? "shown" : "hidden")

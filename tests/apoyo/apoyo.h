@@ -2,12 +2,13 @@
 #pragma once
 // What the game's tests share: a fresh run of the program with a manual clock,
 // clicks and moves routed like a player's, and a hand that dismisses message boxes.
+#include "apoyo/piloto.h"
 #include "toolkit/temporizador.h"
 #include "windows/aplicacion.h"
-#include "windows/juego.h"
 #include "windows/primero.h"
 #include "windows/yasta.h"
 
+#include <QAccessibleEvent>
 #include <QApplication>
 #include <QStringList>
 #include <QTest>
@@ -24,11 +25,13 @@ struct Programa {
     tk::TiempoManual tiempo;
     std::unique_ptr<Aplicacion> app;
     bool terminada = false;
+    std::unique_ptr<Piloto> piloto;
 
     Primero &menu() { return app->primero(); }
-    Juego &juego() { return app->juego(); }
+    // The game window, made and loaded (its set-up runs), not shown.
+    Piloto &juego();
     // Main menu shown, then play pressed: the game on screen, as a player starts.
-    Juego &jugar();
+    Piloto &jugar();
 };
 
 // Pixel point of a twip position.
@@ -40,8 +43,8 @@ void mover(QWidget *ventana, QPoint enVentana);
 // A click at the centre of a control, routed through its window.
 void clic(QWidget *control);
 // A click (press and release) at a twip position of the scene picture.
-void clicEnEscena(Juego &j, float xTwips, float yTwips);
-void moverEnEscena(Juego &j, float xTwips, float yTwips);
+void clicEnEscena(Piloto &j, float xTwips, float yTwips);
+void moverEnEscena(Piloto &j, float xTwips, float yTwips);
 
 // A key pressed and released as the platform hands it to the window with the
 // keyboard focus, and from there to its focused control; false when no window has it.
@@ -51,27 +54,27 @@ bool pulsarTecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier
 bool soltarTecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 
 // The verb button of that verb (its name in the verb table: "Mirar", "Usar", "Golpear"…).
-tk::Imagen *verbo(Juego &j, const QString &nombre);
-int filaDelVerbo(const Juego &j, const QString &nombre);
+tk::Imagen *verbo(Piloto &j, const QString &nombre);
+int filaDelVerbo(const Piloto &j, const QString &nombre);
 // Runs a whole sentence, written as the player would build it ("Usar Papel con
 // Muerto"), straight through the rules: its verb by prefix, then its things.
-void decir(Juego &j, const QString &frase);
+void decir(Piloto &j, const QString &frase);
 
 // Short reads of the game's state.
-inline int pantalla(const Juego &j) { return j.partida().estado().pantalla; }
-inline bool marcado(const Juego &j, const char *marca) { return j.partida().estado().marcado(marca); }
+inline int pantalla(const Piloto &j) { return j.partida().estado().pantalla; }
+inline bool marcado(const Piloto &j, const char *marca) { return j.partida().estado().marcado(marca); }
 // A story flag set, as a set-up.
-inline void marcar(Juego &j, const QString &marca) {
+inline void marcar(Piloto &j, const QString &marca) {
     nucleo::Situacion s = j.partida().situacion();
     if (!s.marcas.contains(marca))
         s.marcas << marca;
     s.marcas.sort();
     j.partida().situar(s);
 }
-inline QString textoDeFrase(const Juego &j) { return j.partida().frase().texto(); }
+inline QString textoDeFrase(const Piloto &j) { return j.partida().frase().texto(); }
 // The arrows show exactly the ways out of the screen on show, and none while
 // a conversation runs; else what is wrong.
-QString flechasFueraDeSitio(const Juego &j);
+QString flechasFueraDeSitio(const Piloto &j);
 
 // Clicks OK on every message box that opens while it lives, recording what they said.
 class CierraCajas {
@@ -112,6 +115,12 @@ void dentroDelModal(std::function<void()> f);
 void procesar();  // deliver posted events
 
 void prepararAplicacion();
+// What the game's main() sets up before its first window, fonts included.
+void prepararComoElJuego();
+
+// Sees every accessibility event the game raises of its own (not those Qt
+// raises for its controls) until called with nullptr.
+void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente);
 
 }  // namespace prueba
 

@@ -11,7 +11,7 @@ namespace prueba {
 
 // Screen n on show, the corpse shown or hidden, and the detective out of the
 // way (as the menu's visibility switch leaves him) so that no thing lies under him.
-inline void aLaPantalla(Juego &j, int n, bool conMuerto = false) {
+inline void aLaPantalla(Piloto &j, int n, bool conMuerto = false) {
     j.partida().situar(j.partida().situacion().en(n));
     j.partida().mostrar(nucleo::Mando::Muerto, conMuerto);
     j.partida().verDetective(false);
@@ -27,26 +27,26 @@ inline int pantallaDelMuerto(const nucleo::Mundo &m) {
 }
 
 // A routed click on the inventory item of that name.
-inline void clicEnObjeto(Juego &j, const QString &nombre) {
-    const QList<QListWidgetItem *> hallados = j.inventario->findItems(nombre, Qt::MatchExactly);
+inline void clicEnObjeto(Piloto &j, const QString &nombre) {
+    const QList<QListWidgetItem *> hallados = j.inventario()->findItems(nombre, Qt::MatchExactly);
     QVERIFY2(hallados.size() == 1, qPrintable(nombre));
-    const QRect r = j.inventario->visualItemRect(hallados.first());
-    clic(&j, j.inventario->viewport()->mapTo(&j, r.center()));
+    const QRect r = j.inventario()->visualItemRect(hallados.first());
+    clic(j.ventana(), j.inventario()->viewport()->mapTo(j.ventana(), r.center()));
 }
 
 // The pointer moved onto (x, y) of the scene, from a point of bare ground, so
 // the move is never dropped as one to where the pointer already is.
-inline void apuntar(Juego &j, float x, float y) {
+inline void apuntar(Piloto &j, float x, float y) {
     moverEnEscena(j, x == 15 ? 30 : 15, 4050);
     moverEnEscena(j, x, y);
 }
 
 // The verbs (by name) whose button shows its highlighted look.
-inline QStringList verbosEncendidos(Juego &j) {
+inline QStringList verbosEncendidos(Piloto &j) {
     QStringList r;
     const std::vector<nucleo::Verbo> &verbos = j.partida().mundo().verbos;
     for (size_t i = 0; i < verbos.size(); ++i) {
-        const qint64 k = j.verbos[i]->picture().cacheKey();
+        const qint64 k = j.verbos()[i]->picture().cacheKey();
         const QString nombre = QString::fromUtf8(verbos[i].nombre);
         if (k == j.dibujo(verbos[i].encendido).cacheKey())
             r << nombre;

@@ -14,12 +14,12 @@ QImage pixelesDe(QImage im) {
     return im;
 }
 
-const QImage &fondoEsperado(Juego &j, int n) {
+const QImage &fondoEsperado(Piloto &j, int n) {
     static QHash<QString, QImage> leidos;
     const QString fondo = QString::fromUtf8(j.partida().mundo().pantalla(n)->fondo);
     const QString archivo = dibujos::escala() > 1 ? QStringLiteral(":/pictures/%1@2x.png").arg(fondo)
                                                   : QStringLiteral(":/pictures/%1.gif").arg(fondo);
-    const QSize pixeles = j.escena->size() * j.devicePixelRatioF();
+    const QSize pixeles = j.escena()->size() * j.ventana()->devicePixelRatioF();
     const QString clave = QStringLiteral("%1 %2x%3").arg(archivo).arg(pixeles.width()).arg(pixeles.height());
     auto it = leidos.find(clave);
     if (it == leidos.end()) {
@@ -29,8 +29,8 @@ const QImage &fondoEsperado(Juego &j, int n) {
     return *it;
 }
 
-QString fondoEquivocado(Juego &j, int n, bool pintada) {
-    const QImage visto = pintada ? comoImagen(j.escena->grab()) : comoImagen(j.escena->picture());
+QString fondoEquivocado(Piloto &j, int n, bool pintada) {
+    const QImage visto = pintada ? comoImagen(j.escena()->grab()) : comoImagen(j.escena()->picture());
     if (visto == fondoEsperado(j, n))
         return {};
     if (visto.isNull())

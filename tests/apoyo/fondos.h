@@ -17,10 +17,10 @@ inline QImage comoImagen(const QPixmap &p) { return pixelesDe(p.toImage()); }
 // Screen n's background as the scene must show it: its embedded file at the
 // pictures' scale, stretched smoothly to the scene's pixels. Read once per
 // file and size.
-const QImage &fondoEsperado(Juego &j, int n);
+const QImage &fondoEsperado(Piloto &j, int n);
 
 // Empty when the scene shows screen n's background, else what it shows
 // instead. `pintada`: its painted pixels, else the picture it holds.
-QString fondoEquivocado(Juego &j, int n, bool pintada);
+QString fondoEquivocado(Piloto &j, int n, bool pintada);
 
 }  // namespace prueba

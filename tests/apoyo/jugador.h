@@ -14,7 +14,7 @@ namespace prueba {
 // Plays like a player: verbs, things, items and arrows by clicks.
 class Jugador {
 public:
-    Jugador(Programa &p, Juego &j) : p_(p), j_(j) {}
+    Jugador(Programa &p, Piloto &j) : p_(p), j_(j) {}
 
     // Runs after every click it makes, with the click's effects delivered.
     std::function<void()> trasCadaPaso;
@@ -31,8 +31,8 @@ public:
         centro(nombre, punto);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(j_.childAt(punto), j_.escena);
-        clic(&j_, punto);
+        QCOMPARE(j_.ventana()->childAt(punto), j_.escena());
+        clic(j_.ventana(), punto);
         paso();
     }
 
@@ -44,25 +44,25 @@ public:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(!j_.partida().frase().espera());
-        clic(&j_, punto);
-        for (int tic = 0; tic < 400 && j_.relojPaseo->enabled(); ++tic)
+        clic(j_.ventana(), punto);
+        for (int tic = 0; tic < 400 && j_.reloj(nucleo::Reloj::Paseo).enabled(); ++tic)
             p_.tiempo.avanzar(tk::Temporizador::kPeriodoRapido);
-        QVERIFY(!j_.relojPaseo->enabled());
-        QVERIFY2(j_.detective->visible() && j_.detective->geometry().contains(punto), qPrintable(nombre));
+        QVERIFY(!j_.reloj(nucleo::Reloj::Paseo).enabled());
+        QVERIFY2(j_.detective()->visible() && j_.detective()->geometry().contains(punto), qPrintable(nombre));
         paso();
     }
 
     void objeto(const QString &nombre) {
-        QListWidgetItem *item = j_.inventario->findItems(nombre, Qt::MatchFixedString).value(0);
+        QListWidgetItem *item = j_.inventario()->findItems(nombre, Qt::MatchFixedString).value(0);
         QVERIFY2(item, qPrintable(nombre));
-        j_.inventario->scrollToItem(item);
-        const QRect fila = j_.inventario->visualItemRect(item);
-        clic(&j_, j_.inventario->viewport()->mapTo(&j_, fila.center()));
+        j_.inventario()->scrollToItem(item);
+        const QRect fila = j_.inventario()->visualItemRect(item);
+        clic(j_.ventana(), j_.inventario()->viewport()->mapTo(j_.ventana(), fila.center()));
         paso();
     }
 
     void muerto() {
-        clic(j_.muerto);
+        clic(j_.muerto());
         paso();
     }
 
@@ -74,16 +74,16 @@ public:
         QCOMPARE(pantalla(j_), destino);
         paso();
     }
-    void derecha(int destino) { flecha(j_.flechaDerecha, destino); }
-    void izquierda(int destino) { flecha(j_.flechaIzquierda, destino); }
+    void derecha(int destino) { flecha(j_.flechaDerecha(), destino); }
+    void izquierda(int destino) { flecha(j_.flechaIzquierda(), destino); }
 
     // The continue button until the talk is over; what each step showed.
     QList<QStringList> charla() {
-        QList<QStringList> dicho{j_.mensajes->items()};
-        while (j_.botonContinuar->visible() && dicho.size() < 20) {
-            clic(j_.botonContinuar);
+        QList<QStringList> dicho{j_.mensajes()->items()};
+        while (j_.botonContinuar()->visible() && dicho.size() < 20) {
+            clic(j_.botonContinuar());
             paso();
-            dicho << j_.mensajes->items();
+            dicho << j_.mensajes()->items();
         }
         return dicho;
     }
@@ -93,7 +93,7 @@ public:
     QList<QStringList> guion() const {
         QList<QStringList> r;
         for (const nucleo::Charla &c : j_.partida().mundo().charlas)
-            if (j_.frase->caption() == QString::fromUtf8(c.clave))
+            if (j_.frase()->caption() == QString::fromUtf8(c.clave))
                 for (const nucleo::Paso &paso : c.pasos)
                     r << texto(paso.lineas);
         r << QStringList{};
@@ -111,7 +111,7 @@ private:
                 hallada = &c;
         QVERIFY2(hallada, qPrintable(nombre));
         const nucleo::Caja &c = hallada->caja;
-        punto = j_.escena->mapTo(&j_, pixeles((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2));
+        punto = j_.escena()->mapTo(j_.ventana(), pixeles((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2));
     }
 
     void paso() {
@@ -122,7 +122,7 @@ private:
     }
 
     Programa &p_;
-    Juego &j_;
+    Piloto &j_;
 };
 
 }  // namespace prueba

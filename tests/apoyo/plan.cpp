@@ -14,7 +14,7 @@ using nucleo::Accion;
 using nucleo::Nombrable;
 using nucleo::Origen;
 
-Reproductor::Reproductor(Programa &p, Juego &j, Manos manos)
+Reproductor::Reproductor(Programa &p, Piloto &j, Manos manos)
     : p_(p), j_(j), manos_(manos), raton_(p, j), teclado_(p, j) {
     // Always set, so that every click and key has its effects delivered.
     raton_.trasCadaPaso = [this] {
@@ -47,7 +47,7 @@ void Reproductor::hacer(const Accion &a) {
         frase(a);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(j_.inventario->items(), j_.partida().estado().objetos.nombres());
+    QCOMPARE(j_.inventario()->items(), j_.partida().estado().objetos.nombres());
     if (trasCadaAccion)
         trasCadaAccion(a);
 }
@@ -56,22 +56,22 @@ void Reproductor::hacer(const Accion &a) {
 void Reproductor::flecha(const Accion &a) {
     const bool derecha = a.lado == nucleo::Lado::Derecha;
     if (manos_ == Manos::Raton) {
-        raton_.flecha(derecha ? j_.flechaDerecha : j_.flechaIzquierda, a.hasta);
+        raton_.flecha(derecha ? j_.flechaDerecha() : j_.flechaIzquierda(), a.hasta);
         return;
     }
-    if (QApplication::focusWidget() == j_.mensajes)
+    if (QApplication::focusWidget() == j_.mensajes())
         teclado_.pulsar(Qt::Key_Tab);  // the answers keep Left and Right
     teclado_.flecha(derecha ? Qt::Key_Right : Qt::Key_Left, a.hasta);
     paso();
 }
 
 void Reproductor::frase(const Accion &a) {
-    QVERIFY(a.verbo >= 0 && a.verbo < int(j_.verbos.size()));
+    QVERIFY(a.verbo >= 0 && a.verbo < int(j_.verbos().size()));
     const int cosas = j_.partida().mundo().verbos[size_t(a.verbo)].cosas;
     const int n = int(a.nombres.size());
     finVisto_ = false;
     if (manos_ == Manos::Raton) {
-        clic(j_.verbos[size_t(a.verbo)]);
+        clic(j_.verbos()[size_t(a.verbo)]);
         paso();
         for (int i = 0; i < n && !QTest::currentTestFailed(); ++i) {
             // A name before the last leaves the sentence open; the last closes
@@ -89,7 +89,7 @@ void Reproductor::frase(const Accion &a) {
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(textoDeFrase(j_), a.frase);
-    QCOMPARE(j_.frase->caption(), a.frase);
+    QCOMPARE(j_.frase()->caption(), a.frase);
     if (a.gana) {
         QVERIFY2(finVisto_, "the end window did not open");
         return;
@@ -105,25 +105,26 @@ void Reproductor::frase(const Accion &a) {
 void Reproductor::nombrarConRaton(const Nombrable &n, std::optional<bool> cierra, bool ultimo) {
     switch (n.origen) {
     case Origen::Objeto: {
-        QListWidgetItem *item = j_.inventario->findItems(n.nombre, Qt::MatchExactly).value(0);
+        QListWidgetItem *item = j_.inventario()->findItems(n.nombre, Qt::MatchExactly).value(0);
         QVERIFY2(item, qPrintable(n.nombre));
-        j_.inventario->scrollToItem(item);
-        const QPoint punto = j_.inventario->viewport()->mapTo(&j_, j_.inventario->visualItemRect(item).center());
+        j_.inventario()->scrollToItem(item);
+        const QPoint punto =
+            j_.inventario()->viewport()->mapTo(j_.ventana(), j_.inventario()->visualItemRect(item).center());
         esperarAlFin(ultimo);
-        clic(&j_, punto);
+        clic(j_.ventana(), punto);
         break;
     }
     case Origen::Muerto:
-        QVERIFY(j_.muerto->visible());
+        QVERIFY(j_.muerto()->visible());
         esperarAlFin(ultimo);
-        clic(j_.muerto);
+        clic(j_.muerto());
         break;
     case Origen::Cosa: {
         const QPoint punto = puntoDe(n.nombre, cierra);
         if (QTest::currentTestFailed())
             return;
         esperarAlFin(ultimo);
-        clic(&j_, punto);
+        clic(j_.ventana(), punto);
         break;
     }
     }
@@ -135,7 +136,7 @@ void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
     const bool objeto = n.origen == Origen::Objeto;
     int destino = -1;
     if (objeto)
-        destino = int(j_.inventario->items().indexOf(n.nombre));
+        destino = int(j_.inventario()->items().indexOf(n.nombre));
     else
         for (int k = 0; k < int(j_.partida().cosas().size()) && destino < 0; ++k) {
             const nucleo::CosaEnEscena &c = j_.partida().cosas()[size_t(k)];
@@ -152,8 +153,8 @@ void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
         teclado_.pulsar(Qt::Key_Tab, hasta > desde ? Qt::NoModifier : Qt::ShiftModifier);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(QApplication::focusWidget(), objeto ? static_cast<QWidget *>(j_.inventario) : j_.escena);
-    QCOMPARE(objeto ? j_.inventario->currentRow() : j_.cosaEnFoco(), destino);
+    QCOMPARE(QApplication::focusWidget(), objeto ? static_cast<QWidget *>(j_.inventario()) : j_.escena());
+    QCOMPARE(objeto ? j_.inventario()->currentRow() : j_.cosaEnFoco(), destino);
     esperarAlFin(ultimo);
     teclado_.pulsar(Qt::Key_Return);
 }
@@ -165,12 +166,12 @@ void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
 int Reproductor::parada() const {
     const int cosas = int(j_.partida().cosas().size());
     const QWidget *foco = QApplication::focusWidget();
-    if (foco == j_.escena)
+    if (foco == j_.escena())
         return j_.cosaEnFoco();
-    if (foco == j_.inventario)
-        return cosas + j_.inventario->currentRow();
-    if (foco == j_.mensajes)
-        return cosas + j_.inventario->count();
+    if (foco == j_.inventario())
+        return cosas + j_.inventario()->currentRow();
+    if (foco == j_.mensajes())
+        return cosas + j_.inventario()->count();
     QTest::qFail(qPrintable(QStringLiteral("the focus is on %1, off Tab's round")
                                 .arg(foco ? foco->objectName() : QStringLiteral("nothing"))),
                  __FILE__, __LINE__);
@@ -193,12 +194,12 @@ QPoint Reproductor::puntoDe(const QString &nombre, std::optional<bool> cierra) {
     for (const nucleo::CosaEnEscena &c : j_.partida().cosas())
         if (c.nombre == nombre && !c.muerto)
             sitios.push_back({c.x, c.y});
-    const std::vector<nucleo::Sitio> otros = nucleo::sitiosDistintos(*p, j_.muerto->visible() ? &m.muerto : nullptr);
+    const std::vector<nucleo::Sitio> otros = nucleo::sitiosDistintos(*p, j_.muerto()->visible() ? &m.muerto : nullptr);
     sitios.insert(sitios.end(), otros.begin(), otros.end());
     for (const nucleo::Sitio &s : sitios) {
         const QPoint pixel = pixeles(s.x, s.y);
-        const QPoint enVentana = j_.escena->mapTo(&j_, pixel);
-        if (j_.childAt(enVentana) != j_.escena)
+        const QPoint enVentana = j_.escena()->mapTo(j_.ventana(), pixel);
+        if (j_.ventana()->childAt(enVentana) != j_.escena())
             continue;  // another control over the scene takes the click there
         const nucleo::Hallazgo h =
             nucleo::cosaEn(p, float(pixel.x()) * tk::kTwipsPorPixel, float(pixel.y()) * tk::kTwipsPorPixel);

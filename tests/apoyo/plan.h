@@ -22,7 +22,7 @@ namespace prueba {
 class Reproductor {
 public:
     enum class Manos { Raton, Teclado };
-    Reproductor(Programa &p, Juego &j, Manos manos);
+    Reproductor(Programa &p, Piloto &j, Manos manos);
 
     // Runs after every click or key it makes, its effects delivered.
     std::function<void()> trasCadaPaso;
@@ -65,7 +65,7 @@ private:
     void paso();
 
     Programa &p_;
-    Juego &j_;
+    Piloto &j_;
     const Manos manos_;
     Jugador raton_;
     Teclado teclado_;

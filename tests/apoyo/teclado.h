@@ -30,7 +30,7 @@ public:
 // Plays like a player who cannot hold a mouse.
 class Teclado {
 public:
-    Teclado(Programa &p, Juego &j) : p_(p), j_(j) {}
+    Teclado(Programa &p, Piloto &j) : p_(p), j_(j) {}
 
     // Runs after every key it presses, with the key's effects delivered.
     std::function<void()> trasCadaTecla;
@@ -55,7 +55,7 @@ public:
     // Tab until the inventory's item of that name has the focus (ringed,
     // neither chosen nor named on the way), then Enter: named, as a click on it.
     void objeto(const QString &nombre) {
-        const int fila = j_.inventario->items().indexOf(nombre);
+        const int fila = j_.inventario()->items().indexOf(nombre);
         QVERIFY2(fila >= 0, qPrintable(nombre));
         for (int k = 0; k < vuelta() && !enElInventario(fila); ++k)
             pulsar(Qt::Key_Tab);
@@ -75,10 +75,10 @@ public:
 
     // Enter, or Space, until the talk is over; what each step showed.
     QList<QStringList> charla(int tecla = Qt::Key_Return) {
-        QList<QStringList> dicho{j_.mensajes->items()};
-        while (j_.botonContinuar->visible() && dicho.size() < 20) {
+        QList<QStringList> dicho{j_.mensajes()->items()};
+        while (j_.botonContinuar()->visible() && dicho.size() < 20) {
             pulsar(tecla);
-            dicho << j_.mensajes->items();
+            dicho << j_.mensajes()->items();
         }
         return dicho;
     }
@@ -100,13 +100,13 @@ public:
 
 private:
     // Tab's stops in one round: the things, the items, the answers, and a few more.
-    int vuelta() const { return int(j_.partida().cosas().size()) + j_.inventario->count() + 3; }
+    int vuelta() const { return int(j_.partida().cosas().size()) + j_.inventario()->count() + 3; }
     bool enElInventario(int fila) const {
-        return QApplication::focusWidget() == j_.inventario && j_.inventario->currentRow() == fila;
+        return QApplication::focusWidget() == j_.inventario() && j_.inventario()->currentRow() == fila;
     }
 
     Programa &p_;
-    Juego &j_;
+    Piloto &j_;
 };
 
 }  // namespace prueba

@@ -76,37 +76,37 @@ private slots:
     void abrirEn() {
         QFETCH(int, pantalla);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         Preparativos prep;
         prep.pantalla = pantalla;
         prep.objetos = QStringList{"Papel y sangre"};
         prep.marcas = QStringList{"habladoJefe"};
-        preparar(j, prep);
+        preparar(j.partida(), prep);
         procesar();
         QCOMPARE(prueba::pantalla(j), pantalla);
-        QCOMPARE(j.escena->picture().cacheKey(), j.fondo(pantalla).cacheKey());
+        QCOMPARE(j.escena()->picture().cacheKey(), j.fondo(pantalla).cacheKey());
         QCOMPARE(flechasFueraDeSitio(j), QString());
         const nucleo::Limites &lim = mundo().pantalla(pantalla)->limites;
-        QVERIFY(j.detective->left() >= lim.izquierda && j.detective->left() <= lim.derecha);
-        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel y sangre"}));
+        QVERIFY(j.detective()->left() >= lim.izquierda && j.detective()->left() <= lim.derecha);
+        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel y sangre"}));
         QVERIFY(marcado(j, "habladoJefe"));
-        QCOMPARE(j.muerto->visible(), nucleo::Alcance(mundo()).muertoEn(pantalla));  // where play brings it
+        QCOMPARE(j.muerto()->visible(), nucleo::Alcance(mundo()).muertoEn(pantalla));  // where play brings it
     }
 
     // The outlines lie over the scene, follow the screen on show, let the
     // pointer through, and come and go with F2.
     void contornos() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         Preparativos prep;
         prep.pantalla = 7;
-        preparar(j, prep);
-        auto *c = new Contornos(j);
-        QCOMPARE(c->geometry(), j.escena->geometry());
+        preparar(j.partida(), prep);
+        auto *c = new Contornos(*j.ventana(), j.partida());
+        QCOMPARE(c->geometry(), j.escena()->geometry());
         for (int n : {7, 1}) {
             j.partida().situar(j.partida().situacion().en(n));
             procesar();
-            const QImage im = j.grab(c->geometry()).toImage();
+            const QImage im = j.ventana()->grab(c->geometry()).toImage();
             for (const nucleo::Cosa &cosa : mundo().pantalla(n)->cosas) {
                 const QPoint esquina(tk::aPixeles(cosa.caja.x1), tk::aPixeles(cosa.caja.y1));
                 QVERIFY2(colorCerca(im, esquina, cosa.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0)), cosa.nombre);
@@ -116,12 +116,12 @@ private slots:
         const nucleo::Cosa &arbol = mundo().pantalla(1)->cosas.front();
         clic(verbo(j, "Mirar"));
         clicEnEscena(j, (arbol.caja.x1 + arbol.caja.x2) / 2, (arbol.caja.y1 + arbol.caja.y2) / 2);
-        QCOMPARE(j.frase->caption(), QStringLiteral("Mirar ") + QString::fromUtf8(arbol.nombre));
+        QCOMPARE(j.frase()->caption(), QStringLiteral("Mirar ") + QString::fromUtf8(arbol.nombre));
 
         QVERIFY(c->isVisible());
-        QTest::keyClick(j.windowHandle(), Qt::Key_F2);
+        QTest::keyClick(j.ventana()->windowHandle(), Qt::Key_F2);
         QVERIFY(c->isHidden());
-        QTest::keyClick(j.windowHandle(), Qt::Key_F2);
+        QTest::keyClick(j.ventana()->windowHandle(), Qt::Key_F2);
         QVERIFY(c->isVisible());
     }
 };

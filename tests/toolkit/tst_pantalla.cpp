@@ -34,7 +34,7 @@ int medir(int argc, char **argv) {
     Programa p;
     p.menu().show();
     anotar("menu", p.menu());
-    anotar("juego", p.jugar());
+    anotar("juego", *p.jugar().ventana());
     p.app->yasta().show();
     anotar("yasta", p.app->yasta());
     return fallos;

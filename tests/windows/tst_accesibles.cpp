@@ -49,9 +49,9 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, nombre);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         QWidget *w = ventana == "Primero" ? static_cast<QWidget *>(&p.menu())
-                     : ventana == "Juego" ? static_cast<QWidget *>(&j)
+                     : ventana == "Juego" ? static_cast<QWidget *>(j.ventana())
                                           : static_cast<QWidget *>(&p.app->yasta());
         QWidget *c = w->findChild<QWidget *>(control);
         QVERIFY(c);
@@ -63,11 +63,11 @@ private slots:
     // The names are heard, not seen: captions and pictures stay as they were.
     void nadaVisibleCambia() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         QCOMPARE(p.menu().findChild<QPushButton *>("botonMas")->text(), QString("+"));
         QCOMPARE(p.menu().findChild<QPushButton *>("botonMostrar")->text(), QString("On"));
         QVERIFY(p.menu().findChild<QPushButton *>("botonJugar")->text().isEmpty());
-        QVERIFY(j.frase->caption().isEmpty());
+        QVERIFY(j.frase()->caption().isEmpty());
         QCOMPARE(verbo(j, "Mirar")->picture().toImage(), j.dibujo("mirar3").toImage());
         QCOMPARE(p.app->yasta().botonFin->text(), QString("Fin"));
     }

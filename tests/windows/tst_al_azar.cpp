@@ -67,39 +67,40 @@ public:
 
     // One random event of a player; returns what it was.
     QString evento() {
-        Juego &j = *j_;
+        Piloto &j = *j_;
         switch (n(17)) {
         case 0:
         case 1: {
-            const QPoint p = puntoEn(&j);
+            const QPoint p = puntoEn(j.ventana());
             const bool derecho = n(6) == 0;
-            clic(&j, p, derecho ? Qt::RightButton : Qt::LeftButton);
+            clic(j.ventana(), p, derecho ? Qt::RightButton : Qt::LeftButton);
             return QStringLiteral("%1 click at (%2,%3) of the window")
                 .arg(derecho ? "right" : "left")
                 .arg(p.x())
                 .arg(p.y());
         }
         case 2: {
-            const QPoint p = j.escena->geometry().topLeft() + puntoEn(j.escena);
-            clic(&j, p);
+            const QPoint p = j.escena()->geometry().topLeft() + puntoEn(j.escena());
+            clic(j.ventana(), p);
             return QStringLiteral("click at (%1,%2) in the scene").arg(p.x()).arg(p.y());
         }
         case 3: return cosa();
         case 4: {
-            const QPoint p = puntoEn(&j);
-            mover(&j, p);
+            const QPoint p = puntoEn(j.ventana());
+            mover(j.ventana(), p);
             return QStringLiteral("move to (%1,%2)").arg(p.x()).arg(p.y());
         }
         case 5: return verbo();
         case 6: return objeto();
         case 7: {
             const bool adelante = n(2), esperar = n(2);
-            clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
+            clic(adelante ? j.flechaDerecha() : j.flechaIzquierda());
             QString que = adelante ? QStringLiteral("right arrow") : QStringLiteral("left arrow");
             if (!esperar)
                 return que;
             // A patient player: time goes by till the walk is over.
-            const tk::Temporizador &t = adelante ? *j.relojFlechaDerecha : *j.relojFlechaIzquierda;
+            const tk::Temporizador &t =
+                adelante ? *&j.reloj(nucleo::Reloj::FlechaDerecha) : *&j.reloj(nucleo::Reloj::FlechaIzquierda);
             const int antes = pantalla(j);
             int tics = 0;
             for (; tics < 2000 && t.enabled() && pantalla(j) == antes; ++tics)
@@ -108,12 +109,12 @@ public:
         }
         case 8: {
             const bool seguir = n(4);
-            clic(seguir ? j.botonContinuar : j.botonMenu);
+            clic(seguir ? j.botonContinuar() : j.botonMenu());
             return seguir ? QStringLiteral("continue button") : QStringLiteral("menu button (%1)").arg(enElMenu_);
         }
         case 9: {
             const bool enObjetos = n(2), abajo = n(2);
-            tk::Lista *l = enObjetos ? j.inventario : j.mensajes;
+            tk::Lista *l = enObjetos ? j.inventario() : j.mensajes();
             l->setFocus();
             QTest::keyClick(l, abajo ? Qt::Key_Down : Qt::Key_Up);
             return QStringLiteral("%1 in the %2 list").arg(abajo ? "Down" : "Up", enObjetos ? "item" : "answer");
@@ -165,18 +166,18 @@ private:
         }();
         const Tecla &t = todas[size_t(n(int(todas.size())))];
         if (!prueba::tecla(t.tecla, t.modificadores))
-            QTest::keyClick(j_->windowHandle(), Qt::Key(t.tecla), t.modificadores);
+            QTest::keyClick(j_->ventana()->windowHandle(), Qt::Key(t.tecla), t.modificadores);
         return QStringLiteral("key %1").arg(t.nombre);
     }
 
     QString verbo() {
-        const int i = n(int(j_->verbos.size()));
-        clic(j_->verbos[size_t(i)]);
+        const int i = n(int(j_->verbos().size()));
+        clic(j_->verbos()[size_t(i)]);
         return QStringLiteral("verb %1").arg(QString::fromUtf8(mundo().verbos[size_t(i)].nombre));
     }
 
     QString objeto() {
-        tk::Lista *l = j_->inventario;
+        tk::Lista *l = j_->inventario();
         if (l->count() == 0)
             return QStringLiteral("no item");
         QListWidgetItem *item = l->item(n(l->count()));
@@ -185,8 +186,8 @@ private:
     }
 
     void clicEnObjeto(QListWidgetItem *item) {
-        j_->inventario->scrollToItem(item);
-        clic(j_, j_->inventario->viewport()->mapTo(j_, j_->inventario->visualItemRect(item).center()));
+        j_->inventario()->scrollToItem(item);
+        clic(j_, j_->inventario()->viewport()->mapTo(j_, j_->inventario()->visualItemRect(item).center()));
     }
 
     const std::vector<nucleo::Cosa> &cosasAqui() {
@@ -211,7 +212,7 @@ private:
         for (int k = 0; k < 25; ++k) {
             const float fx = k == 0 ? 0.5f : (k % 5 + 0.5f) / 5, fy = k == 0 ? 0.5f : (k / 5 + 0.5f) / 5;
             const QPoint p = pixeles(x1 + (x2 - x1) * fx, y1 + (y2 - y1) * fy);
-            if (j_->childAt(p) == control)
+            if (j_->ventana()->childAt(p) == control)
                 return p;
         }
         return std::nullopt;
@@ -219,17 +220,17 @@ private:
 
     // Clicks the thing or item of that name; false when it cannot be hit now.
     bool nombrar(const QString &nombre) {
-        Juego &j = *j_;
+        Piloto &j = *j_;
         std::vector<std::function<bool()>> formas;
-        for (int i = 0; i < j.inventario->count(); ++i)
-            if (j.inventario->itemText(i).toUpper() == nombre)
+        for (int i = 0; i < j.inventario()->count(); ++i)
+            if (j.inventario()->itemText(i).toUpper() == nombre)
                 formas.push_back([this, i] {
-                    clicEnObjeto(j_->inventario->item(i));
+                    clicEnObjeto(j_->inventario()->item(i));
                     return true;
                 });
-        if (nombre == mayusculas(mundo().muerto.nombre) && j.muerto->visible())
+        if (nombre == mayusculas(mundo().muerto.nombre) && j.muerto()->visible())
             formas.push_back([this] {
-                tk::Imagen *m = j_->muerto;
+                tk::Imagen *m = j_->muerto();
                 const auto p = puntoLibre(m, m->left(), m->left() + m->width(), m->top(), m->top() + m->height());
                 if (p)
                     clic(j_, *p);
@@ -238,9 +239,9 @@ private:
         for (const nucleo::Cosa &c : cosasAqui())
             if (mayusculas(c.nombre) == nombre)
                 formas.push_back([this, &c] {
-                    const float x0 = j_->escena->left(), y0 = j_->escena->top();
+                    const float x0 = j_->escena()->left(), y0 = j_->escena()->top();
                     const auto p =
-                        puntoLibre(j_->escena, x0 + c.caja.x1, x0 + c.caja.x2, y0 + c.caja.y1, y0 + c.caja.y2);
+                        puntoLibre(j_->escena(), x0 + c.caja.x1, x0 + c.caja.x2, y0 + c.caja.y1, y0 + c.caja.y2);
                     if (p)
                         clic(j_, *p);
                     return p.has_value();
@@ -249,9 +250,9 @@ private:
     }
 
     bool alAlcance(const QString &nombre) {
-        if (nombre == mayusculas(mundo().muerto.nombre) && j_->muerto->visible())
+        if (nombre == mayusculas(mundo().muerto.nombre) && j_->muerto()->visible())
             return true;
-        for (const QString &o : j_->inventario->items())
+        for (const QString &o : j_->inventario()->items())
             if (o.toUpper() == nombre)
                 return true;
         for (const nucleo::Cosa &c : cosasAqui())
@@ -263,11 +264,11 @@ private:
     // A row of the command script that can be played here and now, played as
     // clicks; a conversation under way is followed to its end instead.
     QString historia() {
-        Juego &j = *j_;
-        if (j.botonContinuar->visible()) {
+        Piloto &j = *j_;
+        if (j.botonContinuar()->visible()) {
             int k = 0;
-            for (; k < 40 && j.botonContinuar->visible() && !p_->terminada; ++k)
-                clic(j.botonContinuar);
+            for (; k < 40 && j.botonContinuar()->visible() && !p_->terminada; ++k)
+                clic(j.botonContinuar());
             return QStringLiteral("story: %1 continue clicks").arg(k);
         }
         // Each key as clicks: the row of its verb and the names of its things, upper case.
@@ -297,7 +298,7 @@ private:
         std::discrete_distribution<size_t> d(pesos.begin(), pesos.end());
         const auto &[clave, jug] = filas[d(rng_)];
         ++jugadas;
-        clic(j.verbos[size_t(jug.verbo)]);
+        clic(j.verbos()[size_t(jug.verbo)]);
         for (const QString &nombre : jug.nombres)
             if (p_->terminada || !nombrar(nombre)) {
                 ++fallidas;
@@ -354,7 +355,7 @@ private:
     }
 
     Programa *p_ = nullptr;
-    Juego *j_ = nullptr;
+    Piloto *j_ = nullptr;
     std::mt19937 rng_;
     QTimer vigia_;
     QString enElMenu_;
@@ -364,7 +365,7 @@ private:
 struct Comprobacion {
     const char *nombre;
     bool trasCalma;  // only after a quiet spell
-    std::function<QString(Juego &)> falla;
+    std::function<QString(Piloto &)> falla;
 };
 
 bool esControlDeConversacion(const QString &frase) { return nucleo::charlaPara(mundo(), frase) != nullptr; }
@@ -376,31 +377,31 @@ const nucleo::Alcance &alcance() {
 }
 
 // An arrow walk may stay on only where its screen has no exit that way: it moves nothing.
-QString caminando(Juego &j) {
+QString caminando(Piloto &j) {
     const nucleo::Pantalla &aqui = *mundo().pantalla(pantalla(j));
     const float left = j.partida().paseo().left();
-    if (j.relojPaseo->enabled())
+    if (j.reloj(nucleo::Reloj::Paseo).enabled())
         return QStringLiteral("click walk on, Left %1, destination %2").arg(left).arg(j.partida().paseo().destino());
-    if (j.relojPasosDerecha->enabled() || j.relojPasosIzquierda->enabled())
+    if (j.reloj(nucleo::Reloj::FotogramasDerecha).enabled() || j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled())
         return QStringLiteral("walking frames still changing");
-    if (j.relojFlechaDerecha->enabled() && aqui.adelante.destino != 0)
+    if (j.reloj(nucleo::Reloj::FlechaDerecha).enabled() && aqui.adelante.destino != 0)
         return QStringLiteral("right arrow walk on, Left %1").arg(left);
-    if (j.relojFlechaIzquierda->enabled() && aqui.atras.destino != 0)
+    if (j.reloj(nucleo::Reloj::FlechaIzquierda).enabled() && aqui.atras.destino != 0)
         return QStringLiteral("left arrow walk on, Left %1").arg(left);
     return {};
 }
 
 // What the window shows against what the rules hold.
-QString desacuerdo(Juego &j) {
+QString desacuerdo(Piloto &j) {
     const nucleo::Partida &p = j.partida();
-    if (j.inventario->items() != p.estado().objetos.nombres())
+    if (j.inventario()->items() != p.estado().objetos.nombres())
         return QStringLiteral("items shown: %1; held: %2")
-            .arg(j.inventario->items().join(", "), p.estado().objetos.nombres().join(", "));
-    if (j.frase->caption() != p.frase().texto())
-        return QStringLiteral("sentence shown \"%1\", built \"%2\"").arg(j.frase->caption(), p.frase().texto());
-    if (j.detective->left() != p.paseo().left())
+            .arg(j.inventario()->items().join(", "), p.estado().objetos.nombres().join(", "));
+    if (j.frase()->caption() != p.frase().texto())
+        return QStringLiteral("sentence shown \"%1\", built \"%2\"").arg(j.frase()->caption(), p.frase().texto());
+    if (j.detective()->left() != p.paseo().left())
         return QStringLiteral("detective shown at Left %1, walking at %2")
-            .arg(j.detective->left())
+            .arg(j.detective()->left())
             .arg(p.paseo().left());
     for (int i = 0; i < nucleo::kMandos; ++i) {
         const Mando m = Mando(i);
@@ -421,10 +422,12 @@ QString desacuerdo(Juego &j) {
 
 const std::vector<Comprobacion> kComprobaciones = {
     {"screen in range", false,
-     [](Juego &j) { return mundo().pantalla(pantalla(j)) ? QString() : QStringLiteral("screen %1").arg(pantalla(j)); }},
+     [](Piloto &j) {
+         return mundo().pantalla(pantalla(j)) ? QString() : QStringLiteral("screen %1").arg(pantalla(j));
+     }},
     {"the window shows what the rules hold", false, desacuerdo},
     {"detective inside the walking bounds", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          const nucleo::Limites &lim = mundo().pantalla(pantalla(j))->limites;
          const float left = j.partida().paseo().left();
          return left < lim.izquierda || left > lim.derecha
@@ -432,10 +435,10 @@ const std::vector<Comprobacion> kComprobaciones = {
                     : QString();
      }},
     {"background matches the screen", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          // Pixel for pixel whenever the scene's picture is a new one.
          static qint64 comparada = 0;
-         const qint64 clave = j.escena->picture().cacheKey();
+         const qint64 clave = j.escena()->picture().cacheKey();
          if (clave != comparada) {
              const QString mal = fondoEquivocado(j, pantalla(j), false);
              if (!mal.isEmpty())
@@ -447,7 +450,7 @@ const std::vector<Comprobacion> kComprobaciones = {
                     : QString();
      }},
     {"backgrounds kept: the one on show first, within the bound", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          const QStringList &g = j.fondos().guardados();
          const QString aqui = QString::fromUtf8(mundo().pantalla(pantalla(j))->fondo);
          return g.value(0) != aqui || g.size() > j.fondos().limite()
@@ -459,15 +462,15 @@ const std::vector<Comprobacion> kComprobaciones = {
      }},
     {"arrows only where the screen has a way out", false, flechasFueraDeSitio},
     {"corpse only where the story brings it", false,
-     [](Juego &j) {
-         return j.muerto->visible() && !alcance().muertoEn(pantalla(j))
+     [](Piloto &j) {
+         return j.muerto()->visible() && !alcance().muertoEn(pantalla(j))
                     ? QStringLiteral("corpse on screen %1").arg(pantalla(j))
                     : QString();
      }},
     {"no item held twice", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          QStringList vistos;
-         for (const QString &o : j.inventario->items()) {
+         for (const QString &o : j.inventario()->items()) {
              if (vistos.contains(o, Qt::CaseInsensitive))
                  return QStringLiteral("%1 held twice").arg(o);
              vistos << o;
@@ -475,19 +478,19 @@ const std::vector<Comprobacion> kComprobaciones = {
          return QString();
      }},
     {"badge never lost", false,
-     [](Juego &j) {
-         return j.inventario->items().contains(QString::fromUtf8(mundo().inicio.objeto))
+     [](Piloto &j) {
+         return j.inventario()->items().contains(QString::fromUtf8(mundo().inicio.objeto))
                     ? QString()
-                    : QStringLiteral("items: %1").arg(j.inventario->items().join(", "));
+                    : QStringLiteral("items: %1").arg(j.inventario()->items().join(", "));
      }},
     {"things still to name", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          const int f = j.partida().frase().faltan();
          return f < 0 || f > 2 ? QStringLiteral("%1 missing").arg(f) : QString();
      }},
     {"sentence starts with a verb", false,
-     [](Juego &j) {
-         const QString f = j.frase->caption();
+     [](Piloto &j) {
+         const QString f = j.frase()->caption();
          if (f.isEmpty())
              return QString();
          for (const nucleo::Verbo &v : mundo().verbos)
@@ -496,81 +499,85 @@ const std::vector<Comprobacion> kComprobaciones = {
          return QStringLiteral("\"%1\"").arg(f);
      }},
     {"one arrow walk at a time", false,
-     [](Juego &j) {
-         return j.relojFlechaDerecha->enabled() && j.relojFlechaIzquierda->enabled() ? QStringLiteral("both on")
-                                                                                     : QString();
+     [](Piloto &j) {
+         return j.reloj(nucleo::Reloj::FlechaDerecha).enabled() && j.reloj(nucleo::Reloj::FlechaIzquierda).enabled()
+                    ? QStringLiteral("both on")
+                    : QString();
      }},
     {"loading panel only during an arrow walk", false,
-     [](Juego &j) {
-         return j.cargando->visible() && !j.relojFlechaDerecha->enabled() && !j.relojFlechaIzquierda->enabled()
+     [](Piloto &j) {
+         return j.cargando()->visible() && !j.reloj(nucleo::Reloj::FlechaDerecha).enabled() &&
+                        !j.reloj(nucleo::Reloj::FlechaIzquierda).enabled()
                     ? QStringLiteral("panel left on screen")
                     : QString();
      }},
     {"controls give way only to a conversation", false,
-     [](Juego &j) {
-         const bool charla = j.botonContinuar->visible();
-         std::vector<tk::Imagen *> mandos = j.verbos;
-         mandos.push_back(j.botonMenu);
+     [](Piloto &j) {
+         const bool charla = j.botonContinuar()->visible();
+         std::vector<tk::Imagen *> mandos = j.verbos();
+         mandos.push_back(j.botonMenu());
          for (tk::Imagen *w : mandos)
              if (w->isHidden() != charla)
                  return QStringLiteral("%1 %2 a conversation")
                      .arg(w->objectName(), charla ? "shown during" : "hidden outside");
-         if (charla && (j.flechaDerecha->visible() || j.flechaIzquierda->visible()))
+         if (charla && (j.flechaDerecha()->visible() || j.flechaIzquierda()->visible()))
              return QStringLiteral("an arrow shown during a conversation");
          return QString();
      }},
     {"a conversation runs with its own sentence", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          const nucleo::Conversacion &c = j.partida().conversacion();
-         if (c.enCurso() != j.botonContinuar->visible())
+         if (c.enCurso() != j.botonContinuar()->visible())
              return QStringLiteral("conversation %1 but the continue button %2")
-                 .arg(c.enCurso() ? "under way" : "over", j.botonContinuar->visible() ? "shown" : "hidden");
-         if (j.botonContinuar->visible() && !esControlDeConversacion(j.frase->caption()))
-             return QStringLiteral("sentence \"%1\"").arg(j.frase->caption());
-         if (c.enCurso() && j.frase->caption() != QString::fromUtf8(c.charla()->clave))
+                 .arg(c.enCurso() ? "under way" : "over", j.botonContinuar()->visible() ? "shown" : "hidden");
+         if (j.botonContinuar()->visible() && !esControlDeConversacion(j.frase()->caption()))
+             return QStringLiteral("sentence \"%1\"").arg(j.frase()->caption());
+         if (c.enCurso() && j.frase()->caption() != QString::fromUtf8(c.charla()->clave))
              return QStringLiteral("sentence \"%1\" in the conversation of \"%2\"")
-                 .arg(j.frase->caption(), QString::fromUtf8(c.charla()->clave));
+                 .arg(j.frase()->caption(), QString::fromUtf8(c.charla()->clave));
          return QString();
      }},
     {"conversation state reset outside one", false,
-     [](Juego &j) {
-         if (j.botonContinuar->visible())
+     [](Piloto &j) {
+         if (j.botonContinuar()->visible())
              return QString();
          if (j.partida().conversacion().paso() != 1)
              return QStringLiteral("step %1").arg(j.partida().conversacion().paso());
-         if (j.mensajes->foreColor() != QColor(255, 255, 255))
+         if (j.mensajes()->foreColor() != QColor(255, 255, 255))
              return QStringLiteral("red text");
          return QString();
      }},
     {"no modal window left open", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          if (QWidget *m = QApplication::activeModalWidget())
              return QStringLiteral("%1 \"%2\" is modal").arg(m->metaObject()->className(), m->windowTitle());
-         if (!j.isVisible())
+         if (!j.ventana()->isVisible())
              return QStringLiteral("the game window is hidden");
          for (QWidget *w : QApplication::topLevelWidgets())
-             if (w != &j && w->isVisible())
+             if (w != j.ventana() && w->isVisible())
                  return QStringLiteral("%1 \"%2\" still shown").arg(w->metaObject()->className(), w->windowTitle());
          return QString();
      }},
     {"the focus ring round the thing with the focus, and only then", false,
-     [](Juego &j) {
+     [](Piloto &j) {
          const int k = j.cosaEnFoco();
          if (k >= int(j.partida().cosas().size()))
              return QStringLiteral("thing %1 focused of %2").arg(k).arg(j.partida().cosas().size());
-         if ((k >= 0) != !j.anillo->isHidden())
+         if ((k >= 0) != !j.anillo()->isHidden())
              return QStringLiteral("thing %1 focused, the ring %2")
                  .arg(k)
-                 .arg(!j.anillo->isHidden() ? "shown" : "hidden");
-         if (k >= 0 && j.focusWidget() != j.escena)
-             return QStringLiteral("thing %1 focused, the focus on %2").arg(k).arg(j.focusWidget()->objectName());
+                 .arg(!j.anillo()->isHidden() ? "shown" : "hidden");
+         if (k >= 0 && j.ventana()->focusWidget() != j.escena())
+             return QStringLiteral("thing %1 focused, the focus on %2")
+                 .arg(k)
+                 .arg(j.ventana()->focusWidget()->objectName());
          return QString();
      }},
     {"walks always end", true, caminando},
 };
 
 // The first broken promise, as "name: detail"; empty when all hold.
-QString roto(Juego &j, bool trasCalma) {
+QString roto(Piloto &j, bool trasCalma) {
     for (const Comprobacion &c : kComprobaciones) {
         if (c.trasCalma && !trasCalma)
             continue;
@@ -599,7 +606,7 @@ const nucleo::Orden *filaQueGana() {
 // The case nearly solved: one sentence from the end. The row that wins gets
 // the story flag it waits for and the items its sentence names; false when no
 // row wins.
-bool casiResuelto(Juego &j) {
+bool casiResuelto(Piloto &j) {
     const nucleo::Orden *fin = filaQueGana();
     if (!fin || fin->claves.empty())
         return false;

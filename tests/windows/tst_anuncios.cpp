@@ -36,7 +36,7 @@ QString quienDice(const nucleo::Mundo &m, const nucleo::Charla &c, int paso) {
 // Records every announcement the game raises, and what a player saw after
 // each click, as it should have been heard.
 struct Oyente {
-    explicit Oyente(Programa &p) : p_(p), j_(p.juego()), objetos_(j_.inventario->items()) {
+    explicit Oyente(Programa &p) : p_(p), j_(p.juego()), objetos_(j_.inventario()->items()) {
         j_.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
             oido.push_back({a.control->objectName(), a.texto});
         };
@@ -46,31 +46,31 @@ struct Oyente {
     // says it, in a conversation), an item given, a conversation's end, and
     // the end window.
     void mirar() {
-        if (j_.frase->caption() != frase_) {
-            frase_ = j_.frase->caption();
+        if (j_.frase()->caption() != frase_) {
+            frase_ = j_.frase()->caption();
             if (!frase_.isEmpty())
                 esperado.push_back({"frase", frase_});
         }
         if (pantalla(j_) != pantalla_) {
             pantalla_ = pantalla(j_);
-            const int cosas = accesible(j_.escena)->childCount();
+            const int cosas = accesible(j_.escena())->childCount();
             esperado.push_back({"escena", QStringLiteral("%1, %2 %3")
                                               .arg(QString::fromUtf8(j_.partida().mundo().pantalla(pantalla_)->lugar))
                                               .arg(cosas)
                                               .arg(cosas == 1 ? "cosa" : "cosas")});
         }
         const nucleo::Conversacion &charla = j_.partida().conversacion();
-        if (j_.mensajes->items() != mensajes_) {
-            mensajes_ = j_.mensajes->items();
+        if (j_.mensajes()->items() != mensajes_) {
+            mensajes_ = j_.mensajes()->items();
             const QString quien =
                 charla.enCurso() ? quienDice(j_.partida().mundo(), *charla.charla(), charla.paso()) : QString();
             if (!mensajes_.isEmpty())
                 esperado.push_back({"mensajes", quien + mensajes_.join('\n')});
         }
-        for (const QString &o : j_.inventario->items())
+        for (const QString &o : j_.inventario()->items())
             if (!objetos_.contains(o))
                 esperado.push_back({"inventario", "Ahora tienes: " + o});
-        objetos_ = j_.inventario->items();
+        objetos_ = j_.inventario()->items();
         if (std::exchange(enCharla_, charla.enCurso()) && !enCharla_)
             esperado.push_back({"mensajes", "Fin de la conversación"});
         if (p_.terminada && !fin_) {
@@ -82,7 +82,7 @@ struct Oyente {
 
 private:
     Programa &p_;
-    Juego &j_;
+    Piloto &j_;
     QString frase_;
     int pantalla_ = 0;
     QStringList mensajes_, objetos_;
@@ -101,11 +101,11 @@ private slots:
     void todaLaTrama() {
         const nucleo::Solucion solucion(contenido::mundo());
         Programa p;
-        Juego &j = p.juego();  // loaded: its opening message is on its way
+        Piloto &j = p.juego();  // loaded: its opening message is on its way
         Oyente oyente(p);
         p.menu().show();
         clic(p.menu().botonJugar);
-        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        QVERIFY(QTest::qWaitForWindowExposed(j.ventana()));
         procesar();
         oyente.mirar();
         QCOMPARE(oyente.oido, oyente.esperado);
@@ -143,7 +143,7 @@ private slots:
     // A reader that asks the controls after a command gets the sentence and the answer.
     void valoresTrasUnaOrden() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         Jugador yo(p, j);
         const nucleo::Pantalla *pantallaInicial = j.partida().mundo().pantalla(pantalla(j));
         QVERIFY(pantallaInicial && !pantallaInicial->cosas.empty());
@@ -151,12 +151,12 @@ private slots:
         yo.verbo("Mirar");
         yo.cosa(cosa);
         procesar();
-        QVERIFY(j.mensajes->count() > 0);
-        QAccessibleInterface *mensajes = accesible(j.mensajes);
-        QAccessibleInterface *frase = accesible(j.frase);
+        QVERIFY(j.mensajes()->count() > 0);
+        QAccessibleInterface *mensajes = accesible(j.mensajes());
+        QAccessibleInterface *frase = accesible(j.frase());
         QVERIFY(mensajes && frase);
         QCOMPARE(mensajes->text(QAccessible::Name), QString("Mensajes"));
-        QCOMPARE(mensajes->text(QAccessible::Description), j.mensajes->items().join('\n'));
+        QCOMPARE(mensajes->text(QAccessible::Description), j.mensajes()->items().join('\n'));
         QCOMPARE(frase->text(QAccessible::Name), QString("Frase"));
         QCOMPARE(frase->text(QAccessible::Description), "Mirar " + cosa);
 
@@ -164,21 +164,21 @@ private slots:
         yo.verbo("Usar");
         procesar();
         QCOMPARE(mensajes->text(QAccessible::Description), QString());
-        QCOMPARE(frase->text(QAccessible::Description), j.frase->caption());
+        QCOMPARE(frase->text(QAccessible::Description), j.frase()->caption());
     }
 
     // The same answer twice is heard twice, and its lines once, together.
     void unaVezPorRespuesta() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         procesar();
         Oyente oyente(p);
         for (int vez = 0; vez < 2; ++vez) {
             decir(j, "Mirar Placa");
             procesar();
         }
-        QVERIFY(j.mensajes->count() > 0);
-        const std::pair<QString, QString> respuesta{"mensajes", j.mensajes->items().join('\n')};
+        QVERIFY(j.mensajes()->count() > 0);
+        const std::pair<QString, QString> respuesta{"mensajes", j.mensajes()->items().join('\n')};
         QCOMPARE(oyente.oido, (Oido{{"frase", "Mirar Placa"}, respuesta, respuesta}));
     }
 
@@ -200,7 +200,7 @@ private slots:
         QFETCH(int, numero);
         QFETCH(bool, conMuerto);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.partida().situar(j.partida().situacion().en(numero));
         j.partida().mostrar(nucleo::Mando::Muerto, conMuerto);
         j.partida().verDetective(false);
@@ -210,7 +210,7 @@ private slots:
         if (conMuerto)
             nombres << QString::fromUtf8(j.partida().mundo().muerto.nombre);
 
-        QAccessibleInterface *escena = accesible(j.escena);
+        QAccessibleInterface *escena = accesible(j.escena());
         QVERIFY(escena);
         QCOMPARE(escena->text(QAccessible::Name), QString::fromUtf8(j.partida().mundo().pantalla(numero)->lugar));
         QCOMPARE(escena->childCount(), nombres.size());
@@ -248,13 +248,13 @@ private slots:
             clic(verbo(j, "Mirar"));
             acciones->doAction(QAccessibleActionInterface::pressAction());
             procesar();
-            QCOMPARE(j.frase->caption(), "Mirar " + cosa->text(QAccessible::Name));
-            QVERIFY(j.relojPaseo->enabled());  // he walks there
+            QCOMPARE(j.frase()->caption(), "Mirar " + cosa->text(QAccessible::Name));
+            QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());  // he walks there
             QCOMPARE(pantalla(j), numero);
         }
 
         // The thing with the keyboard focus says so.
-        j.inventario->setFocus();
+        j.inventario()->setFocus();
         tecla(Qt::Key_Tab);
         tecla(Qt::Key_Tab);
         QCOMPARE(j.cosaEnFoco(), 0);
@@ -267,7 +267,7 @@ private slots:
     // pressing them does what a click does.
     void botonesDeDibujo() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         procesar();
         auto pulsar = [](QWidget *w, std::function<void()> dentro = nullptr) {
             QAccessibleInterface *a = accesible(w);
@@ -280,37 +280,37 @@ private slots:
                 dentroDelModal(dentro);  // what the press opens comes after the call
             procesar();
         };
-        for (size_t i = 0; i < j.verbos.size(); ++i) {
-            pulsar(j.verbos[i]);
-            QCOMPARE(j.frase->caption(), QString::fromUtf8(j.partida().mundo().verbos[i].prefijo));
+        for (size_t i = 0; i < j.verbos().size(); ++i) {
+            pulsar(j.verbos()[i]);
+            QCOMPARE(j.frase()->caption(), QString::fromUtf8(j.partida().mundo().verbos[i].prefijo));
         }
-        pulsar(j.flechaIzquierda);
-        QVERIFY(j.relojFlechaIzquierda->enabled());
+        pulsar(j.flechaIzquierda());
+        QVERIFY(j.reloj(nucleo::Reloj::FlechaIzquierda).enabled());
         p.tiempo.avanzar(30000);
         QCOMPARE(pantalla(j), j.partida().mundo().pantalla(1)->atras.destino);
         j.partida().situar(j.partida().situacion().en(6));
         decir(j, "Hablar con D. Miguel");
-        QVERIFY(!accesible(j.verbos[0])
+        QVERIFY(!accesible(j.verbos()[0])
                      ->actionInterface()
                      ->actionNames()
                      .contains(QAccessibleActionInterface::pressAction()));  // hidden: nothing to press
-        pulsar(j.botonContinuar);
+        pulsar(j.botonContinuar());
         QCOMPARE(j.partida().conversacion().paso(), 2);
         bool menu = false;
         j.partida().terminarConversacion();
-        pulsar(j.botonMenu, [&] {
+        pulsar(j.botonMenu(), [&] {
             menu = p.menu().isVisible();
             p.menu().jugar();
         });
         QVERIFY(menu);
-        QCOMPARE(accesible(j.muerto)->role(), accesible(j.detective)->role());  // pictures, no buttons
-        QVERIFY(accesible(j.detective)->role() != QAccessible::Button);
+        QCOMPARE(accesible(j.muerto())->role(), accesible(j.detective())->role());  // pictures, no buttons
+        QVERIFY(accesible(j.detective())->role() != QAccessible::Button);
     }
 
     // The end window's text is said as it opens.
     void ventanaFinal() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         procesar();
         QList<std::pair<QWidget *, QString>> oido;
         j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido.push_back({a.control, a.texto}); };
@@ -339,7 +339,7 @@ private slots:
     void cajas() {
         QFETCH(bool, ayuda);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         QString titulo, texto, valor, hijo;
         QAccessible::Role rol = QAccessible::NoRole;
         dentroDelModal([&] {

@@ -13,10 +13,10 @@ namespace {
 constexpr float kAlto = 300;  // scene Y of the clicks: clear of the sprite
 
 // The detective standing at that Left, as a set-up puts him.
-void ponerLeft(Juego &j, float left) { j.partida().colocarDetective(left, j.partida().paseo().top()); }
+void ponerLeft(Piloto &j, float left) { j.partida().colocarDetective(left, j.partida().paseo().top()); }
 
-int destino(const Juego &j) { return j.partida().paseo().destino(); }
-bool zancadaDerecha(const Juego &j) { return j.partida().paseo().zancadaDerecha(); }
+int destino(const Piloto &j) { return j.partida().paseo().destino(); }
+bool zancadaDerecha(const Piloto &j) { return j.partida().paseo().zancadaDerecha(); }
 
 }  // namespace
 
@@ -49,28 +49,28 @@ private slots:
         QFETCH(int, tics);
         QFETCH(float, final);
         Programa p;
-        Juego &j = jugarCon(p, paso, visible);
-        QCOMPARE(j.detective->visible(), visible);
+        Piloto &j = jugarCon(p, paso, visible);
+        QCOMPARE(j.detective()->visible(), visible);
         ponerLeft(j, inicio);
         clicEnEscena(j, x, kAlto);
         QCOMPARE(destino(j), int(x));
-        QVERIFY(j.relojPaseo->enabled());
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
         const float signo = final > inicio ? 1 : -1;
         for (int k = 1; k < tics; ++k) {
             prueba::tics(p);
-            QCOMPARE(j.detective->left(), inicio + signo * float(k * paso));
-            QVERIFY(j.relojPaseo->enabled());
+            QCOMPARE(j.detective()->left(), inicio + signo * float(k * paso));
+            QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
         }
         prueba::tics(p);
-        QCOMPARE(j.detective->left(), final);
-        QVERIFY(!j.relojPaseo->enabled());
-        QVERIFY(!j.relojPasosDerecha->enabled());
-        QVERIFY(!j.relojPasosIzquierda->enabled());
+        QCOMPARE(j.detective()->left(), final);
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
         QTEST(fotograma(j), "parado");
         p.tiempo.avanzar(1000);
-        QCOMPARE(j.detective->left(), final);
+        QCOMPARE(j.detective()->left(), final);
         QTEST(fotograma(j), "parado");
-        QCOMPARE(j.detective->top(), 2100.f);
+        QCOMPARE(j.detective()->top(), 2100.f);
         QCOMPARE(pantalla(j), 1);
     }
 
@@ -92,20 +92,20 @@ private slots:
         QFETCH(bool, derecha);
         QFETCH(float, limite);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         irA(j, pantalla);
         const float inicio = derecha ? limite - 120 : limite + 120;
         ponerLeft(j, inicio);
         clicEnEscena(j, derecha ? 9060 : 15, kAlto);
         tics(p, 2);
-        QCOMPARE(j.detective->left(), derecha ? limite - 20 : limite + 20);
-        QVERIFY(j.relojPaseo->enabled());
+        QCOMPARE(j.detective()->left(), derecha ? limite - 20 : limite + 20);
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
         tics(p);
-        QCOMPARE(j.detective->left(), limite);
-        QVERIFY(!j.relojPaseo->enabled());
+        QCOMPARE(j.detective()->left(), limite);
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QCOMPARE(fotograma(j), derecha ? "Prota1" : "Prota3");
         tics(p, 10);
-        QCOMPARE(j.detective->left(), limite);
+        QCOMPARE(j.detective()->left(), limite);
         QCOMPARE(prueba::pantalla(j), pantalla);
     }
 
@@ -113,28 +113,28 @@ private slots:
     // pass to the other direction's timer.
     void vueltaAMedioCamino() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         clicEnEscena(j, 6000, kAlto);
         tics(p, 8);  // 128 ms: one right frame at 116
-        QCOMPARE(j.detective->left(), 3480.f);
-        QVERIFY(j.relojPasosDerecha->enabled());
+        QCOMPARE(j.detective()->left(), 3480.f);
+        QVERIFY(j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QVERIFY(zancadaDerecha(j));
         clicEnEscena(j, 1500, kAlto + 15);
         QCOMPARE(destino(j), 1500);
-        QVERIFY(j.relojPaseo->enabled());
-        QVERIFY(!j.relojPasosDerecha->enabled());
-        QVERIFY(!j.relojPasosIzquierda->enabled());
-        QCOMPARE(j.detective->left(), 3480.f);
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
+        QCOMPARE(j.detective()->left(), 3480.f);
         tics(p);
-        QCOMPARE(j.detective->left(), 3430.f);
-        QVERIFY(j.relojPasosIzquierda->enabled());
-        QVERIFY(!j.relojPasosDerecha->enabled());
+        QCOMPARE(j.detective()->left(), 3430.f);
+        QVERIFY(j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QCOMPARE(fotograma(j), "Prota1");  // no left frame yet
         p.tiempo.avanzar(100);
         QCOMPARE(fotograma(j), "Prota3");
         p.tiempo.avanzar(100);
         QCOMPARE(fotograma(j), "Prota4");
-        QVERIFY(!j.relojPasosDerecha->enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QVERIFY(zancadaDerecha(j));  // kept for the next walk right
     }
 
@@ -142,10 +142,10 @@ private slots:
     // that shows none, and the next walk goes on with the alternation.
     void fotogramas() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         clicEnEscena(j, 3270, kAlto);  // 4 steps: 64 ms
         tics(p, 4);
-        QVERIFY(!j.relojPaseo->enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QVERIFY(!zancadaDerecha(j));
         QCOMPARE(fotograma(j), "Prota1");
 
@@ -153,7 +153,8 @@ private slots:
         const qint64 primerPaso = p.tiempo.ahora() + kTic;
         p.tiempo.avanzar(kTic + 99);
         QVERIFY(!zancadaDerecha(j));
-        j.detective->setPicture(j.fotograma(nucleo::Fotograma::ZancadaIzquierda));  // marks that no frame has come yet
+        j.detective()->setPicture(
+            j.fotograma(nucleo::Fotograma::ZancadaIzquierda));  // marks that no frame has come yet
         p.tiempo.avanzar(1);
         QCOMPARE(p.tiempo.ahora(), primerPaso + 100);
         const char *esperados[] = {"Prota1", "Prota2", "Prota1", "Prota2", "Prota1"};
@@ -167,9 +168,9 @@ private slots:
         // Stopped after an odd number of frames, with no frame in between:
         // the next walk starts with the stride.
         QVERIFY(zancadaDerecha(j));
-        clicEnEscena(j, 15 * std::ceil((j.detective->left() + 1) / 15), kAlto);  // one step
+        clicEnEscena(j, 15 * std::ceil((j.detective()->left() + 1) / 15), kAlto);  // one step
         tics(p);
-        QVERIFY(!j.relojPaseo->enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QCOMPARE(fotograma(j), "Prota1");
         QVERIFY(zancadaDerecha(j));
         clicEnEscena(j, 9060, kAlto);
@@ -183,27 +184,27 @@ private slots:
     // The walk goes on behind the menu; a new step applies from the next tick.
     void pasoCambiadoEnElMenu() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         clicEnEscena(j, 9060, kAlto);
         tics(p, 2);
-        QCOMPARE(j.detective->left(), 3180.f);
+        QCOMPARE(j.detective()->left(), 3180.f);
         float detras = 0, conNuevoPaso = 0;
         dentroDelModal([&] {
             Primero &m = p.menu();
             tics(p);
-            detras = j.detective->left();
+            detras = j.detective()->left();
             clic(m.botonMas);
             tics(p);
-            conNuevoPaso = j.detective->left();
+            conNuevoPaso = j.detective()->left();
             clic(m.botonJugar);
         });
-        clic(j.botonMenu);
+        clic(j.botonMenu());
         QVERIFY(!p.menu().isVisible());
         QCOMPARE(detras, 3230.f);
         QCOMPARE(conNuevoPaso, 3285.f);
-        QCOMPARE(j.detective->left(), 3285.f);
+        QCOMPARE(j.detective()->left(), 3285.f);
         tics(p);
-        QCOMPARE(j.detective->left(), 3340.f);
+        QCOMPARE(j.detective()->left(), 3340.f);
     }
 
     // A click on the corpse stops a running arrow walk, as a click in the
@@ -216,26 +217,26 @@ private slots:
     void muertoConFlechaEnMarcha() {
         QFETCH(bool, visible);
         Programa p;
-        Juego &j = jugarCon(p, 50, visible);
+        Piloto &j = jugarCon(p, 50, visible);
         irA(j, 3);
         j.partida().mostrar(nucleo::Mando::Muerto, true);
-        clic(j.flechaIzquierda);
+        clic(j.flechaIzquierda());
         tics(p);
-        QCOMPARE(j.detective->left(), 3030.f);
-        QCOMPARE(j.cargando->visible(), !visible);
-        clic(j.muerto);
+        QCOMPARE(j.detective()->left(), 3030.f);
+        QCOMPARE(j.cargando()->visible(), !visible);
+        clic(j.muerto());
         QCOMPARE(destino(j), 6020);
-        QVERIFY(j.relojPaseo->enabled());
-        QVERIFY(!j.relojFlechaIzquierda->enabled());
-        QVERIFY(!j.relojFlechaDerecha->enabled());
-        QVERIFY(!j.cargando->visible());
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FlechaIzquierda).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FlechaDerecha).enabled());
+        QVERIFY(!j.cargando()->visible());
         tics(p);
-        QCOMPARE(j.detective->left(), 3080.f);
+        QCOMPARE(j.detective()->left(), 3080.f);
         tics(p, 20);
-        QCOMPARE(j.detective->left(), 3500.f);
-        QVERIFY(!j.relojPaseo->enabled());
-        QVERIFY(!j.relojPasosDerecha->enabled());
-        QVERIFY(!j.relojPasosIzquierda->enabled());
+        QCOMPARE(j.detective()->left(), 3500.f);
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
         QCOMPARE(fotograma(j), "Prota1");
         QCOMPARE(pantalla(j), 3);
     }
@@ -243,15 +244,15 @@ private slots:
     // In the bar the corpse's 6020 lies past the bound: he stops at 3500.
     void muertoEnElBar() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         irA(j, 3);
         j.partida().mostrar(nucleo::Mando::Muerto, true);
-        clic(j.muerto);
+        clic(j.muerto());
         tics(p, 8);
-        QCOMPARE(j.detective->left(), 3480.f);
+        QCOMPARE(j.detective()->left(), 3480.f);
         tics(p);
-        QCOMPARE(j.detective->left(), 3500.f);
-        QVERIFY(!j.relojPaseo->enabled());
+        QCOMPARE(j.detective()->left(), 3500.f);
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QCOMPARE(fotograma(j), "Prota1");
     }
 };

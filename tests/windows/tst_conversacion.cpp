@@ -60,7 +60,7 @@ QStringList regalos(const nucleo::Charla &c) {
 }
 
 // The story flags set so far.
-QStringList marcas(const Juego &j) {
+QStringList marcas(const Piloto &j) {
     QStringList r(j.partida().estado().marcas.begin(), j.partida().estado().marcas.end());
     r.sort();
     return r;
@@ -77,17 +77,17 @@ bool entera(const QStringList &lineas) {
 QColor colorDe(Habla quien) { return quien == Habla::Detective ? kBlanco : kRojo; }
 
 // The game on screen n, holding those items.
-Juego &enPantalla(Programa &p, int n, const QStringList &tiene = {}) {
-    Juego &j = p.jugar();
+Piloto &enPantalla(Programa &p, int n, const QStringList &tiene = {}) {
+    Piloto &j = p.jugar();
     j.partida().situar(j.partida().situacion().en(n));
     for (const QString &o : tiene)
         j.partida().darObjeto(o);
     return j;
 }
 
-QList<QWidget *> controlesDeJuego(Juego &j) {
-    QList<QWidget *> r(j.verbos.begin(), j.verbos.end());
-    r << j.botonMenu;
+QList<QWidget *> controlesDeJuego(Piloto &j) {
+    QList<QWidget *> r(j.verbos().begin(), j.verbos().end());
+    r << j.botonMenu();
     return r;
 }
 
@@ -116,8 +116,8 @@ private slots:
         QVERIFY2(inicio.pantalla, "no command row starts it");
         QVERIFY(!c->pasos.empty());
         Programa p;
-        Juego &j = enPantalla(p, inicio.pantalla, inicio.tiene);
-        const QStringList antes = j.inventario->items();
+        Piloto &j = enPantalla(p, inicio.pantalla, inicio.tiene);
+        const QStringList antes = j.inventario()->items();
         QStringList tenidos = antes;
 
         decir(j, frase);  // the first step comes with the command itself
@@ -125,38 +125,38 @@ private slots:
             const nucleo::Paso &paso = c->pasos[i];
             const QByteArray donde = QByteArray("step ") + QByteArray::number(qulonglong(i + 1));
             if (i > 0)
-                clic(j.botonContinuar);
+                clic(j.botonContinuar());
             procesar();
             QCOMPARE(j.partida().conversacion().paso(), int(i + 1));
-            QCOMPARE(j.mensajes->items(), texto(paso.lineas));
-            QVERIFY2(entera(j.mensajes->items()), donde);
-            QVERIFY2(!j.mensajes->verticalScrollBar()->isVisible(), donde);
-            QCOMPARE(j.mensajes->foreColor(), colorDe(paso.quien));
+            QCOMPARE(j.mensajes()->items(), texto(paso.lineas));
+            QVERIFY2(entera(j.mensajes()->items()), donde);
+            QVERIFY2(!j.mensajes()->verticalScrollBar()->isVisible(), donde);
+            QCOMPARE(j.mensajes()->foreColor(), colorDe(paso.quien));
             QVERIFY2(paso.quien == (i % 2 == 0 ? Habla::Detective : Habla::Otro), donde);
             for (QWidget *w : controlesDeJuego(j))
                 QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
             QCOMPARE(flechasFueraDeSitio(j), QString());
-            QVERIFY(j.botonContinuar->visible());
-            QCOMPARE(j.frase->caption(), frase);
+            QVERIFY(j.botonContinuar()->visible());
+            QCOMPARE(j.frase()->caption(), frase);
             if (paso.objeto)
                 tenidos << QString::fromUtf8(paso.objeto);
-            QCOMPARE(j.inventario->items(), tenidos);
+            QCOMPARE(j.inventario()->items(), tenidos);
             if (i + 1 < c->pasos.size())
-                QCOMPARE(j.inventario->items(), antes);
+                QCOMPARE(j.inventario()->items(), antes);
         }
         QCOMPARE(tenidos, antes + regalos(*c));
 
-        clic(j.botonContinuar);  // the last step: nothing said, everything back
-        QCOMPARE(j.mensajes->count(), 0);
-        QCOMPARE(j.mensajes->foreColor(), kBlanco);
+        clic(j.botonContinuar());  // the last step: nothing said, everything back
+        QCOMPARE(j.mensajes()->count(), 0);
+        QCOMPARE(j.mensajes()->foreColor(), kBlanco);
         QCOMPARE(j.partida().conversacion().paso(), 1);
         for (QWidget *w : controlesDeJuego(j))
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
         QCOMPARE(flechasFueraDeSitio(j), QString());  // no arrow that leads nowhere comes back
-        QVERIFY(!j.botonContinuar->visible());
-        QCOMPARE(j.frase->caption(), frase);
+        QVERIFY(!j.botonContinuar()->visible());
+        QCOMPARE(j.frase()->caption(), frase);
         QCOMPARE(marcas(j), c->marca ? QStringList{QString::fromUtf8(c->marca)} : QStringList{});
-        QCOMPARE(j.inventario->items(), antes + regalos(*c));
+        QCOMPARE(j.inventario()->items(), antes + regalos(*c));
         QCOMPARE(prueba::pantalla(j), inicio.pantalla);
     }
 
@@ -181,17 +181,17 @@ private slots:
         const nucleo::Charla *c = &mundo().charlas[size_t(charla)];
         const Arranque inicio = arranque(*c);
         Programa p;
-        Juego &j = enPantalla(p, inicio.pantalla, inicio.tiene);
+        Piloto &j = enPantalla(p, inicio.pantalla, inicio.tiene);
         for (int vez = 0; vez < 2; ++vez) {
             nucleo::Situacion sinMarcas = j.partida().situacion();
             sinMarcas.marcas.clear();
             j.partida().situar(sinMarcas);
             decir(j, QString::fromUtf8(c->clave));
-            QCOMPARE(j.mensajes->items(), texto(c->pasos.front().lineas));
+            QCOMPARE(j.mensajes()->items(), texto(c->pasos.front().lineas));
             QCOMPARE(j.partida().conversacion().paso(), 1);
             for (size_t paso = 0; paso < c->pasos.size(); ++paso)
-                clic(j.botonContinuar);
-            QVERIFY(!j.botonContinuar->visible());
+                clic(j.botonContinuar());
+            QVERIFY(!j.botonContinuar()->visible());
             QCOMPARE(flechasFueraDeSitio(j), QString());
             QCOMPARE(marcas(j), c->marca ? QStringList{QString::fromUtf8(c->marca)} : QStringList{});
         }
@@ -203,20 +203,20 @@ private slots:
         const nucleo::Charla *c = charla("Hablar con Negro");
         QVERIFY(c && c->pasos.size() >= 3);
         Programa p;
-        Juego &j = enPantalla(p, 4, {});
+        Piloto &j = enPantalla(p, 4, {});
         decir(j, "Hablar con Negro");
-        clic(j.botonContinuar);
+        clic(j.botonContinuar());
         clicEnEscena(j, 6195, 1492);  // on the suspect himself
-        QVERIFY(j.relojPaseo->enabled());
-        const QRect placa = j.inventario->visualItemRect(j.inventario->item(0));
-        clic(&j, j.inventario->viewport()->mapTo(&j, placa.center()));
-        QCOMPARE(j.inventario->listIndex(), 0);
-        QCOMPARE(j.frase->caption(), QString("Hablar con Negro"));
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
+        const QRect placa = j.inventario()->visualItemRect(j.inventario()->item(0));
+        clic(j.ventana(), j.inventario()->viewport()->mapTo(j.ventana(), placa.center()));
+        QCOMPARE(j.inventario()->listIndex(), 0);
+        QCOMPARE(j.frase()->caption(), QString("Hablar con Negro"));
         QCOMPARE(j.partida().conversacion().paso(), 2);
-        clic(j.botonContinuar);
+        clic(j.botonContinuar());
         QCOMPARE(j.partida().conversacion().paso(), 3);
-        QCOMPARE(j.mensajes->items(), texto(c->pasos[2].lineas));
-        QCOMPARE(j.mensajes->foreColor(), colorDe(c->pasos[2].quien));
+        QCOMPARE(j.mensajes()->items(), texto(c->pasos[2].lineas));
+        QCOMPARE(j.mensajes()->foreColor(), colorDe(c->pasos[2].quien));
     }
 };
 

@@ -6,7 +6,6 @@
 #include "assets/almacen.h"
 #include "assets/disenos.h"
 #include "content/contenido.h"
-#include "windows/arranque.h"
 
 #include <QColorSpace>
 #include <QIcon>
@@ -141,20 +140,20 @@ private slots:
     // its 2x art, the detective and the verbs pixel for pixel.
     void ventanaDeJuego() {
         Programa p;
-        Juego &j = p.jugar();
-        QCOMPARE(j.devicePixelRatioF(), 2.0);
-        QCOMPARE(j.size(), QSize(697, 500));
-        QCOMPARE(j.grab().size(), QSize(1394, 1000));
-        QCOMPARE(j.escena->geometry(), QRect(8, 8, 605, 277));
-        QCOMPARE(j.detective->size(), QSize(60, 130));
-        QCOMPARE(j.detective->width(), 900.0f);
-        QCOMPARE(j.detective->height(), 1950.0f);
+        Piloto &j = p.jugar();
+        QCOMPARE(j.ventana()->devicePixelRatioF(), 2.0);
+        QCOMPARE(j.ventana()->size(), QSize(697, 500));
+        QCOMPARE(j.ventana()->grab().size(), QSize(1394, 1000));
+        QCOMPARE(j.escena()->geometry(), QRect(8, 8, 605, 277));
+        QCOMPARE(j.detective()->size(), QSize(60, 130));
+        QCOMPARE(j.detective()->width(), 900.0f);
+        QCOMPARE(j.detective()->height(), 1950.0f);
 
-        QCOMPARE(comoImagen(j.escena->grab()),
+        QCOMPARE(comoImagen(j.escena()->grab()),
                  comoImagen(j.fondo(1).scaled(QSize(1210, 554), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-        QCOMPARE(comoImagen(j.detective->grab()), doble("prota1"));
-        for (size_t i = 0; i < j.verbos.size(); ++i)
-            QCOMPARE(comoImagen(j.verbos[i]->grab()), dobleEn(j.verbos[i], j.partida().mundo().verbos[i].apagado));
+        QCOMPARE(comoImagen(j.detective()->grab()), doble("prota1"));
+        for (size_t i = 0; i < j.verbos().size(); ++i)
+            QCOMPARE(comoImagen(j.verbos()[i]->grab()), dobleEn(j.verbos()[i], j.partida().mundo().verbos[i].apagado));
     }
 
     // The menu's picture buttons show their 2x pictures at the 1x size, and
@@ -188,16 +187,16 @@ private slots:
         QFETCH(int, pantalla);
         QFETCH(int, cosa);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
         const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Mirar"));
         apuntar(j, x, y);
-        QCOMPARE(j.nombreCosa->caption(), nombre);
+        QCOMPARE(j.nombreCosa()->caption(), nombre);
         clicEnEscena(j, x, y);
-        QCOMPARE(j.frase->caption(), "Mirar " + nombre);
+        QCOMPARE(j.frase()->caption(), "Mirar " + nombre);
     }
 
     // A click anywhere on a verb, to its last pixel, lights it alone in its 2x look.
@@ -210,10 +209,10 @@ private slots:
     void verbos() {
         QFETCH(int, fila);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         const nucleo::Verbo &v = j.partida().mundo().verbos[size_t(fila)];
-        tk::Imagen *boton = j.verbos[size_t(fila)];
-        clic(&j, boton->mapTo(&j, boton->rect().bottomRight()));
+        tk::Imagen *boton = j.verbos()[size_t(fila)];
+        clic(j.ventana(), boton->mapTo(j.ventana(), boton->rect().bottomRight()));
         QCOMPARE(verbosEncendidos(j), QStringList{QString::fromUtf8(v.nombre)});
         QCOMPARE(boton->picture().devicePixelRatio(), 2.0);
         QCOMPARE(comoImagen(boton->grab()), dobleEn(boton, v.encendido));
@@ -224,7 +223,7 @@ private slots:
 int main(int argc, char **argv) {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
-    prepararPrograma();  // fonts, as the game's main()
+    prueba::prepararComoElJuego();
     PantallaDoble t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -65,7 +65,7 @@ private slots:
     void salidas() {
         QFETCH(int, como);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         bool modal = false;
         dentroDelModal([&] {
             YasTa &f = p.app->yasta();
@@ -80,7 +80,7 @@ private slots:
         tk::mostrarModal(&p.app->yasta());
         QVERIFY(modal);
         QVERIFY(p.terminada);
-        QVERIFY(!j.isVisible());
+        QVERIFY(!j.ventana()->isVisible());
         QVERIFY(!p.app->yasta().isVisible());
         QVERIFY(!p.menu().isVisible());
     }

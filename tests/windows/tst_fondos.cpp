@@ -26,17 +26,17 @@ void conCadaLimite(const QString &caso, const std::function<void(QTestData &)> &
 }
 
 // What is kept: the screen on show first, never more than the bound.
-void comprobarGuardados(Juego &j) {
+void comprobarGuardados(Piloto &j) {
     const QStringList &g = j.fondos().guardados();
     QVERIFY2(!g.isEmpty() && g.front() == fondoDe(pantalla(j)), qPrintable(g.join(", ")));
     QVERIFY2(g.size() <= j.fondos().limite(), qPrintable(g.join(", ")));
 }
 
 // The scene painted with screen n's background, the very picture kept for it.
-void comprobarEscena(Juego &j, int n) {
+void comprobarEscena(Piloto &j, int n) {
     QCOMPARE(pantalla(j), n);
     QCOMPARE(fondoEquivocado(j, n, true), QString());
-    QCOMPARE(j.escena->picture().cacheKey(), j.fondo(n).cacheKey());
+    QCOMPARE(j.escena()->picture().cacheKey(), j.fondo(n).cacheKey());
     comprobarGuardados(j);
 }
 
@@ -63,7 +63,7 @@ const nucleo::Cosa *cosa(int n, const QString &nombre) {
 
 // On screen n with what a sentence asks for: its flag set, and every name it
 // gives that is no thing of the screen held as an item.
-void listoPara(Juego &j, int n, const QString &frase, const QString &marca) {
+void listoPara(Piloto &j, int n, const QString &frase, const QString &marca) {
     if (!marca.isEmpty())
         marcar(j, marca);
     for (const QString &nombre : partir(frase).second)
@@ -74,7 +74,7 @@ void listoPara(Juego &j, int n, const QString &frase, const QString &marca) {
 
 // A sentence clicked as the player builds it: its verb, then each thing of
 // the screen or item it names.
-void clicEnFrase(Jugador &yo, Juego &j, const QString &frase) {
+void clicEnFrase(Jugador &yo, Piloto &j, const QString &frase) {
     const auto [verbo, nombres] = partir(frase);
     QVERIFY2(!verbo.isEmpty(), qPrintable(frase));
     yo.verbo(verbo);
@@ -106,8 +106,8 @@ private slots:
         almacen.esperar();
         const int antes = almacen.decodificadosAqui();  // the icon and the menu's own, made before it painted
         clic(p.menu().botonJugar);
-        Juego &j = p.juego();
-        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        Piloto &j = p.juego();
+        QVERIFY(QTest::qWaitForWindowExposed(j.ventana()));
         procesar();
         comprobarEscena(j, inicio);
         QCOMPARE(almacen.decodificadosAqui(), antes);
@@ -145,7 +145,7 @@ private slots:
         QFETCH(QString, marca);
         QFETCH(int, hacia);
         Programa p;
-        Juego &j = jugarCon(p, 150);
+        Piloto &j = jugarCon(p, 150);
         j.fondos().limitar(limite);
         listoPara(j, desde, ruta, marca);
         j.partida().mostrar(nucleo::Mando::FlechaDerecha, true);
@@ -190,23 +190,23 @@ private slots:
         QFETCH(QString, frase);
         QFETCH(QString, marca);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.fondos().limitar(limite);
         listoPara(j, pantalla, frase, marca);
-        const qint64 fondo = j.escena->picture().cacheKey();
+        const qint64 fondo = j.escena()->picture().cacheKey();
         Jugador yo(p, j);
         yo.trasCadaPaso = [&] {
-            QCOMPARE(j.escena->picture().cacheKey(), fondo);
+            QCOMPARE(j.escena()->picture().cacheKey(), fondo);
             comprobarEscena(j, pantalla);
         };
         clicEnFrase(yo, j, frase);
-        QVERIFY(j.botonContinuar->visible());
+        QVERIFY(j.botonContinuar()->visible());
         yo.charla();
-        QVERIFY(!j.botonContinuar->visible());
+        QVERIFY(!j.botonContinuar()->visible());
         dentroDelModal([&] { clic(p.menu().botonJugar); });
-        clic(j.botonMenu);
+        clic(j.botonMenu());
         procesar();
-        QCOMPARE(j.escena->picture().cacheKey(), fondo);
+        QCOMPARE(j.escena()->picture().cacheKey(), fondo);
         comprobarEscena(j, pantalla);
     }
 
@@ -214,7 +214,7 @@ private slots:
     // with its own background, and the bound lowered and raised on the way.
     void cadaPantalla() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         for (int n = 1; n <= int(mundo().pantallas.size()); ++n) {
             j.fondos().limitar(n % 2 ? 1 : dibujos::Almacen::kLimite);
             comprobarGuardados(j);

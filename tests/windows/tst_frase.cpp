@@ -31,7 +31,7 @@ bool esNegativa(const QStringList &lineas) {
     return false;
 }
 
-int faltan(const Juego &j) { return j.partida().frase().faltan(); }
+int faltan(const Piloto &j) { return j.partida().frase().faltan(); }
 
 // A mouse gesture on a control.
 enum Gesto { Doble, ConCtrl, EnBlanco };
@@ -79,52 +79,52 @@ private slots:
         QFETCH(QString, prefijo);
         QFETCH(int, faltan);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         QCOMPARE(verbosEncendidos(j), QStringList{});
         for (int vez = 0; vez < 2; ++vez) {
-            j.mensajes->addItem("línea anterior");
+            j.mensajes()->addItem("línea anterior");
             clic(prueba::verbo(j, verbo));
-            QCOMPARE(j.frase->caption(), prefijo);
+            QCOMPARE(j.frase()->caption(), prefijo);
             QCOMPARE(::faltan(j), faltan);
-            QCOMPARE(j.mensajes->count(), 0);
+            QCOMPARE(j.mensajes()->count(), 0);
             QCOMPARE(verbosEncendidos(j), QStringList{verbo});
         }
-        QCOMPARE(j.mensajes->foreColor(), QColor(255, 255, 255));
-        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
+        QCOMPARE(j.mensajes()->foreColor(), QColor(255, 255, 255));
+        QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
     }
 
     // A second verb throws the unfinished sentence away.
     void otroVerboDescartaLaFrase() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.partida().darObjeto("Papel");
         clic(verbo(j, "Usar"));
         clicEnObjeto(j, "Papel");
-        QCOMPARE(j.frase->caption(), QString("Usar Papel con "));
+        QCOMPARE(j.frase()->caption(), QString("Usar Papel con "));
         clic(verbo(j, "Hablar"));
         clic(verbo(j, "Mirar"));
         QCOMPARE(verbosEncendidos(j), QStringList{"Mirar"});
-        QCOMPARE(j.frase->caption(), QString("Mirar "));
+        QCOMPARE(j.frase()->caption(), QString("Mirar "));
         QCOMPARE(faltan(j), 1);
         clicEnObjeto(j, "Placa");
-        QCOMPARE(j.frase->caption(), QString("Mirar Placa"));
-        QCOMPARE(j.mensajes->items(), lineasGlobales("MIRAR PLACA"));
+        QCOMPARE(j.frase()->caption(), QString("Mirar Placa"));
+        QCOMPARE(j.mensajes()->items(), lineasGlobales("MIRAR PLACA"));
     }
 
     // An arrow puts the verb out but keeps the sentence: the next thing named,
     // on another screen, still completes it.
     void flechasGuardanLaFrase() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         clic(verbo(j, "Mirar"));
         Jugador yo(p, j);
         yo.derecha(4);
         QCOMPARE(verbosEncendidos(j), QStringList{});
-        QCOMPARE(j.frase->caption(), QString("Mirar "));
+        QCOMPARE(j.frase()->caption(), QString("Mirar "));
         QCOMPARE(faltan(j), 1);
         yo.derecha(5);
         clicEnEscena(j, 8160, 825);
-        QCOMPARE(j.frase->caption(), QString("Mirar Cartel"));
+        QCOMPARE(j.frase()->caption(), QString("Mirar Cartel"));
         QCOMPARE(faltan(j), 0);
     }
 
@@ -132,26 +132,26 @@ private slots:
     // run, it changes nothing but the verb's look.
     void objetoPorRaton() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         clicEnObjeto(j, "Placa");
-        QCOMPARE(j.frase->caption(), QString());
+        QCOMPARE(j.frase()->caption(), QString());
         QCOMPARE(faltan(j), 0);
-        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
 
         clic(verbo(j, "Mirar"));
         clicEnObjeto(j, "Placa");
-        QCOMPARE(j.frase->caption(), QString("Mirar Placa"));
+        QCOMPARE(j.frase()->caption(), QString("Mirar Placa"));
         QCOMPARE(faltan(j), 0);
         QCOMPARE(verbosEncendidos(j), QStringList{});
-        QCOMPARE(j.mensajes->items(), lineasGlobales("MIRAR PLACA"));
+        QCOMPARE(j.mensajes()->items(), lineasGlobales("MIRAR PLACA"));
         // The inventory leaves the label at its design place.
-        QCOMPARE(j.nombreCosa->caption(), QString());
-        QCOMPARE(j.nombreCosa->left(), 120.f);
-        QCOMPARE(j.nombreCosa->top(), 5880.f);
+        QCOMPARE(j.nombreCosa()->caption(), QString());
+        QCOMPARE(j.nombreCosa()->left(), 120.f);
+        QCOMPARE(j.nombreCosa()->top(), 5880.f);
 
         clicEnObjeto(j, "Placa");
-        QCOMPARE(j.frase->caption(), QString("Mirar Placa"));
-        QCOMPARE(j.mensajes->items(), lineasGlobales("MIRAR PLACA"));
+        QCOMPARE(j.frase()->caption(), QString("Mirar Placa"));
+        QCOMPARE(j.mensajes()->items(), lineasGlobales("MIRAR PLACA"));
     }
 
     // One gesture, one click: a double click on any control runs its click
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, gesto);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 1, true);
         j.partida().mostrar(nucleo::Mando::Continuar, control == "botonContinuar");  // over the arrows
         QTimer cierraMenu;  // the menu button opens the menu modally
@@ -187,20 +187,20 @@ private slots:
         auto *c = j.findChild<QWidget *>(control);
         QVERIFY(c);
         int clics = 0, pulsaciones = 0;
-        QPoint punto = c->mapTo(&j, c->rect().center());
-        if (c == j.inventario) {
-            const QRect fila = j.inventario->visualItemRect(j.inventario->item(0));
-            punto = j.inventario->viewport()->mapTo(&j, fila.center());
-            j.inventario->onClick = [&clics, antes = j.inventario->onClick] {
+        QPoint punto = c->mapTo(j.ventana(), c->rect().center());
+        if (c == j.inventario()) {
+            const QRect fila = j.inventario()->visualItemRect(j.inventario()->item(0));
+            punto = j.inventario()->viewport()->mapTo(j.ventana(), fila.center());
+            j.inventario()->onClick = [&clics, antes = j.inventario()->onClick] {
                 ++clics;
                 antes();
             };
         } else {
             auto *imagen = dynamic_cast<tk::Imagen *>(c);
             QVERIFY(imagen);
-            if (c == j.escena) {
+            if (c == j.escena()) {
                 const nucleo::Caja &caja = cosaQueEspera().caja;
-                punto = j.escena->mapTo(&j, pixeles((caja.x1 + caja.x2) / 2, (caja.y1 + caja.y2) / 2));
+                punto = j.escena()->mapTo(j.ventana(), pixeles((caja.x1 + caja.x2) / 2, (caja.y1 + caja.y2) / 2));
             }
             imagen->onClick = [&clics, antes = imagen->onClick] {
                 ++clics;
@@ -213,44 +213,44 @@ private slots:
                     antes(x, y);
             };
         }
-        QCOMPARE(j.childAt(punto), c == j.inventario ? j.inventario->viewport() : c);
+        QCOMPARE(j.ventana()->childAt(punto), c == j.inventario() ? j.inventario()->viewport() : c);
 
         switch (Gesto(gesto)) {
-        case Doble: QTest::mouseDClick(j.windowHandle(), Qt::LeftButton, {}, punto); break;
-        case ConCtrl: QTest::mouseClick(j.windowHandle(), Qt::LeftButton, Qt::ControlModifier, punto); break;
+        case Doble: QTest::mouseDClick(j.ventana()->windowHandle(), Qt::LeftButton, {}, punto); break;
+        case ConCtrl: QTest::mouseClick(j.ventana()->windowHandle(), Qt::LeftButton, Qt::ControlModifier, punto); break;
         case EnBlanco: {
-            QWidget *v = j.inventario->viewport();
+            QWidget *v = j.inventario()->viewport();
             const QPoint vacio(v->width() / 2, v->height() - 3);
-            QVERIFY(!j.inventario->indexAt(vacio).isValid());
-            punto = v->mapTo(&j, vacio);
-            clic(&j, punto);
+            QVERIFY(!j.inventario()->indexAt(vacio).isValid());
+            punto = v->mapTo(j.ventana(), vacio);
+            clic(j.ventana(), punto);
             break;
         }
         }
-        QTEST(j.frase->caption(), "frase");
+        QTEST(j.frase()->caption(), "frase");
         QCOMPARE(clics, gesto == EnBlanco ? 0 : 1);
-        QCOMPARE(pulsaciones, c == j.inventario ? 0 : 1);
-        QCOMPARE(j.inventario->listIndex(), 0);
+        QCOMPARE(pulsaciones, c == j.inventario() ? 0 : 1);
+        QCOMPARE(j.inventario()->listIndex(), 0);
     }
 
     // Moving the selection with the keyboard names the newly selected item.
     void objetoPorTeclado() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.partida().darObjeto("Papel");
         j.partida().darObjeto("Pistola");
-        QCOMPARE(j.inventario->listIndex(), 0);
+        QCOMPARE(j.inventario()->listIndex(), 0);
         clic(verbo(j, "Usar"));
-        QTest::keyClick(j.inventario, Qt::Key_Down);
-        QCOMPARE(j.frase->caption(), QString("Usar Papel con "));
+        QTest::keyClick(j.inventario(), Qt::Key_Down);
+        QCOMPARE(j.frase()->caption(), QString("Usar Papel con "));
         QCOMPARE(faltan(j), 1);
         QCOMPARE(verbosEncendidos(j), QStringList{});
-        QTest::keyClick(j.inventario, Qt::Key_Down);
-        QCOMPARE(j.frase->caption(), QString("Usar Papel con Pistola"));
+        QTest::keyClick(j.inventario(), Qt::Key_Down);
+        QCOMPARE(j.frase()->caption(), QString("Usar Papel con Pistola"));
         QCOMPARE(faltan(j), 0);
-        QVERIFY(esNegativa(j.mensajes->items()));
-        QTest::keyClick(j.inventario, Qt::Key_Up);
-        QCOMPARE(j.frase->caption(), QString("Usar Papel con Pistola"));
+        QVERIFY(esNegativa(j.mensajes()->items()));
+        QTest::keyClick(j.inventario(), Qt::Key_Up);
+        QCOMPARE(j.frase()->caption(), QString("Usar Papel con Pistola"));
     }
 
     // Usar: a thing that completes by itself runs a one-thing command; any
@@ -281,7 +281,7 @@ private slots:
         QFETCH(int, pantalla);
         QFETCH(QStringList, pasos);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, pantalla, pantalla == 3);
         j.partida().darObjeto("Papel");
         j.partida().darObjeto("Pistola");
@@ -293,9 +293,9 @@ private slots:
             else if (partes[0] == "objeto")
                 clicEnObjeto(j, partes[1]);
             else
-                clic(j.muerto);
+                clic(j.muerto());
         }
-        QTEST(j.frase->caption(), "frase");
+        QTEST(j.frase()->caption(), "frase");
         QTEST(faltan(j), "faltan");
         QTEST(verbosEncendidos(j), "encendidos");
     }
@@ -304,44 +304,44 @@ private slots:
     // its case, and taking one that is not there does nothing.
     void anadirYQuitar() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.partida().darObjeto("Papel");
-        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel"}));
-        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel"}));
+        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         j.partida().darObjeto("PAPEL");
-        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel"}));
-        QCOMPARE(j.mensajes->items(), QStringList{"Mejor no."});
+        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel"}));
+        QCOMPARE(j.mensajes()->items(), QStringList{"Mejor no."});
 
         // This one takes "Super Calienta Burras" and gives "Hiper Calienta Burras".
         j.partida().darObjeto("super calienta burras");
         decir(j, "Usar Super Calienta Burras con Sangre de Jim");
-        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel", "Hiper Calienta Burras"}));
-        QCOMPARE(j.mensajes->items(), lineasGlobales("USAR SUPER CALIENTA BURRAS CON SANGRE DE JIM"));
+        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel", "Hiper Calienta Burras"}));
+        QCOMPARE(j.mensajes()->items(), lineasGlobales("USAR SUPER CALIENTA BURRAS CON SANGRE DE JIM"));
 
         // This one takes "Calienta Burras", not held, and gives "Super Calienta Burras".
         aLaPantalla(j, 8);
         decir(j, "Usar Calienta Burras con Vater");
-        QCOMPARE(j.inventario->items(),
+        QCOMPARE(j.inventario()->items(),
                  (QStringList{"Placa", "Papel", "Hiper Calienta Burras", "Super Calienta Burras"}));
-        QCOMPARE(j.mensajes->items(),
+        QCOMPARE(j.mensajes()->items(),
                  lineasDe(j.partida().mundo().pantalla(8)->ordenes, "USAR CALIENTA BURRAS CON VATER"));
     }
 
     // Taking the pistol from the car twice: the second time only "Mejor no.".
     void cogerDosVeces() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 2);
         clic(verbo(j, "Coger"));
         clicEnEscena(j, 2595, 2250);
-        const QStringList primera = j.mensajes->items();
+        const QStringList primera = j.mensajes()->items();
         QCOMPARE(primera.size(), 1);
         QVERIFY(primera != QStringList{"Mejor no."});
-        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Pistola"}));
+        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Pistola"}));
         clic(verbo(j, "Coger"));
         clicEnEscena(j, 2595, 2250);
-        QCOMPARE(j.mensajes->items(), QStringList{"Mejor no."});
-        QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Pistola"}));
+        QCOMPARE(j.mensajes()->items(), QStringList{"Mejor no."});
+        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Pistola"}));
     }
 };
 

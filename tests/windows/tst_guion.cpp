@@ -39,8 +39,8 @@ bool entera(const QStringList &lineas) {
 }
 
 // The game on screen n, as if the player had just walked there.
-Juego &enPantalla(Programa &p, int n) {
-    Juego &j = p.jugar();
+Piloto &enPantalla(Programa &p, int n) {
+    Piloto &j = p.jugar();
     j.partida().situar(j.partida().situacion().en(n));
     return j;
 }
@@ -94,7 +94,7 @@ QStringList objetosQueNombra(int n, const QString &clave) {
 }
 
 // Holding those items, as the player must to name them.
-void tener(Juego &j, const QStringList &objetos) {
+void tener(Piloto &j, const QStringList &objetos) {
     for (const QString &o : objetos)
         if (!j.partida().estado().objetos.tiene(o))
             j.partida().darObjeto(o);
@@ -102,7 +102,7 @@ void tener(Juego &j, const QStringList &objetos) {
 
 // Caught mid-walk, facing left, far from any door: one step of a walk to the
 // left has just brought the detective to kAMedioPaseo.
-void aMedioPaseo(Programa &p, Juego &j) {
+void aMedioPaseo(Programa &p, Piloto &j) {
     nucleo::Partida &partida = j.partida();
     partida.colocarDetective(kAMedioPaseo + float(p.app->ajustes().paso()), partida.paseo().top());
     partida.pulsarEscena(1000, 4050);
@@ -119,11 +119,11 @@ void aMedioPaseo(Programa &p, Juego &j) {
 // clears the list and opens the end window over the game; anything else
 // writes its lines and the walk goes on. Callers look at
 // QTest::currentTestFailed() after it.
-void decirYComprobar(Programa &p, Juego &j, const QString &frase, uint32_t semilla) {
+void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semilla) {
     const int aqui = pantalla(j);
-    const QStringList antes = j.inventario->items();
+    const QStringList antes = j.inventario()->items();
     const QSet<QString> marcasAntes = j.partida().estado().marcas;
-    const bool muertoAntes = j.muerto->visible();
+    const bool muertoAntes = j.muerto()->visible();
     nucleo::Azar azar;
     azar.fijar(semilla);
     const nucleo::Respuesta r = nucleo::Interprete(mundo(), azar).responder(frase, j.partida().estado());
@@ -153,10 +153,10 @@ void decirYComprobar(Programa &p, Juego &j, const QString &frase, uint32_t semil
     }
 
     aMedioPaseo(p, j);
-    QCOMPARE(j.detective->left(), kAMedioPaseo);
-    QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoIzquierda).cacheKey());
-    QVERIFY(j.relojPaseo->enabled() && j.relojPasosIzquierda->enabled());
-    j.mensajes->setForeColor(QColor(255, 0, 0));
+    QCOMPARE(j.detective()->left(), kAMedioPaseo);
+    QCOMPARE(j.detective()->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoIzquierda).cacheKey());
+    QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled() && j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
+    j.mensajes()->setForeColor(QColor(255, 0, 0));
     j.partida().fijarAzar(semilla);
 
     bool finVisible = false, juegoVisible = false;
@@ -164,14 +164,14 @@ void decirYComprobar(Programa &p, Juego &j, const QString &frase, uint32_t semil
     if (efecto == Efecto::Ganar)
         dentroDelModal([&] {
             finVisible = p.app->yasta().isVisible();
-            juegoVisible = j.isVisible();
-            lineasAlFin = j.mensajes->count();
+            juegoVisible = j.ventana()->isVisible();
+            lineasAlFin = j.mensajes()->count();
             if (finVisible)
                 clic(p.app->yasta().botonFin);
         });
     decir(j, frase);
     procesar();  // a look for the end window that found none runs now
-    QCOMPARE(j.frase->caption(), frase);
+    QCOMPARE(j.frase()->caption(), frase);
     if (efecto == Efecto::Ganar) {
         QVERIFY(finVisible);
         QVERIFY(juegoVisible);
@@ -183,32 +183,33 @@ void decirYComprobar(Programa &p, Juego &j, const QString &frase, uint32_t semil
     QVERIFY(!p.app->yasta().isVisible());
     QVERIFY(!p.terminada);
 
-    QCOMPARE(j.mensajes->items(), lineas);
+    QCOMPARE(j.mensajes()->items(), lineas);
     if (o && !lineas.isEmpty())
         QVERIFY(entera(lineas));
     if (efecto == Efecto::Blanco)
-        QCOMPARE(j.mensajes->foreColor(), QColor(255, 255, 255));
-    QCOMPARE(j.inventario->items(), objetos);
+        QCOMPARE(j.mensajes()->foreColor(), QColor(255, 255, 255));
+    QCOMPARE(j.inventario()->items(), objetos);
     QCOMPARE(j.partida().estado().marcas, marcas);
 
     const bool charla = efecto == Efecto::Charla;
-    QCOMPARE(j.botonContinuar->visible(), charla);
-    for (tk::Imagen *v : j.verbos)
+    QCOMPARE(j.botonContinuar()->visible(), charla);
+    for (tk::Imagen *v : j.verbos())
         QCOMPARE(v->isHidden(), charla);
 
     const bool entra = efecto == Efecto::Entrar;
     const int llegada = entra ? o->pantalla : aqui;
     QCOMPARE(pantalla(j), llegada);
-    QCOMPARE(j.escena->picture().cacheKey(), j.fondo(llegada).cacheKey());
-    QCOMPARE(j.muerto->visible(), muertoAntes || (entra && o->conMuerto));
+    QCOMPARE(j.escena()->picture().cacheKey(), j.fondo(llegada).cacheKey());
+    QCOMPARE(j.muerto()->visible(), muertoAntes || (entra && o->conMuerto));
     if (entra) {
         // Inside, standing where the door's row says, the walk over.
-        QCOMPARE(j.detective->left(), o->llegada);
-        QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoDerecha).cacheKey());
-        QVERIFY(!j.relojPaseo->enabled() && !j.relojPasosIzquierda->enabled() && !j.relojPasosDerecha->enabled());
+        QCOMPARE(j.detective()->left(), o->llegada);
+        QCOMPARE(j.detective()->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoDerecha).cacheKey());
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled() && !j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled() &&
+                !j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
     } else {
-        QCOMPARE(j.detective->left(), kAMedioPaseo);
-        QVERIFY(j.relojPaseo->enabled() && j.relojPasosIzquierda->enabled());
+        QCOMPARE(j.detective()->left(), kAMedioPaseo);
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled() && j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
     }
     QCOMPARE(flechasFueraDeSitio(j), QString());  // the arrows of the screen he is on
 }
@@ -249,7 +250,7 @@ private slots:
         const QString frase = frasePara(pantalla, clave);
         QCOMPARE(frase.toUpper(), clave);
         Programa p;
-        Juego &j = enPantalla(p, pantalla);
+        Piloto &j = enPantalla(p, pantalla);
         for (const QString &m : marcas)
             marcar(j, m);
         tener(j, objetosQueNombra(pantalla, clave));
@@ -272,7 +273,7 @@ private slots:
         QFETCH(int, pantalla);
         QFETCH(QString, clave);
         Programa p;
-        Juego &j = enPantalla(p, pantalla);
+        Piloto &j = enPantalla(p, pantalla);
         tener(j, objetosQueNombra(pantalla, clave));
         decirYComprobar(p, j, frasePara(pantalla, clave), 1);
     }
@@ -305,23 +306,23 @@ private slots:
         const QString frase = frasePara(pantalla, clave);
         const QStringList nombrados = objetosQueNombra(pantalla, clave);
         Programa p;
-        Juego &j = enPantalla(p, pantalla);
+        Piloto &j = enPantalla(p, pantalla);
         for (const QString &m : marcas)
             marcar(j, m);
         tener(j, nombrados);
         decirYComprobar(p, j, frase, 1);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(j.mensajes->items(), texto(orden->lineas));
-        const QStringList tenidos = j.inventario->items();
+        QCOMPARE(j.mensajes()->items(), texto(orden->lineas));
+        const QStringList tenidos = j.inventario()->items();
         QVERIFY(tenidos.contains(QString::fromUtf8(orden->dar)));
 
         tener(j, nombrados);  // what the row took, to say it again
         decirYComprobar(p, j, frase, 2);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(j.mensajes->items(), QStringList{"Mejor no."});
-        QCOMPARE(j.inventario->items(), tenidos);
+        QCOMPARE(j.mensajes()->items(), QStringList{"Mejor no."});
+        QCOMPARE(j.inventario()->items(), tenidos);
     }
 
     // A screen's keys said on the next screen, where no row knows them: a word
@@ -339,7 +340,7 @@ private slots:
         QFETCH(int, pantalla);
         QFETCH(int, otra);
         Programa p;
-        Juego &j = enPantalla(p, otra);
+        Piloto &j = enPantalla(p, otra);
         uint32_t dichas = 0;
         for (const nucleo::Orden &o : mundo().pantalla(pantalla)->ordenes)
             for (const char *c : o.claves) {

@@ -19,7 +19,7 @@ namespace {
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
 // On the bar's doorstep, the tree chosen with a verb.
-void alArbol(Juego &j, const QString &verbo) {
+void alArbol(Piloto &j, const QString &verbo) {
     clic(prueba::verbo(j, verbo));
     clicEnEscena(j, 1905, 1200);
 }
@@ -57,7 +57,7 @@ private slots:
         QFETCH(QStringList, pasos);
         QFETCH(int, comodin);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 1);
         j.partida().darObjeto("Pistola");
         clic(prueba::verbo(j, verbo));
@@ -68,8 +68,8 @@ private slots:
             else
                 clicEnObjeto(j, paso);
         }
-        QTEST(j.frase->caption(), "frase");
-        QCOMPARE(j.mensajes->items(), texto(mundo().comodines[size_t(comodin)].lineas));
+        QTEST(j.frase()->caption(), "frase");
+        QCOMPARE(j.mensajes()->items(), texto(mundo().comodines[size_t(comodin)].lineas));
         QCOMPARE(verbosEncendidos(j), QStringList{});
     }
 
@@ -85,16 +85,16 @@ private slots:
         const uint32_t semilla = semillaPara(fila, filas);
         Sorteo sorteo(semilla);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 1);
         j.partida().fijarAzar(semilla);
         alArbol(j, "Coger");
-        QCOMPARE(j.frase->caption(), QString("Coger Arbol"));
+        QCOMPARE(j.frase()->caption(), QString("Coger Arbol"));
         QCOMPARE(sorteo.fila(filas), fila);
-        QCOMPARE(j.mensajes->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(fila)])});
+        QCOMPARE(j.mensajes()->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(fila)])});
         alArbol(j, "Golpear");
-        QCOMPARE(j.frase->caption(), QString("Golpear Arbol"));
-        QCOMPARE(j.mensajes->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(sorteo.fila(filas))])});
+        QCOMPARE(j.frase()->caption(), QString("Golpear Arbol"));
+        QCOMPARE(j.mensajes()->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(sorteo.fila(filas))])});
     }
 
     void mentiras_data() {
@@ -108,15 +108,15 @@ private slots:
         const uint32_t semilla = semillaPara(fila, filas);
         Sorteo sorteo(semilla);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 1);
         j.partida().fijarAzar(semilla);
         alArbol(j, "Mentir");
-        QCOMPARE(j.frase->caption(), QString("Mentir a Arbol"));
+        QCOMPARE(j.frase()->caption(), QString("Mentir a Arbol"));
         QCOMPARE(sorteo.fila(filas), fila);
-        QCOMPARE(j.mensajes->items(), texto(mundo().mentiras[size_t(fila)]));
+        QCOMPARE(j.mensajes()->items(), texto(mundo().mentiras[size_t(fila)]));
         alArbol(j, "Mentir");
-        QCOMPARE(j.mensajes->items(), texto(mundo().mentiras[size_t(sorteo.fila(filas))]));
+        QCOMPARE(j.mensajes()->items(), texto(mundo().mentiras[size_t(sorteo.fila(filas))]));
     }
 
     // A row with a condition answers only while its flag holds; otherwise
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(o);
         for (const bool papelCogido : {false, true}) {
             Programa p;
-            Juego &j = p.jugar();
+            Piloto &j = p.jugar();
             aLaPantalla(j, 4);
             j.partida().darObjeto("Papel");
             if (papelCogido)
@@ -135,14 +135,14 @@ private slots:
             clic(verbo(j, "Usar"));
             clicEnObjeto(j, "Papel");
             clicEnEscena(j, 3765, 2355);
-            QCOMPARE(j.frase->caption(), QString("Usar Papel con Sangre"));
+            QCOMPARE(j.frase()->caption(), QString("Usar Papel con Sangre"));
             if (papelCogido) {
-                QCOMPARE(j.mensajes->items(), texto(o->lineas));
-                QCOMPARE(j.inventario->items().last(), QString("Papel y sangre"));
+                QCOMPARE(j.mensajes()->items(), texto(o->lineas));
+                QCOMPARE(j.inventario()->items().last(), QString("Papel y sangre"));
             } else {
-                QCOMPARE(j.mensajes->items(),
+                QCOMPARE(j.mensajes()->items(),
                          QStringList{QString::fromUtf8(mundo().negativas[size_t(Sorteo(7).fila(5))])});
-                QCOMPARE(j.inventario->items(), (QStringList{"Placa", "Papel"}));
+                QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel"}));
             }
         }
     }
@@ -169,15 +169,15 @@ private slots:
         QVERIFY(lineas.size() > 150);
 
         Programa p;
-        Juego &j = p.jugar();
-        j.mensajes->clear();
+        Piloto &j = p.jugar();
+        j.mensajes()->clear();
         for (int i = 0; i < 8; ++i)
-            j.mensajes->addItem("línea");
+            j.mensajes()->addItem("línea");
         procesar();
-        QVERIFY(j.mensajes->verticalScrollBar()->isVisible());
-        const int margen = j.mensajes->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, j.mensajes) + 1;
-        const int ancho = j.mensajes->viewport()->width() - 2 * margen;
-        const QFontMetrics fm(j.mensajes->font());
+        QVERIFY(j.mensajes()->verticalScrollBar()->isVisible());
+        const int margen = j.mensajes()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, j.mensajes()) + 1;
+        const int ancho = j.mensajes()->viewport()->width() - 2 * margen;
+        const QFontMetrics fm(j.mensajes()->font());
         QStringList anchas;
         for (const QString &l : lineas)
             if (fm.horizontalAdvance(l) > ancho)

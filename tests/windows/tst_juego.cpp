@@ -15,22 +15,22 @@ class VentanaDeJuego : public QObject {
 private slots:
     void partidaNueva() {
         Programa p;
-        Juego &j = p.jugar();
-        QCOMPARE(j.size(), QSize(697, 500));
-        QCOMPARE(j.windowTitle(), QString("Detective Telmurcio"));
-        QCOMPARE(j.palette().color(QPalette::Window), QColor(0, 0, 0));
+        Piloto &j = p.jugar();
+        QCOMPARE(j.ventana()->size(), QSize(697, 500));
+        QCOMPARE(j.ventana()->windowTitle(), QString("Detective Telmurcio"));
+        QCOMPARE(j.ventana()->palette().color(QPalette::Window), QColor(0, 0, 0));
         QCOMPARE(pantalla(j), 1);
-        QCOMPARE(j.escena->picture().cacheKey(), j.fondo(1).cacheKey());
-        QCOMPARE(j.detective->picture().cacheKey(), j.fotograma(Fotograma::ParadoDerecha).cacheKey());
-        QCOMPARE(j.detective->left(), 3080.0f);
-        QCOMPARE(j.detective->top(), 2100.0f);
-        QCOMPARE(j.detective->width(), 900.0f);
-        QCOMPARE(j.detective->height(), 1950.0f);
-        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
-        QCOMPARE(j.inventario->listIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), j.escena);  // where every arrival lands
-        QCOMPARE(j.frase->caption(), QString());
+        QCOMPARE(j.escena()->picture().cacheKey(), j.fondo(1).cacheKey());
+        QCOMPARE(j.detective()->picture().cacheKey(), j.fotograma(Fotograma::ParadoDerecha).cacheKey());
+        QCOMPARE(j.detective()->left(), 3080.0f);
+        QCOMPARE(j.detective()->top(), 2100.0f);
+        QCOMPARE(j.detective()->width(), 900.0f);
+        QCOMPARE(j.detective()->height(), 1950.0f);
+        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
+        QCOMPARE(j.inventario()->listIndex(), 0);
+        QCOMPARE(QApplication::focusWidget(), j.escena());  // where every arrival lands
+        QCOMPARE(j.frase()->caption(), QString());
         const nucleo::Partida &partida = j.partida();
         QCOMPARE(partida.conversacion().paso(), 1);
         QCOMPARE(partida.frase().faltan(), 0);
@@ -40,24 +40,25 @@ private slots:
         QVERIFY(!marcado(j, "habladoCornudo"));
         QVERIFY(!partida.paseo().zancadaDerecha());
         QVERIFY(!partida.paseo().zancadaIzquierda());
-        for (auto *t : {j.relojPaseo.get(), j.relojPasosDerecha.get(), j.relojPasosIzquierda.get(),
-                        j.relojFlechaDerecha.get(), j.relojFlechaIzquierda.get()})
+        for (auto *t : {&j.reloj(nucleo::Reloj::Paseo).get(), &j.reloj(nucleo::Reloj::FotogramasDerecha).get(),
+                        &j.reloj(nucleo::Reloj::FotogramasIzquierda).get(),
+                        &j.reloj(nucleo::Reloj::FlechaDerecha).get(), &j.reloj(nucleo::Reloj::FlechaIzquierda).get()})
             QVERIFY(!t->enabled());
-        QCOMPARE(j.mensajes->foreColor(), QColor(255, 255, 255));
-        QCOMPARE(j.mensajes->palette().color(QPalette::Base), QColor(0, 0, 0));
+        QCOMPARE(j.mensajes()->foreColor(), QColor(255, 255, 255));
+        QCOMPARE(j.mensajes()->palette().color(QPalette::Base), QColor(0, 0, 0));
     }
 
     void controlesAlCrear() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         const std::vector<nucleo::Verbo> &tabla = j.partida().mundo().verbos;
-        QCOMPARE(j.verbos.size(), tabla.size());
-        QList<QWidget *> visibles(j.verbos.begin(), j.verbos.end());
-        visibles << j.flechaDerecha << j.flechaIzquierda << j.botonMenu << j.escena << j.detective << j.frase
-                 << j.nombreCosa;
+        QCOMPARE(j.verbos().size(), tabla.size());
+        QList<QWidget *> visibles(j.verbos().begin(), j.verbos().end());
+        visibles << j.flechaDerecha() << j.flechaIzquierda() << j.botonMenu() << j.escena() << j.detective()
+                 << j.frase() << j.nombreCosa();
         for (QWidget *w : visibles)
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
-        const QList<QWidget *> ocultos = {j.muerto, j.cargando, j.botonContinuar, j.lecturaLeft, j.anillo};
+        const QList<QWidget *> ocultos = {j.muerto(), j.cargando(), j.botonContinuar(), j.lecturaLeft(), j.anillo()};
         for (QWidget *w : ocultos)
             QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
         // The backgrounds (decoded when asked for), the frames and the verbs'
@@ -66,17 +67,17 @@ private slots:
                                  j.fotograma(Fotograma::ZancadaIzquierda), j.dibujo("mirar2"), j.dibujo("eructar3")})
             QVERIFY(!d.isNull());
         for (QWidget *w : j.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(visibles.contains(w) || ocultos.contains(w) || w == j.mensajes || w == j.inventario,
+            QVERIFY2(visibles.contains(w) || ocultos.contains(w) || w == j.mensajes() || w == j.inventario(),
                      qPrintable(w->objectName()));
-        QCOMPARE(j.lecturaLeft->caption(), QString("Prota.Left"));
+        QCOMPARE(j.lecturaLeft()->caption(), QString("Prota.Left"));
         // Each verb starts with its plain look, named as the table names it.
         for (size_t i = 0; i < tabla.size(); ++i) {
-            QCOMPARE(j.verbos[i]->picture().cacheKey(), j.dibujo(tabla[i].apagado).cacheKey());
+            QCOMPARE(j.verbos()[i]->picture().cacheKey(), j.dibujo(tabla[i].apagado).cacheKey());
             QVERIFY(j.dibujo(tabla[i].encendido).cacheKey() != j.dibujo(tabla[i].apagado).cacheKey());
-            QCOMPARE(j.verbos[i]->accessibleName(), QString::fromUtf8(tabla[i].nombre));
+            QCOMPARE(j.verbos()[i]->accessibleName(), QString::fromUtf8(tabla[i].nombre));
         }
         // The scene shows its 667 x 278 art squeezed into 605 x 277.
-        QCOMPARE(j.escena->geometry(), QRect(8, 8, 605, 277));
+        QCOMPARE(j.escena()->geometry(), QRect(8, 8, 605, 277));
         QCOMPARE(fondoEsperado(j, 1).size(), QSize(605, 277));
         QCOMPARE(fondoEquivocado(j, 1, true), QString());
     }
@@ -86,17 +87,17 @@ private slots:
     // ring over all but the loading panel.
     void ordenDeApilado() {
         Programa p;
-        Juego &j = p.jugar();
-        const QList<QWidget *> orden = {j.cargando,    j.anillo,          j.botonContinuar, j.muerto,
-                                        j.lecturaLeft, j.flechaIzquierda, j.flechaDerecha,  j.botonMenu,
-                                        j.nombreCosa,  j.detective,       j.frase,          j.escena};
-        const QObjectList hijos = j.children();
+        Piloto &j = p.jugar();
+        const QList<QWidget *> orden = {j.cargando(),    j.anillo(),          j.botonContinuar(), j.muerto(),
+                                        j.lecturaLeft(), j.flechaIzquierda(), j.flechaDerecha(),  j.botonMenu(),
+                                        j.nombreCosa(),  j.detective(),       j.frase(),          j.escena()};
+        const QObjectList hijos = j.ventana()->children();
         for (int i = 1; i < orden.size(); ++i)
             QVERIFY2(hijos.indexOf(orden[i - 1]) > hijos.indexOf(orden[i]),
                      qPrintable(orden[i - 1]->objectName() + " over " + orden[i]->objectName()));
-        for (tk::Imagen *v : j.verbos) {
-            QVERIFY2(hijos.indexOf(v) < hijos.indexOf(j.muerto), qPrintable(v->objectName()));
-            QVERIFY2(hijos.indexOf(v) > hijos.indexOf(j.nombreCosa), qPrintable(v->objectName()));
+        for (tk::Imagen *v : j.verbos()) {
+            QVERIFY2(hijos.indexOf(v) < hijos.indexOf(j.muerto()), qPrintable(v->objectName()));
+            QVERIFY2(hijos.indexOf(v) > hijos.indexOf(j.nombreCosa()), qPrintable(v->objectName()));
         }
     }
 
@@ -104,18 +105,18 @@ private slots:
     // inside the window, each on its own, clear of every other control.
     void barraDeVerbos() {
         Programa p;
-        Juego &j = p.jugar();
-        for (size_t i = 0; i < j.verbos.size(); ++i) {
-            const QRect r = j.verbos[i]->geometry();
-            QVERIFY(j.rect().contains(r));
+        Piloto &j = p.jugar();
+        for (size_t i = 0; i < j.verbos().size(); ++i) {
+            const QRect r = j.verbos()[i]->geometry();
+            QVERIFY(j.ventana()->rect().contains(r));
             if (i > 0) {
-                const QRect antes = j.verbos[i - 1]->geometry();
+                const QRect antes = j.verbos()[i - 1]->geometry();
                 QVERIFY(r.top() > antes.top() || (r.top() == antes.top() && r.left() > antes.right()));
             }
             for (QWidget *w : j.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-                if (w != j.verbos[i] && !w->isHidden() && w != j.nombreCosa)  // the tag follows the pointer
+                if (w != j.verbos()[i] && !w->isHidden() && w != j.nombreCosa())  // the tag follows the pointer
                     QVERIFY2(!w->geometry().intersects(r),
-                             qPrintable(j.verbos[i]->objectName() + " under " + w->objectName()));
+                             qPrintable(j.verbos()[i]->objectName() + " under " + w->objectName()));
         }
     }
 
@@ -123,27 +124,27 @@ private slots:
     // pointer; the detective never does: the scene beneath him gets it.
     void elProtaNoTomaElRaton() {
         Programa p;
-        Juego &j = p.jugar();
-        const QPoint centro = j.detective->geometry().center();
-        QCOMPARE(j.childAt(centro), j.escena);
-        const QPoint enLaEtiqueta = j.nombreCosa->geometry().bottomLeft() + QPoint(2, -2);
-        QCOMPARE(j.childAt(enLaEtiqueta), j.nombreCosa);
+        Piloto &j = p.jugar();
+        const QPoint centro = j.detective()->geometry().center();
+        QCOMPARE(j.ventana()->childAt(centro), j.escena());
+        const QPoint enLaEtiqueta = j.nombreCosa()->geometry().bottomLeft() + QPoint(2, -2);
+        QCOMPARE(j.ventana()->childAt(enLaEtiqueta), j.nombreCosa());
         // He stands where the tag is: the tag is still on top.
-        j.partida().colocarDetective(j.nombreCosa->left(), j.nombreCosa->top());
-        QVERIFY(j.detective->geometry().contains(enLaEtiqueta));
-        QCOMPARE(j.childAt(enLaEtiqueta), j.nombreCosa);
+        j.partida().colocarDetective(j.nombreCosa()->left(), j.nombreCosa()->top());
+        QVERIFY(j.detective()->geometry().contains(enLaEtiqueta));
+        QCOMPARE(j.ventana()->childAt(enLaEtiqueta), j.nombreCosa());
     }
 
     void menuSobreElJuegoEsModal() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         bool modal = false, visible = false;
         dentroDelModal([&] {
             visible = p.menu().isVisible();
             modal = QApplication::activeModalWidget() == &p.menu();
             p.menu().jugar();
         });
-        clic(j.botonMenu);
+        clic(j.botonMenu());
         QVERIFY(visible);
         QVERIFY(modal);
         QVERIFY(!p.menu().isVisible());
@@ -153,7 +154,7 @@ private slots:
     // A walk under way goes on behind the menu.
     void losTemporizadoresSiguenBajoElMenu() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         int ticks = 0;
         tk::Temporizador t(1, [&] { ++ticks; });
         t.setEnabled(true);
@@ -170,7 +171,7 @@ private slots:
     // Scrolled to the end, the handle is at the bottom.
     void respuestaLargaDesdeArriba() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         int aqui = 0;
         for (int n = 1; n <= int(j.partida().mundo().pantallas.size()) && !aqui; ++n)
             for (const nucleo::Cosa &c : j.partida().mundo().pantalla(n)->cosas)
@@ -178,7 +179,7 @@ private slots:
                     aqui = n;
         QVERIFY(aqui);
         j.partida().situar(j.partida().situacion().en(aqui));
-        QScrollBar *barra = j.mensajes->verticalScrollBar();
+        QScrollBar *barra = j.mensajes()->verticalScrollBar();
         // Lightness down the middle of the groove, between the arrows: the
         // first pixel and the last.
         auto extremos = [barra] {
@@ -192,12 +193,12 @@ private slots:
             procesar();
             QVERIFY(barra->isVisible() && barra->maximum() > 0);
             QCOMPARE(barra->value(), barra->minimum());
-            QCOMPARE(j.mensajes->indexAt(QPoint(1, 1)).row(), 0);
+            QCOMPARE(j.mensajes()->indexAt(QPoint(1, 1)).row(), 0);
             const auto [arriba, abajo] = extremos();
             QVERIFY2(arriba > 150 && abajo < 100, qPrintable(QStringLiteral("%1, %2").arg(arriba).arg(abajo)));
             barra->setValue(barra->maximum());  // read to its end
             procesar();
-            QCOMPARE(j.mensajes->indexAt(QPoint(1, 1)).row(), barra->maximum());
+            QCOMPARE(j.mensajes()->indexAt(QPoint(1, 1)).row(), barra->maximum());
             const auto [arriba2, abajo2] = extremos();
             QVERIFY2(arriba2 < 100 && abajo2 > 150, qPrintable(QStringLiteral("%1, %2").arg(arriba2).arg(abajo2)));
         }

@@ -110,27 +110,27 @@ private slots:
             QCOMPARE(cajas.titulos, QStringList{"Detective Telmurcio."});
         }
         QVERIFY(p.app->hayJuego());
-        Juego &j = p.juego();
-        QVERIFY(!j.isVisible());
-        QVERIFY(!j.detective->visible());
+        Piloto &j = p.juego();
+        QVERIFY(!j.ventana()->isVisible());
+        QVERIFY(!j.detective()->visible());
         procesar();
         clic(m.botonJugar);
-        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        QVERIFY(QTest::qWaitForWindowExposed(j.ventana()));
         procesar();
         QVERIFY(!m.isVisible());
-        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
-        QCOMPARE(j.inventario->listIndex(), -1);
-        QVERIFY(!j.detective->visible());
+        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
+        QCOMPARE(j.inventario()->listIndex(), -1);
+        QVERIFY(!j.detective()->visible());
     }
 
     // From the menu opened over the game, Off and On act on the game behind at
     // once, and play goes back to the game exactly as it was.
     void menuSobreElJuego() {
         Programa p;
-        Juego &j = p.jugar();
-        j.frase->setCaption("Mirar ");
-        j.detective->setLeft(4321);
+        Piloto &j = p.jugar();
+        j.frase()->setCaption("Mirar ");
+        j.detective()->setLeft(4321);
         bool offVisto = true, onVisto = false, juegoVisible = false;
         dentroDelModal([&] {
             Primero &m = p.menu();
@@ -138,26 +138,26 @@ private slots:
                 CierraCajas cajas;
                 m.ocultarDetective();
             }
-            offVisto = j.detective->visible();
+            offVisto = j.detective()->visible();
             {
                 CierraCajas cajas;
                 m.mostrarDetective();
             }
-            onVisto = j.detective->visible();
-            juegoVisible = j.isVisible();
+            onVisto = j.detective()->visible();
+            juegoVisible = j.ventana()->isVisible();
             clic(m.botonJugar);
         });
-        clic(j.botonMenu);
+        clic(j.botonMenu());
         QVERIFY(!offVisto);
         QVERIFY(onVisto);
         QVERIFY(juegoVisible);
         QVERIFY(!p.menu().isVisible());
-        QVERIFY(j.isVisible());
+        QVERIFY(j.ventana()->isVisible());
         QCOMPARE(pantalla(j), 1);
-        QCOMPARE(j.detective->left(), 4321.0f);
-        QCOMPARE(j.frase->caption(), QString("Mirar "));
-        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
-        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.detective()->left(), 4321.0f);
+        QCOMPARE(j.frase()->caption(), QString("Mirar "));
+        QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
+        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         QVERIFY(!p.terminada);
     }
 
@@ -183,7 +183,7 @@ private slots:
         } else if (como == 2) {
             p.jugar().close();
         } else if (como == 3) {
-            Juego &j = p.jugar();
+            Piloto &j = p.jugar();
             dentroDelModal([&] { p.menu().close(); });
             j.abrirMenu();
         } else if (como == 4) {
@@ -193,7 +193,7 @@ private slots:
         } else if (como == 5) {
             destruirDesdeFuera(&p.jugar());
         } else {
-            Juego &j = p.jugar();
+            Piloto &j = p.jugar();
             dentroDelModal([&] {
                 if (!destruirDesdeFuera(&p.menu()))
                     p.menu().hide();  // never left waiting

@@ -21,9 +21,9 @@ struct Esperado {
 };
 
 // What a screen shows, from the content tables and the corpse's control.
-QList<Esperado> esperados(const Juego &j, int pantalla, bool conMuerto) {
+QList<Esperado> esperados(const Piloto &j, int pantalla, bool conMuerto) {
     QList<Esperado> r;
-    const QRectF escena(j.escena->left(), j.escena->top(), j.escena->width(), j.escena->height());
+    const QRectF escena(j.escena()->left(), j.escena()->top(), j.escena()->width(), j.escena()->height());
     for (const nucleo::Cosa &c : j.partida().mundo().pantalla(pantalla)->cosas) {
         const QRectF caja = QRectF(QPointF(c.caja.x1, c.caja.y1), QPointF(c.caja.x2, c.caja.y2))
                                 .translated(escena.topLeft())
@@ -31,22 +31,22 @@ QList<Esperado> esperados(const Juego &j, int pantalla, bool conMuerto) {
         r.append({QString::fromUtf8(c.nombre), caja.center() / tk::kTwipsPorPixel});
     }
     if (conMuerto) {
-        const tk::Imagen &m = *j.muerto;
+        const tk::Imagen &m = *j.muerto();
         r.append({QString::fromUtf8(j.partida().mundo().muerto.nombre),
                   QPointF(m.left() + m.width() / 2, m.top() + m.height() / 2) / tk::kTwipsPorPixel});
     }
     return r;
 }
 
-QList<tk::Etiqueta *> visibles(const Juego &j) {
+QList<tk::Etiqueta *> visibles(const Piloto &j) {
     QList<tk::Etiqueta *> r;
-    for (tk::Etiqueta *e : j.nombres)
+    for (tk::Etiqueta *e : j.nombres())
         if (e->visible())
             r << e;
     return r;
 }
 
-QStringList textos(const Juego &j) {
+QStringList textos(const Piloto &j) {
     QStringList r;
     for (tk::Etiqueta *e : visibles(j))
         r << e->caption();
@@ -59,7 +59,7 @@ void tecla(QWidget *destino, QEvent::Type tipo, bool repetida = false) {
     QApplication::sendEvent(destino, &e);
 }
 
-QWidget *conFoco(Juego &j) { return j.focusWidget() ? j.focusWidget() : &j; }
+QWidget *conFoco(Piloto &j) { return j.ventana()->focusWidget() ? j.ventana()->focusWidget() : j.ventana(); }
 
 // The single tag as the window shows it.
 struct Etiqueta {
@@ -68,8 +68,8 @@ struct Etiqueta {
     bool visible;
     bool operator==(const Etiqueta &) const = default;
 };
-Etiqueta etiqueta(const Juego &j) {
-    return {j.nombreCosa->caption(), j.nombreCosa->left(), j.nombreCosa->top(), j.nombreCosa->visible()};
+Etiqueta etiqueta(const Piloto &j) {
+    return {j.nombreCosa()->caption(), j.nombreCosa()->left(), j.nombreCosa()->top(), j.nombreCosa()->visible()};
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ private slots:
         QFETCH(bool, conMuerto);
         QFETCH(bool, sobreCosa);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, pantalla, conMuerto);
         const std::vector<nucleo::Cosa> &cosas = j.partida().mundo().pantalla(pantalla)->cosas;
         if (sobreCosa && !cosas.empty())
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(antes.visible, sobreCosa && !cosas.empty());
 
         QWidget *foco = QApplication::focusWidget();
-        QCOMPARE(foco, j.escena);  // where every arrival lands
+        QCOMPARE(foco, j.escena());  // where every arrival lands
         QTest::keyPress(foco, Qt::Key_Space);
         const QList<Esperado> quiero = esperados(j, pantalla, conMuerto);
         QStringList nombres;
@@ -128,17 +128,17 @@ private slots:
             nombres << e.texto;
         QCOMPARE(textos(j), nombres);
         QVERIFY(!nombres.isEmpty());
-        QVERIFY(!j.nombreCosa->visible());
+        QVERIFY(!j.nombreCosa()->visible());
 
-        const QList<QObject *> hermanos = j.children();
-        const QRect escena = j.escena->geometry();
+        const QList<QObject *> hermanos = j.ventana()->children();
+        const QRect escena = j.escena()->geometry();
         for (int i = 0; i < quiero.size(); ++i) {
             tk::Etiqueta *e = visibles(j)[i];
             const QString que = e->caption();
             // The tag's look.
-            QCOMPARE(e->font(), j.nombreCosa->font());
+            QCOMPARE(e->font(), j.nombreCosa()->font());
             for (QPalette::ColorRole rol : {QPalette::Window, QPalette::WindowText})
-                QCOMPARE(e->palette().color(rol), j.nombreCosa->palette().color(rol));
+                QCOMPARE(e->palette().color(rol), j.nombreCosa()->palette().color(rol));
             QVERIFY(e->autoFillBackground());
             QVERIFY2(e->geometry().width() > e->fontMetrics().horizontalAdvance(que), qPrintable(que));
             // Inside the scene, centred on the thing as far as the scene allows.
@@ -150,17 +150,17 @@ private slots:
                 QVERIFY2(qAbs(c.x() - quiero[i].centro.x()) < e->geometry().width() / 2.0, qPrintable(que));
             QVERIFY2(qAbs(c.y() - quiero[i].centro.y()) <= 1, qPrintable(que));
             // Above the scene and the detective, and no obstacle to the pointer.
-            QVERIFY(hermanos.indexOf(e) > hermanos.indexOf(j.escena));
-            QVERIFY(hermanos.indexOf(e) > hermanos.indexOf(j.detective));
-            QVERIFY(hermanos.indexOf(e) > hermanos.indexOf(j.muerto));
+            QVERIFY(hermanos.indexOf(e) > hermanos.indexOf(j.escena()));
+            QVERIFY(hermanos.indexOf(e) > hermanos.indexOf(j.detective()));
+            QVERIFY(hermanos.indexOf(e) > hermanos.indexOf(j.muerto()));
             QVERIFY(e->testAttribute(Qt::WA_TransparentForMouseEvents));
         }
 
         QTest::keyRelease(foco, Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
         QCOMPARE(etiqueta(j), antes);
-        QCOMPARE(j.frase->caption(), QString());
-        QCOMPARE(j.inventario->listIndex(), 0);
+        QCOMPARE(j.frase()->caption(), QString());
+        QCOMPARE(j.inventario()->listIndex(), 0);
     }
 
     // Space never reaches a control: with "Usar " waiting, the list's current
@@ -174,29 +174,29 @@ private slots:
     void ningunControlLaVe() {
         QFETCH(QString, foco);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.partida().darObjeto(QStringLiteral("Papel"));
-        for (tk::Lista *l : {j.inventario, j.mensajes}) {
+        for (tk::Lista *l : {j.inventario(), j.mensajes()}) {
             l->setCurrentRow(l->count() - 1, QItemSelectionModel::NoUpdate);
             l->clearSelection();
         }
         clic(verbo(j, "Usar"));
         if (foco.isEmpty())
-            j.focusWidget()->clearFocus();
+            j.ventana()->focusWidget()->clearFocus();
         else
             j.findChild<QWidget *>(foco)->setFocus();
-        QCOMPARE(j.focusWidget(), foco.isEmpty() ? nullptr : j.findChild<QWidget *>(foco));
-        const QStringList mensajes = j.mensajes->items();
+        QCOMPARE(j.ventana()->focusWidget(), foco.isEmpty() ? nullptr : j.findChild<QWidget *>(foco));
+        const QStringList mensajes = j.mensajes()->items();
 
         // Routed as a real key, to the focused control or else the window.
-        QTest::keyPress(j.windowHandle(), Qt::Key_Space);
+        QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList({"Arbol", "Puerta", "Letras"}));
-        QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
+        QTest::keyRelease(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
-        QCOMPARE(j.frase->caption(), QString("Usar "));
+        QCOMPARE(j.frase()->caption(), QString("Usar "));
         QCOMPARE(verbosEncendidos(j), QStringList{"Usar"});
-        QCOMPARE(j.mensajes->items(), mensajes);
-        for (tk::Lista *l : {j.inventario, j.mensajes}) {
+        QCOMPARE(j.mensajes()->items(), mensajes);
+        for (tk::Lista *l : {j.inventario(), j.mensajes()}) {
             QCOMPARE(l->currentRow(), l->count() - 1);
             QCOMPARE(l->selectedItems().size(), 0);
             QCOMPARE(l->listIndex(), -1);
@@ -207,11 +207,11 @@ private slots:
     // release hides them.
     void sinRepetir() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         QWidget *foco = conFoco(j);
         tecla(foco, QEvent::KeyPress);
         const QStringList primeros = textos(j);
-        const size_t etiquetas = j.nombres.size();
+        const size_t etiquetas = j.nombres().size();
         QCOMPARE(primeros.size(), 3);
         for (int i = 0; i < 3; ++i) {
             tecla(foco, QEvent::KeyRelease, true);
@@ -220,25 +220,25 @@ private slots:
         }
         tecla(foco, QEvent::KeyPress);
         QCOMPARE(textos(j), primeros);
-        QCOMPARE(j.nombres.size(), etiquetas);
+        QCOMPARE(j.nombres().size(), etiquetas);
         QCOMPARE(j.partida().nombres().size(), size_t(3));
         tecla(foco, QEvent::KeyRelease);
         QCOMPARE(textos(j), QStringList{});
         tecla(foco, QEvent::KeyPress);
         QCOMPARE(textos(j), primeros);
-        QCOMPARE(j.nombres.size(), etiquetas);
+        QCOMPARE(j.nombres().size(), etiquetas);
     }
 
     // Held through an arrow walk, the names follow the screen on show; on
     // release the tag stays hidden, as any arrival on another screen leaves it.
     void alCambiarDePantalla() {
         Programa p;
-        Juego &j = jugarCon(p, 150);
+        Piloto &j = jugarCon(p, 150);
         apuntar(j, 1905, 1200);
         const Etiqueta antes = etiqueta(j);
         QCOMPARE(antes.texto, QString("Arbol"));
-        QTest::keyPress(j.windowHandle(), Qt::Key_Space);
-        clic(j.flechaDerecha);
+        QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
+        clic(j.flechaDerecha());
         for (int i = 0; i < 200 && pantalla(j) == 1; ++i)
             tics(p);
         const nucleo::Pantalla &segunda = *j.partida().mundo().pantalla(pantalla(j));
@@ -247,8 +247,8 @@ private slots:
         for (const nucleo::Cosa &c : segunda.cosas)
             nombres << QString::fromUtf8(c.nombre);
         QCOMPARE(textos(j), nombres);
-        QVERIFY(!j.nombreCosa->visible());
-        QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
+        QVERIFY(!j.nombreCosa()->visible());
+        QTest::keyRelease(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
         Etiqueta oculta = antes;
         oculta.visible = false;
@@ -258,14 +258,14 @@ private slots:
     // Clicks go through the names to the scene; the tag they place waits for the release.
     void clicEntreNombres() {
         Programa p;
-        Juego &j = p.jugar();
-        QTest::keyPress(j.windowHandle(), Qt::Key_Space);
+        Piloto &j = p.jugar();
+        QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
         clic(verbo(j, "Mirar"));
         clicEnEscena(j, 6270, 1005);
-        QCOMPARE(j.frase->caption(), QString("Mirar Letras"));
+        QCOMPARE(j.frase()->caption(), QString("Mirar Letras"));
         QCOMPARE(textos(j), QStringList({"Arbol", "Puerta", "Letras"}));
-        QVERIFY(!j.nombreCosa->visible());
-        QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
+        QVERIFY(!j.nombreCosa()->visible());
+        QTest::keyRelease(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(etiqueta(j), (Etiqueta{"Letras", 6270, 1405, true}));
     }
 
@@ -273,32 +273,32 @@ private slots:
     // button, and asks for none. Held from before the talk, they come at its end.
     void enUnaCharla() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 6);
         decir(j, "Hablar con D. Miguel");
         QVERIFY(j.partida().conversacion().enCurso());
         const Etiqueta antes = etiqueta(j);
-        QTest::keyPress(j.windowHandle(), Qt::Key_Space);
+        QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(j.partida().conversacion().paso(), 2);
         QCOMPARE(textos(j), QStringList{});
         QCOMPARE(etiqueta(j), antes);
         for (int i = 0; i < 50 && j.partida().conversacion().enCurso(); ++i)
-            clic(j.botonContinuar);
+            clic(j.botonContinuar());
         QVERIFY(!j.partida().conversacion().enCurso());
         QCOMPARE(textos(j), QStringList{});
-        QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
+        QTest::keyRelease(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
         QCOMPARE(etiqueta(j), antes);
 
-        QTest::keyPress(j.windowHandle(), Qt::Key_Space);
+        QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j).size(), int(j.partida().mundo().pantalla(6)->cosas.size()));
         decir(j, "Hablar con D. Miguel");
         QCOMPARE(textos(j), QStringList{});
         for (int i = 0; i < 50 && j.partida().conversacion().enCurso(); ++i)
-            clic(j.botonContinuar);
+            clic(j.botonContinuar());
         QVERIFY(!j.partida().conversacion().enCurso());
         QCOMPARE(textos(j).size(), int(j.partida().mundo().pantalla(6)->cosas.size()));
-        QTest::keyRelease(j.windowHandle(), Qt::Key_Space);
+        QTest::keyRelease(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
         QCOMPARE(etiqueta(j), antes);
     }
@@ -316,7 +316,7 @@ private slots:
         QFETCH(float, x);
         QFETCH(float, y);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         std::vector<nucleo::Nombre> lista;
         for (const char *t : {"Notas 1", "Notas 2", "Oficina/Aseo"})
             lista.push_back({t, x, y});
@@ -324,13 +324,13 @@ private slots:
         const QList<tk::Etiqueta *> e = visibles(j);
         QCOMPARE(textos(j), QStringList({"Notas 1", "Notas 2", "Oficina/Aseo"}));
         for (int a = 0; a < e.size(); ++a) {
-            QVERIFY2(j.escena->geometry().contains(e[a]->geometry()), qPrintable(e[a]->caption()));
+            QVERIFY2(j.escena()->geometry().contains(e[a]->geometry()), qPrintable(e[a]->caption()));
             for (int b = a + 1; b < e.size(); ++b)
                 QVERIFY2(!e[a]->geometry().intersects(e[b]->geometry()),
                          qPrintable(e[a]->caption() + " / " + e[b]->caption()));
         }
         // The first stays at its place, as far as the scene allows.
-        const QRect escena = j.escena->geometry();
+        const QRect escena = j.escena()->geometry();
         const qreal medio = e[0]->geometry().height() / 2.0;
         const qreal centro =
             std::clamp(qreal(y) / tk::kTwipsPorPixel, escena.top() + medio, escena.bottom() + 1 - medio);
@@ -340,8 +340,8 @@ private slots:
     // Another window taking the keyboard takes the names away too.
     void alPerderLaVentana() {
         Programa p;
-        Juego &j = p.jugar();
-        QTest::keyPress(j.windowHandle(), Qt::Key_Space);
+        Piloto &j = p.jugar();
+        QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j).size(), 3);
         bool sinNombres = false;
         dentroDelModal([&] {

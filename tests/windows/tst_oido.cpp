@@ -15,7 +15,6 @@
 #include "content/contenido.h"
 #include "core/interprete.h"
 #include "core/senalar.h"
-#include "windows/accesibles.h"
 
 #include <QAccessible>
 #include <algorithm>
@@ -31,7 +30,7 @@ const nucleo::Mundo &mundo() { return contenido::mundo(); }
 // announcement ("control: text") and where the focus goes ("foco: name").
 class Lector {
 public:
-    explicit Lector(Juego &j) : j_(j) {
+    explicit Lector(Piloto &j) : j_(j) {
         // The focus moves as a key is handled; what it changed is told once
         // the key is over: the focus is heard first.
         j.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
@@ -101,7 +100,7 @@ private:
         return con.value(0);
     }
 
-    Juego &j_;
+    Piloto &j_;
     QHash<QAccessibleInterface *, QString> nombres_;
     QAccessibleInterface *foco_ = nullptr;
 };
@@ -294,7 +293,7 @@ const std::vector<Jugada> &jugadas() {
 }
 
 // A key as the platform hands it over, where the reader then hears it.
-void pulsar(Programa &p, Juego &j, Lector &l, const QString &t) {
+void pulsar(Programa &p, Piloto &j, Lector &l, const QString &t) {
     static const QHash<QString, int> nombres{{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
                                              {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return},
                                              {"Escape", Qt::Key_Escape}, {"Space", Qt::Key_Space}};
@@ -331,7 +330,7 @@ private slots:
         QFETCH(int, fila);
         const Jugada &jugada = jugadas()[size_t(fila)];
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         if (jugada.pantalla)
             aLaPantalla(j, jugada.pantalla);
         for (const QString &o : jugada.objetos)
@@ -359,8 +358,8 @@ private slots:
                         p.menu().hide();  // never left waiting
                 });
             pulsar(p, j, yo, t);
-            if (j.isVisible() && QGuiApplication::focusWindow() != j.windowHandle()) {
-                QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == j.windowHandle(); }));
+            if (j.ventana()->isVisible() && QGuiApplication::focusWindow() != j.ventana()->windowHandle()) {
+                QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == j.ventana()->windowHandle(); }));
                 yo.mirar();
             }
         }
@@ -376,7 +375,7 @@ private slots:
             QVERIFY(menuConTeclado);
             QVERIFY(descripcionDelMenu.contains("Jugar"));
             QVERIFY(descripcionDelMenu.contains("Escape"));
-            QVERIFY(!p.menu().isVisible() && j.isVisible());
+            QVERIFY(!p.menu().isVisible() && j.ventana()->isVisible());
         }
     }
 
@@ -385,7 +384,7 @@ private slots:
     // event on it), and the position read-out is one of them.
     void nadaOcultoHabla() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         QStringList oidoOculto;
         oirEventosAccesibles([&](QAccessibleEvent *e) {
             auto *w = qobject_cast<QWidget *>(e->object());
@@ -413,13 +412,14 @@ private slots:
                 ++mirados;
             }
         };
-        QVERIFY(!j.lecturaLeft->visible());
-        const QString lectura = j.lecturaLeft->caption();
+        QVERIFY(!j.lecturaLeft()->visible());
+        const QString lectura = j.lecturaLeft()->caption();
         mirar();
         for (int vuelta = 0; vuelta < 2; ++vuelta)
             for (int t : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
                 tecla(t);
-                for (int tic = 0; tic < 400 && (j.relojFlechaDerecha->enabled() || j.relojFlechaIzquierda->enabled());
+                for (int tic = 0; tic < 400 && (j.reloj(nucleo::Reloj::FlechaDerecha).enabled() ||
+                                                j.reloj(nucleo::Reloj::FlechaIzquierda).enabled());
                      ++tic) {
                     p.tiempo.avanzar(tk::Temporizador::kPeriodoRapido);
                     mirar();
@@ -428,7 +428,7 @@ private slots:
                 }
                 procesar();
             }
-        QVERIFY(j.lecturaLeft->caption() != lectura);  // it was written all along
+        QVERIFY(j.lecturaLeft()->caption() != lectura);  // it was written all along
         QVERIFY(mirados > 1000);
         QCOMPARE(oidoOculto, QStringList{});
         oirEventosAccesibles(nullptr);
@@ -444,10 +444,10 @@ private slots:
     void accionDeUnObjeto() {
         QFETCH(QString, accion);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.partida().darObjeto(QStringLiteral("Pistola"));
         procesar();
-        QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(j.inventario);
+        QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(j.inventario());
         QCOMPARE(lista->childCount(), 2);
         QAccessibleInterface *pistola = lista->child(1);
         QCOMPARE(pistola->text(QAccessible::Name), QString("Pistola"));
@@ -457,21 +457,21 @@ private slots:
         tecla(Qt::Key_1 + filaDelVerbo(j, "Usar"));
         pistola->actionInterface()->doAction(accion);
         procesar();
-        QCOMPARE(j.frase->caption(), QString("Usar Pistola con "));
-        QCOMPARE(j.inventario->listIndex(), 1);
+        QCOMPARE(j.frase()->caption(), QString("Usar Pistola con "));
+        QCOMPARE(j.inventario()->listIndex(), 1);
         QVERIFY(pistola->state().selected);
         // With nothing waiting it is only chosen, as a click would.
         lista->child(0)->actionInterface()->doAction(accion);
         procesar();
-        QCOMPARE(j.inventario->listIndex(), 0);
-        QCOMPARE(j.frase->caption(), QString("Usar Pistola con Placa"));
+        QCOMPARE(j.inventario()->listIndex(), 0);
+        QCOMPARE(j.frase()->caption(), QString("Usar Pistola con Placa"));
     }
 
     // A list's items are renamed aloud when they come to hold other texts.
     void filasRenombradas() {
         Programa p;
-        Juego &j = p.jugar();
-        QAccessibleInterface *mensajes = QAccessible::queryAccessibleInterface(j.mensajes);
+        Piloto &j = p.jugar();
+        QAccessibleInterface *mensajes = QAccessible::queryAccessibleInterface(j.mensajes());
         QAccessibleInterface *primera = mensajes->child(0);
         QVERIFY(primera);
         QStringList renombradas;
@@ -482,15 +482,15 @@ private slots:
         decir(j, "Mirar Placa");
         procesar();
         oirEventosAccesibles(nullptr);
-        QCOMPARE(primera->text(QAccessible::Name), j.mensajes->itemText(0));
-        QVERIFY(renombradas.contains(j.mensajes->itemText(0)));
+        QCOMPARE(primera->text(QAccessible::Name), j.mensajes()->itemText(0));
+        QVERIFY(renombradas.contains(j.mensajes()->itemText(0)));
     }
 
     // The end window's text is heard once: with the window as it opens, whose
     // description it is; no announcement of it is raised besides.
     void finalUnaVez() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         procesar();
         QStringList oido;
         j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido << a.texto; };

@@ -37,8 +37,8 @@ private slots:
         Programa p;
         p.menu().show();
         clic(p.menu().botonJugar);
-        Juego &j = p.juego();
-        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        Piloto &j = p.juego();
+        QVERIFY(QTest::qWaitForWindowExposed(j.ventana()));
         procesar();
         j.fondos().limitar(limite);
         Reproductor yo(p, j, Reproductor::Manos::Raton);
@@ -71,8 +71,8 @@ private slots:
         int lineas = -1;
         yo.enElFin = [&] {
             finVisible = p.app->yasta().isVisible();
-            juegoDetras = j.isVisible();
-            lineas = j.mensajes->count();
+            juegoDetras = j.ventana()->isVisible();
+            lineas = j.mensajes()->count();
             clic(p.app->yasta().botonFin);
         };
         yo.jugar(*solucion_);

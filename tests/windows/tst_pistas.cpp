@@ -29,7 +29,7 @@ std::optional<QString> hueco(const char *plantilla, const QString &texto) {
 // The action a hint tells whole, as a player reads it where the game stands:
 // the arrow that leads to the place it names, or the sentence, built from the
 // verbs and what clicks name there. None for a hint that tells less.
-std::optional<nucleo::Accion> leer(const Juego &j, const QString &texto) {
+std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
     const nucleo::Partida &partida = j.partida();
     const nucleo::Mundo &m = partida.mundo();
     const int aqui = pantalla(j);
@@ -45,7 +45,7 @@ std::optional<nucleo::Accion> leer(const Juego &j, const QString &texto) {
     const std::optional<QString> frase = hueco(m.pistas.frase, texto);
     if (!frase)
         return std::nullopt;
-    const bool muerto = j.muerto->visible();
+    const bool muerto = j.muerto()->visible();
     std::vector<nucleo::Nombrable> nombres = nucleo::cosasClicables(m, aqui, muerto);
     if (muerto)
         nombres.push_back({QString::fromUtf8(m.muerto.nombre), true, false, nucleo::Origen::Muerto});
@@ -86,8 +86,8 @@ private slots:
         for (int k = 0; k < 16 && QApplication::focusWidget() != menu.botonJugar; ++k)
             tecla(Qt::Key_Tab);
         tecla(Qt::Key_Return);
-        Juego &j = p.juego();
-        QVERIFY(QTest::qWaitForWindowActive(&j));
+        Piloto &j = p.juego();
+        QVERIFY(QTest::qWaitForWindowActive(j.ventana()));
         procesar();
         QList<std::pair<QString, QString>> oido;
         j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
@@ -102,7 +102,7 @@ private slots:
                 QVERIFY(tecla(Qt::Key_F3));
                 procesar();
                 ++pistas;
-                const QStringList mensajes = j.mensajes->items();
+                const QStringList mensajes = j.mensajes()->items();
                 QCOMPARE(mensajes.size(), 1);
                 QCOMPARE(oido, (QList<std::pair<QString, QString>>{{"mensajes", mensajes.front()}}));
                 siguiente = leer(j, mensajes.front());

@@ -13,13 +13,13 @@ using namespace prueba;
 
 namespace {
 
-int faltan(const Juego &j) { return j.partida().frase().faltan(); }
+int faltan(const Piloto &j) { return j.partida().frase().faltan(); }
 
 // The corpse as a thing of the scene: its control's place less the scene's.
 // It never closes a sentence.
-nucleo::Cosa cuerpo(const Juego &j) {
-    const tk::Imagen &m = *j.muerto;
-    const float x = m.left() - j.escena->left(), y = m.top() - j.escena->top();
+nucleo::Cosa cuerpo(const Piloto &j) {
+    const tk::Imagen &m = *j.muerto();
+    const float x = m.left() - j.escena()->left(), y = m.top() - j.escena()->top();
     return {j.partida().mundo().muerto.nombre, {x, x + m.width(), y, y + m.height()}, false};
 }
 
@@ -53,27 +53,27 @@ private slots:
         const bool muerto = cosa < 0;
 
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         const nucleo::Cosa c = muerto ? cuerpo(j) : j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
         const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla, muerto);
         // The detective stands in front of it: the pointer goes through him.
         j.partida().verDetective(true);
-        const tk::Imagen &d = *j.detective;
-        j.partida().colocarDetective(j.escena->left() + x - d.width() / 2, j.escena->top() + y - d.height() / 2);
-        QVERIFY(d.geometry().contains(j.escena->mapTo(&j, pixeles(x, y))));
+        const tk::Imagen &d = *j.detective();
+        j.partida().colocarDetective(j.escena()->left() + x - d.width() / 2, j.escena()->top() + y - d.height() / 2);
+        QVERIFY(d.geometry().contains(j.escena()->mapTo(j.ventana(), pixeles(x, y))));
         clic(verbo(j, "Usar"));
         apuntar(j, x, y);
-        QCOMPARE(j.nombreCosa->caption(), nombre);
-        QVERIFY(j.nombreCosa->visible());
+        QCOMPARE(j.nombreCosa()->caption(), nombre);
+        QVERIFY(j.nombreCosa()->visible());
 
         clicEnEscena(j, x, y);
-        QCOMPARE(j.frase->caption(), "Usar " + nombre + (c.cierra ? "" : " con "));
+        QCOMPARE(j.frase()->caption(), "Usar " + nombre + (c.cierra ? "" : " con "));
         QCOMPARE(faltan(j), c.cierra ? 0 : 1);
         QCOMPARE(verbosEncendidos(j), muerto || c.cierra ? QStringList{} : QStringList{"Usar"});
-        QCOMPARE(j.nombreCosa->caption(), nombre);
-        QCOMPARE(j.nombreCosa->visible(), prueba::pantalla(j) == pantalla);  // a door hides it
+        QCOMPARE(j.nombreCosa()->caption(), nombre);
+        QCOMPARE(j.nombreCosa()->visible(), prueba::pantalla(j) == pantalla);  // a door hides it
     }
 
     // Every Usar command of a screen that starts with one of its things can be
@@ -109,13 +109,13 @@ private slots:
         QFETCH(int, cosa);
         QFETCH(bool, sola);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Usar"));
         clicEnEscena(j, x, y);
-        QCOMPARE(j.frase->caption(), "Usar " + QString::fromUtf8(c.nombre) + (sola ? "" : " con "));
+        QCOMPARE(j.frase()->caption(), "Usar " + QString::fromUtf8(c.nombre) + (sola ? "" : " con "));
     }
 
     // Both ends of a box are inside it; one pixel further is not. The label
@@ -149,17 +149,17 @@ private slots:
         QFETCH(float, y);
         QFETCH(QString, nombre);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, pantalla);
         apuntar(j, x, y);
-        QCOMPARE(j.nombreCosa->caption(), nombre);
-        QCOMPARE(j.nombreCosa->visible(), !nombre.isEmpty());
-        QCOMPARE(j.nombreCosa->left(), x);
-        QCOMPARE(j.nombreCosa->top(), y + 400);
+        QCOMPARE(j.nombreCosa()->caption(), nombre);
+        QCOMPARE(j.nombreCosa()->visible(), !nombre.isEmpty());
+        QCOMPARE(j.nombreCosa()->left(), x);
+        QCOMPARE(j.nombreCosa()->top(), y + 400);
 
         clic(verbo(j, "Mirar"));
         clicEnEscena(j, x, y);
-        QCOMPARE(j.frase->caption(), "Mirar " + nombre);
+        QCOMPARE(j.frase()->caption(), "Mirar " + nombre);
         QCOMPARE(faltan(j), nombre.isEmpty() ? 1 : 0);
     }
 
@@ -167,23 +167,23 @@ private slots:
     // bare ground hides it again.
     void etiquetaDelMuerto() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 3, true);
         for (QPointF punto : {QPointF(4400, 2450), QPointF(6000, 3500)}) {
             apuntar(j, float(punto.x()), float(punto.y()));
-            QCOMPARE(j.nombreCosa->caption(), QString("Muerto"));
-            QVERIFY(j.nombreCosa->visible());
-            QCOMPARE(j.nombreCosa->left(), 4980.f);
-            QCOMPARE(j.nombreCosa->top(), 1860.f);
+            QCOMPARE(j.nombreCosa()->caption(), QString("Muerto"));
+            QVERIFY(j.nombreCosa()->visible());
+            QCOMPARE(j.nombreCosa()->left(), 4980.f);
+            QCOMPARE(j.nombreCosa()->top(), 1860.f);
         }
         moverEnEscena(j, 4000, 3900);
-        QVERIFY(!j.nombreCosa->visible());
-        QCOMPARE(j.nombreCosa->caption(), QString());
+        QVERIFY(!j.nombreCosa()->visible());
+        QCOMPARE(j.nombreCosa()->caption(), QString());
 
         // A hidden corpse is bare floor.
         j.partida().mostrar(nucleo::Mando::Muerto, false);
         apuntar(j, 5205, 2992);
-        QVERIFY(!j.nombreCosa->visible());
+        QVERIFY(!j.nombreCosa()->visible());
     }
 
     // Another screen hides the last thing's name: through the door of screen
@@ -197,60 +197,60 @@ private slots:
     void etiquetaTrasEntrar() {
         QFETCH(bool, puerta);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         const int desde = puerta ? 6 : pantalla(j);
         const nucleo::Cosa &c = j.partida().mundo().pantalla(desde)->cosas.front();
         const float x = puerta ? 8565 : (c.caja.x1 + c.caja.x2) / 2, y = puerta ? 1755 : (c.caja.y1 + c.caja.y2) / 2;
         aLaPantalla(j, desde);
         apuntar(j, x, y);
-        QVERIFY(j.nombreCosa->visible());
+        QVERIFY(j.nombreCosa()->visible());
         if (puerta) {
             clic(verbo(j, "Usar"));
             clicEnEscena(j, x, y);
-            QCOMPARE(j.frase->caption(), QString("Usar Puerta"));
+            QCOMPARE(j.frase()->caption(), QString("Usar Puerta"));
         } else {
-            clic(j.flechaDerecha);
+            clic(j.flechaDerecha());
             for (int n = 0; n < 1000 && pantalla(j) == desde; ++n)
                 tics(p);
         }
         QVERIFY(pantalla(j) != desde);
-        QVERIFY(!j.nombreCosa->visible());
+        QVERIFY(!j.nombreCosa()->visible());
         if (!puerta)
             return;
         // The same spot of the corridor is its washroom door.
         apuntar(j, x, y);
-        QCOMPARE(j.nombreCosa->caption(), QString("Oficina/Aseo"));
-        QVERIFY(j.nombreCosa->visible());
+        QCOMPARE(j.nombreCosa()->caption(), QString("Oficina/Aseo"));
+        QVERIFY(j.nombreCosa()->visible());
     }
 
     // No verb: a click on a thing only walks. A verb: bare ground keeps the
     // sentence waiting; once it has run, further things add nothing.
     void clicsQueSoloAndan() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 2);
         clicEnEscena(j, 2600, 2250);
-        QCOMPARE(j.frase->caption(), QString());
+        QCOMPARE(j.frase()->caption(), QString());
         QCOMPARE(faltan(j), 0);
-        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.nombreCosa->caption(), QString("Coche"));
+        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.nombreCosa()->caption(), QString("Coche"));
 
         aLaPantalla(j, 1);
         clic(verbo(j, "Mirar"));
         clicEnEscena(j, 4500, 3990);
-        QCOMPARE(j.frase->caption(), QString("Mirar "));
+        QCOMPARE(j.frase()->caption(), QString("Mirar "));
         QCOMPARE(faltan(j), 1);
         QCOMPARE(verbosEncendidos(j), QStringList{"Mirar"});
         clicEnEscena(j, 6270, 1005);
-        QCOMPARE(j.frase->caption(), QString("Mirar Letras"));
+        QCOMPARE(j.frase()->caption(), QString("Mirar Letras"));
         QCOMPARE(faltan(j), 0);
         QCOMPARE(verbosEncendidos(j), QStringList{});
-        const QStringList respuesta = j.mensajes->items();
+        const QStringList respuesta = j.mensajes()->items();
         clicEnEscena(j, 1905, 1200);
         clicEnEscena(j, 6360, 2685);
-        QCOMPARE(j.frase->caption(), QString("Mirar Letras"));
+        QCOMPARE(j.frase()->caption(), QString("Mirar Letras"));
         QCOMPARE(faltan(j), 0);
-        QCOMPARE(j.mensajes->items(), respuesta);
+        QCOMPARE(j.mensajes()->items(), respuesta);
     }
 
     // The walk's target is the pointer's X to the nearest twip, a half going
@@ -268,25 +268,25 @@ private slots:
     void destinoRedondeado() {
         QFETCH(float, x);
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         j.partida().pulsarEscena(x, 3990);
         QTEST(j.partida().paseo().destino(), "destino");
-        QVERIFY(j.relojPaseo->enabled());
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
     }
 
     // A click on the corpse puts the verbs out even when the sentence still waits.
     void muertoApagaLosVerbos() {
         Programa p;
-        Juego &j = p.jugar();
+        Piloto &j = p.jugar();
         aLaPantalla(j, 3, true);
         clic(verbo(j, "Usar"));
-        clic(j.muerto);
-        QCOMPARE(j.frase->caption(), QString("Usar Muerto con "));
+        clic(j.muerto());
+        QCOMPARE(j.frase()->caption(), QString("Usar Muerto con "));
         QCOMPARE(faltan(j), 1);
         QCOMPARE(verbosEncendidos(j), QStringList{});
-        QVERIFY(j.nombreCosa->visible());
-        QCOMPARE(j.nombreCosa->left(), 4980.f);
-        QCOMPARE(j.nombreCosa->top(), 1860.f);
+        QVERIFY(j.nombreCosa()->visible());
+        QCOMPARE(j.nombreCosa()->left(), 4980.f);
+        QCOMPARE(j.nombreCosa()->top(), 1860.f);
     }
 };
 

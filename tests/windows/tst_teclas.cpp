@@ -44,7 +44,7 @@ bool anilloEn(QWidget *boton) {
 }
 
 // The verbs lit, by name.
-QStringList encendidos(Juego &j) { return verbosEncendidos(j); }
+QStringList encendidos(Piloto &j) { return verbosEncendidos(j); }
 
 // What a key may change, seen all at once.
 struct Foto {
@@ -58,29 +58,29 @@ struct Foto {
     bool operator==(const Foto &) const = default;
 };
 
-Foto foto(Juego &j) {
+Foto foto(Piloto &j) {
     QStringList marcas(j.partida().estado().marcas.begin(), j.partida().estado().marcas.end());
     marcas.sort();
     return {pantalla(j),
-            j.frase->caption(),
-            j.mensajes->items(),
-            j.inventario->items(),
+            j.frase()->caption(),
+            j.mensajes()->items(),
+            j.inventario()->items(),
             encendidos(j),
             marcas,
-            j.inventario->listIndex(),
+            j.inventario()->listIndex(),
             j.partida().conversacion().paso(),
             j.partida().conversacion().enCurso(),
-            j.relojFlechaIzquierda->enabled(),
-            j.relojFlechaDerecha->enabled(),
-            j.relojPaseo->enabled(),
+            j.reloj(nucleo::Reloj::FlechaIzquierda).enabled(),
+            j.reloj(nucleo::Reloj::FlechaDerecha).enabled(),
+            j.reloj(nucleo::Reloj::Paseo).enabled(),
             QApplication::focusWidget(),
             j.cosaEnFoco()};
 }
 
 // The game on screen n with the detective out of the way, the focus where a
 // player would have it, and what the test wants held.
-Juego &preparar(Programa &p, int n, const QStringList &objetos = {}) {
-    Juego &j = p.jugar();
+Piloto &preparar(Programa &p, int n, const QStringList &objetos = {}) {
+    Piloto &j = p.jugar();
     j.partida().situar(j.partida().situacion().en(n));
     j.partida().mostrar(nucleo::Mando::Muerto, n == pantallaDelMuerto(mundo()));
     for (const QString &o : objetos)
@@ -175,10 +175,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         QVERIFY(tabHasta(menu.botonJugar));
         tecla(Qt::Key_Return);
-        Juego &j = p.juego();
-        QVERIFY(QTest::qWaitForWindowActive(&j));
+        Piloto &j = p.juego();
+        QVERIFY(QTest::qWaitForWindowActive(j.ventana()));
         procesar();
-        QCOMPARE(QApplication::focusWidget(), j.escena);  // as on every arrival
+        QCOMPARE(QApplication::focusWidget(), j.escena());  // as on every arrival
         QCOMPARE(j.cosaEnFoco(), -1);
         using Dicho = std::pair<QString, QString>;
         QList<Dicho> oido;
@@ -189,23 +189,23 @@ private slots:
 
         // A key that brings the focus to another thing or item: it is heard
         // with its place among the others.
-        std::pair<QWidget *, int> parada{j.escena, -1};
+        std::pair<QWidget *, int> parada{j.escena(), -1};
         qsizetype oidoAntes = 0;
         int cosasOidas = 0, objetosOidos = 0;
         yo.trasCadaPaso = [&] {
             QWidget *foco = QApplication::focusWidget();
-            const bool enInventario = foco == j.inventario;
-            const std::pair<QWidget *, int> aqui{foco, enInventario       ? j.inventario->currentRow()
-                                                       : foco == j.escena ? j.cosaEnFoco()
-                                                                          : -1};
+            const bool enInventario = foco == j.inventario();
+            const std::pair<QWidget *, int> aqui{foco, enInventario         ? j.inventario()->currentRow()
+                                                       : foco == j.escena() ? j.cosaEnFoco()
+                                                                            : -1};
             const QList<Dicho> nuevo = oido.mid(std::exchange(oidoAntes, oido.size()));
             if (std::exchange(parada, aqui) == aqui || aqui.second < 0)
                 return;
             const Dicho esperado = enInventario
                                        ? Dicho{"inventario", QStringLiteral("%1, en el inventario, %2 de %3")
-                                                                 .arg(j.inventario->itemText(aqui.second))
+                                                                 .arg(j.inventario()->itemText(aqui.second))
                                                                  .arg(aqui.second + 1)
-                                                                 .arg(j.inventario->count())}
+                                                                 .arg(j.inventario()->count())}
                                        : Dicho{"escena", QStringLiteral("%1, %2 de %3")
                                                              .arg(j.partida().cosas()[size_t(aqui.second)].nombre)
                                                              .arg(aqui.second + 1)
@@ -237,7 +237,7 @@ private slots:
         yo.trasCadaAccion = [&](const nucleo::Accion &a) {
             if (a.hasta != a.desde) {
                 // A new screen: on the scene with no thing chosen, and its place heard.
-                QCOMPARE(QApplication::focusWidget(), j.escena);
+                QCOMPARE(QApplication::focusWidget(), j.escena());
                 QCOMPARE(j.cosaEnFoco(), -1);
                 const int n = int(j.partida().cosas().size());
                 const Dicho lugar{"escena", QStringLiteral("%1, %2 %3")
@@ -258,18 +258,18 @@ private slots:
                 return;
             // Back to the menu and into the game again, the focus where it was.
             QWidget *foco = QApplication::focusWidget();
-            const int cosa = j.cosaEnFoco(), fila = j.inventario->currentRow();
+            const int cosa = j.cosaEnFoco(), fila = j.inventario()->currentRow();
             Modal alMenu;
             cerrarCon(p, alMenu, Qt::Key_Return);
             QVERIFY(tecla(Qt::Key_Escape));
             procesar();
             QCOMPARE(alMenu.clase, QString("Primero"));
             QVERIFY(alMenu.conTecla);
-            QVERIFY(j.isVisible() && !menu.isVisible());
-            QVERIFY(conElTeclado(&j));
+            QVERIFY(j.ventana()->isVisible() && !menu.isVisible());
+            QVERIFY(conElTeclado(j.ventana()));
             QCOMPARE(QApplication::focusWidget(), foco);
             QCOMPARE(j.cosaEnFoco(), cosa);
-            QCOMPARE(j.inventario->currentRow(), fila);
+            QCOMPARE(j.inventario()->currentRow(), fila);
         };
 
         // The end window has the keyboard on its button, and Enter ends the game.
@@ -305,7 +305,7 @@ private slots:
         QFETCH(int, caso);
         const Caso &c = casos()[size_t(caso)];
         Programa p;
-        Juego &j = preparar(p, c.pantalla, c.objetos);
+        Piloto &j = preparar(p, c.pantalla, c.objetos);
         if (c.preparar)
             c.preparar(j);
         if (QTest::currentTestFailed())
@@ -317,7 +317,7 @@ private slots:
         QVERIFY(tecla(c.tecla, c.modificadores));
         procesar();
         p.tiempo.avanzar(c.esperaMs);
-        QVERIFY(conElTeclado(&j));  // back from any window it opened
+        QVERIFY(conElTeclado(j.ventana()));  // back from any window it opened
         procesar();
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!p.terminada);
@@ -337,76 +337,76 @@ private slots:
     void cadenaDeFoco() {
         QFETCH(int, numero);
         Programa p;
-        Juego &j = preparar(p, numero, {"Pistola", "Papel"});
+        Piloto &j = preparar(p, numero, {"Pistola", "Papel"});
         using Dicho = std::pair<QWidget *, QString>;
         QList<Dicho> oido;
         j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido.push_back({a.control, a.texto}); };
         const std::vector<nucleo::CosaEnEscena> cosas = j.partida().cosas();
         const int n = int(cosas.size());
-        const QStringList objetos = j.inventario->items();
-        const int elegido = j.inventario->listIndex();
+        const QStringList objetos = j.inventario()->items();
+        const int elegido = j.inventario()->listIndex();
         QVERIFY(n > 0);
-        QCOMPARE(QApplication::focusWidget(), j.escena);
+        QCOMPARE(QApplication::focusWidget(), j.escena());
         QCOMPARE(j.cosaEnFoco(), -1);
-        QVERIFY(!j.anillo->isVisible());
+        QVERIFY(!j.anillo()->isVisible());
         float antes = -1;
         for (int k = 0; k < n; ++k) {
             tecla(Qt::Key_Tab);
             procesar();
             const nucleo::CosaEnEscena &c = cosas[size_t(k)];
-            QCOMPARE(QApplication::focusWidget(), j.escena);
+            QCOMPARE(QApplication::focusWidget(), j.escena());
             QCOMPARE(j.cosaEnFoco(), k);
             QVERIFY2(c.caja.x1 + c.caja.x2 >= antes, qPrintable(c.nombre));  // left to right
             antes = c.caja.x1 + c.caja.x2;
             // The ring just round its box, inside the window; the tag names it.
-            QVERIFY(j.anillo->isVisible());
+            QVERIFY(j.anillo()->isVisible());
             const QRect caja = QRectF(QPointF(c.caja.x1, c.caja.y1) / tk::kTwipsPorPixel,
                                       QPointF(c.caja.x2, c.caja.y2) / tk::kTwipsPorPixel)
-                                   .translated(j.escena->pos())
+                                   .translated(j.escena()->pos())
                                    .toAlignedRect();
-            QCOMPARE(j.anillo->rodeado(), caja);
-            QVERIFY(j.rect().contains(j.anillo->geometry()));
-            QVERIFY(j.nombreCosa->visible());
-            QCOMPARE(j.nombreCosa->caption(), c.nombre);
-            QCOMPARE(oido.last(), Dicho(j.escena, QStringLiteral("%1, %2 de %3").arg(c.nombre).arg(k + 1).arg(n)));
-            QCOMPARE(j.frase->caption(), QString());  // pointing names nothing
+            QCOMPARE(j.anillo()->rodeado(), caja);
+            QVERIFY(j.ventana()->rect().contains(j.anillo()->geometry()));
+            QVERIFY(j.nombreCosa()->visible());
+            QCOMPARE(j.nombreCosa()->caption(), c.nombre);
+            QCOMPARE(oido.last(), Dicho(j.escena(), QStringLiteral("%1, %2 de %3").arg(c.nombre).arg(k + 1).arg(n)));
+            QCOMPARE(j.frase()->caption(), QString());  // pointing names nothing
         }
         for (int i = 0; i < objetos.size(); ++i) {
             tecla(Qt::Key_Tab);
             procesar();
-            QCOMPARE(QApplication::focusWidget(), j.inventario);
+            QCOMPARE(QApplication::focusWidget(), j.inventario());
             QCOMPARE(j.cosaEnFoco(), -1);
-            QVERIFY(!j.anillo->isVisible());
-            QCOMPARE(j.inventario->currentRow(), i);
-            QVERIFY(j.inventario->anillado());
+            QVERIFY(!j.anillo()->isVisible());
+            QCOMPARE(j.inventario()->currentRow(), i);
+            QVERIFY(j.inventario()->anillado());
             QCOMPARE(
                 oido.last(),
-                Dicho(j.inventario,
+                Dicho(j.inventario(),
                       QStringLiteral("%1, en el inventario, %2 de %3").arg(objetos[i]).arg(i + 1).arg(objetos.size())));
-            QCOMPARE(j.inventario->listIndex(), elegido);  // neither chosen
-            QCOMPARE(j.frase->caption(), QString());       // nor named
+            QCOMPARE(j.inventario()->listIndex(), elegido);  // neither chosen
+            QCOMPARE(j.frase()->caption(), QString());       // nor named
         }
         tecla(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), j.mensajes);
-        QVERIFY(!j.inventario->anillado());
+        QCOMPARE(QApplication::focusWidget(), j.mensajes());
+        QVERIFY(!j.inventario()->anillado());
         tecla(Qt::Key_Tab);
         QCOMPARE(j.cosaEnFoco(), 0);
 
         // The other way round.
         tecla(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), j.mensajes);
-        QVERIFY(!j.anillo->isVisible());
+        QCOMPARE(QApplication::focusWidget(), j.mensajes());
+        QVERIFY(!j.anillo()->isVisible());
         for (int i = int(objetos.size()) - 1; i >= 0; --i) {
             tecla(Qt::Key_Tab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), j.inventario);
-            QCOMPARE(j.inventario->currentRow(), i);
+            QCOMPARE(QApplication::focusWidget(), j.inventario());
+            QCOMPARE(j.inventario()->currentRow(), i);
         }
         for (int k = n - 1; k >= 0; --k) {
             tecla(Qt::Key_Tab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), j.escena);
+            QCOMPARE(QApplication::focusWidget(), j.escena());
             QCOMPARE(j.cosaEnFoco(), k);
         }
-        QCOMPARE(j.inventario->listIndex(), elegido);
+        QCOMPARE(j.inventario()->listIndex(), elegido);
 
         // Another screen, from a thing or from the inventory: the focus on
         // the scene with no thing, and the place heard with its things.
@@ -418,16 +418,16 @@ private slots:
             const int otra = (pantalla(j) + 1) % int(mundo().pantallas.size()) + 1;
             j.partida().situar(j.partida().situacion().en(otra));
             procesar();
-            QCOMPARE(QApplication::focusWidget(), j.escena);
+            QCOMPARE(QApplication::focusWidget(), j.escena());
             QCOMPARE(j.cosaEnFoco(), -1);
-            QVERIFY(!j.anillo->isVisible());
-            QCOMPARE(oido.last(), Dicho(j.escena, QStringLiteral("%1, %2 %3")
-                                                      .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
-                                                      .arg(j.partida().cosas().size())
-                                                      .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas")));
+            QVERIFY(!j.anillo()->isVisible());
+            QCOMPARE(oido.last(), Dicho(j.escena(), QStringLiteral("%1, %2 %3")
+                                                        .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
+                                                        .arg(j.partida().cosas().size())
+                                                        .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas")));
             tecla(Qt::Key_Tab);
             QCOMPARE(j.cosaEnFoco(), 0);
-            QCOMPARE(j.nombreCosa->caption(), j.partida().cosas().front().nombre);
+            QCOMPARE(j.nombreCosa()->caption(), j.partida().cosas().front().nombre);
         }
     }
 
@@ -439,7 +439,7 @@ private slots:
         QList<QStringList> conTeclas, conRaton;
         for (bool teclas : {true, false}) {
             Programa p;
-            Juego &j = preparar(p, numero);
+            Piloto &j = preparar(p, numero);
             j.partida().verDetective(false);  // nothing of him under the points
             const int n = int(j.partida().cosas().size());
             for (int k = 0; k < n; ++k) {
@@ -454,17 +454,17 @@ private slots:
                     clic(verbo(j, "Mirar"));
                     apuntar(j, 30, 4050);  // the tag of the last thing out of the way
                     if (c.muerto)
-                        clic(j.muerto);
+                        clic(j.muerto());
                     else
                         clicEnEscena(j, c.x, c.y);
                 }
                 procesar();
                 const nucleo::Muestra &m = j.partida().muestra();
                 (teclas ? conTeclas : conRaton)
-                    << (QStringList{j.frase->caption(), QString::number(j.partida().paseo().destino()), m.texto,
+                    << (QStringList{j.frase()->caption(), QString::number(j.partida().paseo().destino()), m.texto,
                                     QString::number(m.left), QString::number(m.top), QString::number(pantalla(j))} +
-                        j.mensajes->items());
-                QCOMPARE(j.frase->caption(), QStringLiteral("Mirar ") + c.nombre);
+                        j.mensajes()->items());
+                QCOMPARE(j.frase()->caption(), QStringLiteral("Mirar ") + c.nombre);
             }
         }
         QCOMPARE(conTeclas, conRaton);
@@ -527,30 +527,30 @@ private slots:
     // the focus, and the ring follows it; clicked, the list looks as it always did.
     void anilloEnElInventario() {
         Programa p;
-        Juego &j = preparar(p, 1, {"Pistola"});
+        Piloto &j = preparar(p, 1, {"Pistola"});
         // The ring's yellow within those pixels of the list.
-        auto anilloEn = [&j](const QRect &r) {
-            const QImage im = j.inventario->viewport()->grab().toImage();
+        auto anilloEn = [j.ventana()](const QRect &r) {
+            const QImage im = j.inventario()->viewport()->grab().toImage();
             for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), im.height() - 1); ++y)
                 for (int x = std::max(r.left(), 0); x <= std::min(r.right(), im.width() - 1); ++x)
                     if (im.pixelColor(x, y) == QColor(255, 214, 0))
                         return true;
             return false;
         };
-        auto fila = [&j](int i) { return j.inventario->visualItemRect(j.inventario->item(i)); };
-        QVERIFY(!anilloEn(j.inventario->viewport()->rect()));
+        auto fila = [j.ventana()](int i) { return j.inventario()->visualItemRect(j.inventario()->item(i)); };
+        QVERIFY(!anilloEn(j.inventario()->viewport()->rect()));
         j.enfocarCosa(int(j.partida().cosas().size()) - 1);
         for (int i : {0, 1}) {
             tecla(Qt::Key_Tab);
             procesar();
-            QCOMPARE(j.inventario->currentRow(), i);
+            QCOMPARE(j.inventario()->currentRow(), i);
             QVERIFY(anilloEn(fila(i)));
             QVERIFY(!anilloEn(fila(1 - i).adjusted(0, 3, 0, -3)));  // the other's text, clear
         }
         clicEnObjeto(j, "Placa");
         procesar();
-        QCOMPARE(QApplication::focusWidget(), j.inventario);
-        QVERIFY(!anilloEn(j.inventario->viewport()->rect()));
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
+        QVERIFY(!anilloEn(j.inventario()->viewport()->rect()));
     }
 
     // A button clicked takes the focus but shows no ring: mouse players see
@@ -598,24 +598,24 @@ private:
         QString nombre;
         int pantalla;
         QStringList objetos;
-        std::function<void(Juego &)> preparar;  // after the screen is on show
+        std::function<void(Piloto &)> preparar;  // after the screen is on show
         int tecla;
         Qt::KeyboardModifiers modificadores = Qt::NoModifier;
         int esperaMs = 0;                // time let go by after the key
         int cierraCon = Qt::Key_Return;  // the key that closes a window it opens
-        std::function<void(Juego &, const Foto &antes, const Foto &despues, const Modal &)> comprobar;
+        std::function<void(Piloto &, const Foto &antes, const Foto &despues, const Modal &)> comprobar;
     };
 
-    static void nadaCambia(Juego &, const Foto &antes, const Foto &despues, const Modal &m) {
+    static void nadaCambia(Piloto &, const Foto &antes, const Foto &despues, const Modal &m) {
         QVERIFY(antes == despues);
         QCOMPARE(m.clase, QString());
     }
-    static void charlaConNegro(Juego &j) {
+    static void charlaConNegro(Piloto &j) {
         decir(j, "Hablar con Negro");
         QVERIFY(j.partida().conversacion().enCurso());
     }
-    static void enfocarLaPrimera(Juego &j) {
-        j.inventario->setFocus();
+    static void enfocarLaPrimera(Piloto &j) {
+        j.inventario()->setFocus();
         tecla(Qt::Key_Tab);
         tecla(Qt::Key_Tab);
         QCOMPARE(j.cosaEnFoco(), 0);
@@ -635,7 +635,7 @@ private:
                      Qt::NoModifier,
                      0,
                      Qt::Key_Return,
-                     [i](Juego &j, const Foto &antes, const Foto &despues, const Modal &) {
+                     [i](Piloto &j, const Foto &antes, const Foto &despues, const Modal &) {
                          const nucleo::Verbo &v = mundo().verbos[size_t(i)];
                          QCOMPARE(despues.frase, QString::fromUtf8(v.prefijo));
                          QCOMPARE(despues.encendidos, QStringList{QString::fromUtf8(v.nombre)});
@@ -672,7 +672,7 @@ private:
                          Qt::NoModifier,
                          3000,
                          Qt::Key_Return,
-                         [](Juego &, const Foto &, const Foto &despues, const Modal &) {
+                         [](Piloto &, const Foto &, const Foto &despues, const Modal &) {
                              QCOMPARE(despues.pantalla, mundo().pantalla(1)->atras.destino);
                          }});
             c.push_back({"Right with a way out",
@@ -683,7 +683,7 @@ private:
                          Qt::NoModifier,
                          3000,
                          Qt::Key_Return,
-                         [](Juego &, const Foto &, const Foto &despues, const Modal &) {
+                         [](Piloto &, const Foto &, const Foto &despues, const Modal &) {
                              QCOMPARE(despues.pantalla, mundo().pantalla(1)->adelante.destino);
                          }});
             for (int n = 1; n <= int(mundo().pantallas.size()); ++n) {
@@ -711,7 +711,7 @@ private:
             c.push_back({"Left in the answers",
                          1,
                          {},
-                         [](Juego &j) { j.mensajes->setFocus(); },
+                         [](Piloto &j) { j.mensajes()->setFocus(); },
                          Qt::Key_Left,
                          Qt::NoModifier,
                          3000,
@@ -729,7 +729,7 @@ private:
             c.push_back({"Enter on a thing with a verb waiting",
                          1,
                          {},
-                         [](Juego &j) {
+                         [](Piloto &j) {
                              enfocarLaPrimera(j);
                              j.partida().elegirVerbo(filaDelVerbo(j, "Mirar"));
                          },
@@ -737,7 +737,7 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &j, const Foto &, const Foto &despues, const Modal &) {
+                         [](Piloto &j, const Foto &, const Foto &despues, const Modal &) {
                              QCOMPARE(despues.frase, "Mirar " + j.partida().cosas().front().nombre);
                              QVERIFY(!despues.mensajes.isEmpty());
                              QVERIFY(despues.paseo);
@@ -750,7 +750,7 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &) {
+                         [](Piloto &, const Foto &antes, const Foto &despues, const Modal &) {
                              QVERIFY(despues.paseo);  // he walks there
                              Foto igual = despues;
                              igual.paseo = antes.paseo;
@@ -759,7 +759,7 @@ private:
             c.push_back({"Enter on the scene with no thing focused",
                          1,
                          {},
-                         [](Juego &j) {
+                         [](Piloto &j) {
                              enfocarLaPrimera(j);
                              j.partida().situar(j.partida().situacion().en(4));
                              j.partida().elegirVerbo(filaDelVerbo(j, "Mirar"));
@@ -772,9 +772,9 @@ private:
             c.push_back({"Enter on the answers",
                          1,
                          {},
-                         [](Juego &j) {
+                         [](Piloto &j) {
                              j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
-                             j.mensajes->setFocus();
+                             j.mensajes()->setFocus();
                          },
                          Qt::Key_Return,
                          Qt::NoModifier,
@@ -784,23 +784,23 @@ private:
             c.push_back({"Enter on the inventory with a verb waiting",
                          1,
                          {"Pistola"},
-                         [](Juego &j) {
-                             j.inventario->setFocus();
-                             j.inventario->setCurrentRow(1);
+                         [](Piloto &j) {
+                             j.inventario()->setFocus();
+                             j.inventario()->setCurrentRow(1);
                              j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
                          },
                          Qt::Key_Return,
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &) {
+                         [](Piloto &, const Foto &antes, const Foto &despues, const Modal &) {
                              QCOMPARE(despues.frase, QString("Usar Pistola con "));
                              QCOMPARE(despues.elegido, antes.elegido);
                          }});
             c.push_back({"Enter on the inventory with nothing waiting",
                          1,
                          {},
-                         [](Juego &j) { j.inventario->setFocus(); },
+                         [](Piloto &j) { j.inventario()->setFocus(); },
                          Qt::Key_Return,
                          Qt::NoModifier,
                          0,
@@ -809,7 +809,7 @@ private:
             c.push_back({"Enter on an item reached by Tab, with a verb waiting",
                          1,
                          {"Pistola", "Papel"},
-                         [](Juego &j) {
+                         [](Piloto &j) {
                              j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
                              j.enfocarObjeto(2);
                          },
@@ -817,7 +817,7 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &) {
+                         [](Piloto &, const Foto &antes, const Foto &despues, const Modal &) {
                              QCOMPARE(antes.elegido, 0);  // Placa chosen, Papel ringed
                              QCOMPARE(despues.frase, QString("Usar Papel con "));
                              QCOMPARE(despues.elegido, 2);  // chosen, as a click chooses it
@@ -825,7 +825,7 @@ private:
             c.push_back({"End in the inventory with a verb waiting",
                          1,
                          {"Pistola", "Papel"},
-                         [](Juego &j) {
+                         [](Piloto &j) {
                              j.enfocarObjeto(0);
                              j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
                          },
@@ -833,7 +833,7 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &, const Foto &, const Foto &despues, const Modal &) {
+                         [](Piloto &, const Foto &, const Foto &despues, const Modal &) {
                              // The list's own keys: the last item, chosen and named as it is reached.
                              QCOMPARE(despues.frase, QString("Usar Papel con "));
                              QCOMPARE(despues.elegido, 2);
@@ -841,7 +841,7 @@ private:
             c.push_back({"Tab onto the items with a verb waiting",
                          1,
                          {"Pistola"},
-                         [](Juego &j) {
+                         [](Piloto &j) {
                              j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
                              j.enfocarCosa(int(j.partida().cosas().size()) - 1);
                          },
@@ -849,9 +849,9 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &j, const Foto &antes, const Foto &despues, const Modal &) {
-                             QCOMPARE(despues.foco, j.inventario);
-                             QCOMPARE(j.inventario->currentRow(), 0);
+                         [](Piloto &j, const Foto &antes, const Foto &despues, const Modal &) {
+                             QCOMPARE(despues.foco, j.inventario());
+                             QCOMPARE(j.inventario()->currentRow(), 0);
                              QCOMPARE(despues.frase, QString("Usar "));  // nothing named
                              QCOMPARE(despues.elegido, antes.elegido);   // nor chosen
                              QCOMPARE(despues.encendidos, QStringList{"Usar"});
@@ -865,7 +865,7 @@ private:
                              Qt::NoModifier,
                              0,
                              Qt::Key_Return,
-                             [](Juego &j, const Foto &antes, const Foto &despues, const Modal &) {
+                             [](Piloto &j, const Foto &antes, const Foto &despues, const Modal &) {
                                  QCOMPARE(despues.paso, antes.paso + 1);
                                  QCOMPARE(despues.frase, antes.frase);
                                  QVERIFY(j.partida().nombres().empty());
@@ -873,7 +873,7 @@ private:
             c.push_back({"Escape with a sentence half built",
                          1,
                          {},
-                         [](Juego &j) {
+                         [](Piloto &j) {
                              j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
                              j.partida().elegirObjeto(0);
                          },
@@ -881,7 +881,7 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &j, const Foto &antes, const Foto &despues, const Modal &m) {
+                         [](Piloto &j, const Foto &antes, const Foto &despues, const Modal &m) {
                              QCOMPARE(antes.frase, QString("Usar Placa con "));
                              QCOMPARE(despues.frase, QString());
                              QVERIFY(despues.encendidos.isEmpty());
@@ -897,14 +897,14 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &j, const Foto &, const Foto &despues, const Modal &m) {
+                         [](Piloto &j, const Foto &, const Foto &despues, const Modal &m) {
                              const nucleo::Charla *negro = nullptr;
                              for (const nucleo::Charla &ch : mundo().charlas)
                                  if (QString::fromUtf8(ch.clave) == "Hablar con Negro")
                                      negro = &ch;
                              QVERIFY(negro);
                              QVERIFY(!despues.charla);
-                             QVERIFY(!j.botonContinuar->visible() && j.botonMenu->visible());
+                             QVERIFY(!j.botonContinuar()->visible() && j.botonMenu()->visible());
                              if (negro->marca)
                                  QVERIFY(despues.marcas.contains(QString::fromUtf8(negro->marca)));
                              QCOMPARE(m.clase, QString());
@@ -917,10 +917,10 @@ private:
                          Qt::NoModifier,
                          0,
                          Qt::Key_Return,
-                         [](Juego &j, const Foto &antes, const Foto &despues, const Modal &m) {
+                         [](Piloto &j, const Foto &antes, const Foto &despues, const Modal &m) {
                              QCOMPARE(m.clase, QString("Primero"));
                              QVERIFY(m.conTecla);
-                             QVERIFY(j.isVisible());
+                             QVERIFY(j.ventana()->isVisible());
                              Foto igual = despues;
                              igual.foco = antes.foco;
                              QVERIFY(igual == antes);
@@ -928,12 +928,12 @@ private:
             c.push_back({"Escape with the menu already open",
                          1,
                          {},
-                         [](Juego &j) { enfocarLaPrimera(j); },
+                         [](Piloto &j) { enfocarLaPrimera(j); },
                          Qt::Key_Escape,
                          Qt::NoModifier,
                          0,
                          Qt::Key_Escape,
-                         [](Juego &, const Foto &antes, const Foto &despues, const Modal &m) {
+                         [](Piloto &, const Foto &antes, const Foto &despues, const Modal &m) {
                              // The second Escape goes to the menu, which does
                              // what Jugar does: back to the game as it was.
                              QCOMPARE(m.clase, QString("Primero"));
@@ -941,8 +941,8 @@ private:
                              QVERIFY(antes == despues);
                          }});
             for (const auto &[nombre, preparacion] :
-                 {std::pair<const char *, void (*)(Juego &)>{"F1", nullptr},
-                  std::pair<const char *, void (*)(Juego &)>{"F1 during a conversation", charlaConNegro}})
+                 {std::pair<const char *, void (*)(Piloto &)>{"F1", nullptr},
+                  std::pair<const char *, void (*)(Piloto &)>{"F1 during a conversation", charlaConNegro}})
                 c.push_back({nombre,
                              4,
                              {},
@@ -951,7 +951,7 @@ private:
                              Qt::NoModifier,
                              0,
                              Qt::Key_Return,
-                             [](Juego &, const Foto &antes, const Foto &despues, const Modal &m) {
+                             [](Piloto &, const Foto &antes, const Foto &despues, const Modal &m) {
                                  QCOMPARE(m.clase, QString("QMessageBox"));
                                  QCOMPARE(m.texto, teclas::ayuda(mundo().verbos));
                                  QVERIFY(m.conTecla);

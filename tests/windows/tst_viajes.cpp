@@ -15,10 +15,10 @@ QString lectura(int left) { return QString("Prota.Left:  %1").arg(left); }
 bool tras(char cambio, bool antes) { return cambio == '.' ? antes : cambio == '+'; }
 
 // The detective standing at that Left, as a set-up puts him.
-void ponerLeft(Juego &j, float left) { j.partida().colocarDetective(left, j.partida().paseo().top()); }
+void ponerLeft(Piloto &j, float left) { j.partida().colocarDetective(left, j.partida().paseo().top()); }
 
 // The scene shows screen n's background.
-bool muestraFondo(Juego &j, int n) { return j.escena->picture().cacheKey() == j.fondo(n).cacheKey(); }
+bool muestraFondo(Piloto &j, int n) { return j.escena()->picture().cacheKey() == j.fondo(n).cacheKey(); }
 
 // Screen n has a way out to the right, or to the left.
 bool haySalida(int n, bool derecha) {
@@ -37,34 +37,34 @@ private slots:
     // first reaches 8530, and he stands on screen 4 at 800.
     void delBarAlasAfueras() {
         Programa p;
-        Juego &j = p.jugar();
-        clic(j.flechaDerecha);
-        QVERIFY(j.relojFlechaDerecha->enabled());
-        QVERIFY(!j.relojPaseo->enabled());
+        Piloto &j = p.jugar();
+        clic(j.flechaDerecha());
+        QVERIFY(j.reloj(nucleo::Reloj::FlechaDerecha).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         tics(p);
-        QCOMPARE(j.detective->left(), 3130.f);
-        QCOMPARE(j.lecturaLeft->caption(), lectura(3080));
-        QVERIFY(j.relojPasosDerecha->enabled());
+        QCOMPARE(j.detective()->left(), 3130.f);
+        QCOMPARE(j.lecturaLeft()->caption(), lectura(3080));
+        QVERIFY(j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         tics(p, 107);
-        QCOMPARE(j.detective->left(), 8480.f);
-        QCOMPARE(j.lecturaLeft->caption(), lectura(8430));
+        QCOMPARE(j.detective()->left(), 8480.f);
+        QCOMPARE(j.lecturaLeft()->caption(), lectura(8430));
         QCOMPARE(pantalla(j), 1);
         tics(p);
-        QCOMPARE(j.lecturaLeft->caption(), lectura(8480));
+        QCOMPARE(j.lecturaLeft()->caption(), lectura(8480));
         QCOMPARE(pantalla(j), 4);
         QVERIFY(muestraFondo(j, 4));
-        QCOMPARE(j.detective->left(), 800.f);
-        QCOMPARE(j.detective->top(), 2100.f);
+        QCOMPARE(j.detective()->left(), 800.f);
+        QCOMPARE(j.detective()->top(), 2100.f);
         QCOMPARE(fotograma(j), "Prota1");
-        QVERIFY(!j.relojFlechaDerecha->enabled());
-        QVERIFY(!j.relojPasosDerecha->enabled());
-        QVERIFY(!j.lecturaLeft->visible());
-        QVERIFY(!j.cargando->visible());
+        QVERIFY(!j.reloj(nucleo::Reloj::FlechaDerecha).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
+        QVERIFY(!j.lecturaLeft()->visible());
+        QVERIFY(!j.cargando()->visible());
         p.tiempo.avanzar(1000);
-        QCOMPARE(j.detective->left(), 800.f);
+        QCOMPARE(j.detective()->left(), 800.f);
         QCOMPARE(fotograma(j), "Prota1");
-        QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
-        QCOMPARE(j.inventario->items(), QStringList{"Placa"});
+        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
+        QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
     }
 
     void bordes_data() {
@@ -87,15 +87,15 @@ private slots:
         QFETCH(float, inicio);
         QFETCH(int, tics);
         Programa p;
-        Juego &j = jugarCon(p, paso);
+        Piloto &j = jugarCon(p, paso);
         ponerLeft(j, inicio);
-        clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
+        clic(adelante ? j.flechaDerecha() : j.flechaIzquierda());
         prueba::tics(p, tics - 1);
         QCOMPARE(pantalla(j), 1);
-        QCOMPARE(j.detective->left(), inicio + float((adelante ? 1 : -1) * paso * (tics - 1)));
+        QCOMPARE(j.detective()->left(), inicio + float((adelante ? 1 : -1) * paso * (tics - 1)));
         prueba::tics(p);
         QTEST(pantalla(j), "destino");
-        QTEST(j.detective->left(), "llegada");
+        QTEST(j.detective()->left(), "llegada");
         QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
     }
 
@@ -132,26 +132,28 @@ private slots:
         QFETCH(QString, muerto);
         for (bool antes : {false, true}) {
             Programa p;
-            Juego &j = p.jugar();
+            Piloto &j = p.jugar();
             irA(j, desde);
-            j.frase->setCaption("Mirar ");
+            j.frase()->setCaption("Mirar ");
             ponerLeft(j, adelante ? 8450 : 750);
-            clic(adelante ? j.flechaDerecha : j.flechaIzquierda);
+            clic(adelante ? j.flechaDerecha() : j.flechaIzquierda());
             j.partida().mostrar(nucleo::Mando::Muerto, antes);
             tics(p);
             QCOMPARE(pantalla(j), hacia);
             QVERIFY(muestraFondo(j, hacia));
-            QTEST(j.detective->left(), "llegada");
-            QCOMPARE(j.detective->top(), 2100.f);
+            QTEST(j.detective()->left(), "llegada");
+            QCOMPARE(j.detective()->top(), 2100.f);
             QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
-            QCOMPARE(j.flechaDerecha->visible(), haySalida(hacia, true));
-            QCOMPARE(j.flechaIzquierda->visible(), haySalida(hacia, false));
-            QCOMPARE(j.muerto->visible(), tras(muerto[0].toLatin1(), antes));
-            QVERIFY(!j.cargando->visible());
-            QVERIFY(!j.relojFlechaDerecha->enabled() && !j.relojFlechaIzquierda->enabled());
-            QVERIFY(!j.relojPasosDerecha->enabled() && !j.relojPasosIzquierda->enabled());
-            QCOMPARE(j.frase->caption(), QString("Mirar "));
-            QCOMPARE(j.mensajes->items(), QStringList{"...¿Que hago ahora?."});
+            QCOMPARE(j.flechaDerecha()->visible(), haySalida(hacia, true));
+            QCOMPARE(j.flechaIzquierda()->visible(), haySalida(hacia, false));
+            QCOMPARE(j.muerto()->visible(), tras(muerto[0].toLatin1(), antes));
+            QVERIFY(!j.cargando()->visible());
+            QVERIFY(!j.reloj(nucleo::Reloj::FlechaDerecha).enabled() &&
+                    !j.reloj(nucleo::Reloj::FlechaIzquierda).enabled());
+            QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled() &&
+                    !j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
+            QCOMPARE(j.frase()->caption(), QString("Mirar "));
+            QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         }
     }
 
@@ -159,21 +161,21 @@ private slots:
     // into the city had hidden.
     void laCiudadDevuelveLaFlechaDerecha() {
         Programa p;
-        Juego &j = jugarCon(p, 150);
+        Piloto &j = jugarCon(p, 150);
         irA(j, 5);
         ponerLeft(j, 8400);
-        clic(j.flechaDerecha);
+        clic(j.flechaDerecha());
         tics(p);
         QCOMPARE(pantalla(j), 6);
-        QVERIFY(!j.flechaDerecha->visible());
+        QVERIFY(!j.flechaDerecha()->visible());
         irA(j, 10);  // the city, entered by its path
         ponerLeft(j, 750);
-        clic(j.flechaIzquierda);
+        clic(j.flechaIzquierda());
         tics(p);
         QCOMPARE(pantalla(j), 5);
-        QVERIFY(j.flechaDerecha->visible());
+        QVERIFY(j.flechaDerecha()->visible());
         ponerLeft(j, 8400);
-        clic(j.flechaDerecha);
+        clic(j.flechaDerecha());
         tics(p);
         QCOMPARE(pantalla(j), 6);
     }
@@ -194,41 +196,41 @@ private slots:
         QFETCH(int, pantalla);
         QFETCH(bool, adelante);
         Programa p;
-        Juego &j = jugarCon(p, 50, false);
+        Piloto &j = jugarCon(p, 50, false);
         irA(j, pantalla);
-        tk::Imagen *flecha = adelante ? j.flechaDerecha : j.flechaIzquierda;
+        tk::Imagen *flecha = adelante ? j.flechaDerecha() : j.flechaIzquierda();
         QVERIFY(!flecha->visible());
-        QCOMPARE((adelante ? j.flechaIzquierda : j.flechaDerecha)->visible(), haySalida(pantalla, !adelante));
+        QCOMPARE((adelante ? j.flechaIzquierda() : j.flechaDerecha())->visible(), haySalida(pantalla, !adelante));
         clicEnEscena(j, 1500, 300);
         tics(p, 14);  // left frames at 116 and 216: mid-stride
         clic(verbo(j, "Mirar"));
         clic(flecha);
-        QVERIFY(j.relojPaseo->enabled());
-        QVERIFY(j.relojPasosIzquierda->enabled());
-        QVERIFY(!j.relojFlechaDerecha->enabled() && !j.relojFlechaIzquierda->enabled());
+        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
+        QVERIFY(j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
+        QVERIFY(!j.reloj(nucleo::Reloj::FlechaDerecha).enabled() && !j.reloj(nucleo::Reloj::FlechaIzquierda).enabled());
         QCOMPARE(verbo(j, "Mirar")->picture().cacheKey(), j.dibujo("mirar2").cacheKey());
         tics(p, 30);
         QCOMPARE(prueba::pantalla(j), pantalla);
-        QVERIFY(!j.cargando->visible());
-        QCOMPARE(j.lecturaLeft->caption(), QString("Prota.Left"));
+        QVERIFY(!j.cargando()->visible());
+        QCOMPARE(j.lecturaLeft()->caption(), QString("Prota.Left"));
     }
 
     // With the detective hidden, the panel stands in for the walk from its
     // first tick to the arrival.
     void cargandoDuranteElViaje() {
         Programa p;
-        Juego &j = jugarCon(p, 50, false);
-        clic(j.flechaDerecha);
-        QVERIFY(!j.cargando->visible());
+        Piloto &j = jugarCon(p, 50, false);
+        clic(j.flechaDerecha());
+        QVERIFY(!j.cargando()->visible());
         tics(p);
-        QVERIFY(j.cargando->visible());
+        QVERIFY(j.cargando()->visible());
         tics(p, 107);
-        QVERIFY(j.cargando->visible());
+        QVERIFY(j.cargando()->visible());
         QCOMPARE(pantalla(j), 1);
         tics(p);
         QCOMPARE(pantalla(j), 4);
-        QVERIFY(!j.cargando->visible());
-        QVERIFY(!j.detective->visible());
+        QVERIFY(!j.cargando()->visible());
+        QVERIFY(!j.detective()->visible());
     }
 
     // The panel goes whenever the walk that showed it stops, whatever stops it.
@@ -241,27 +243,27 @@ private slots:
     void cargandoSeVaConElViaje() {
         QFETCH(int, como);
         Programa p;
-        Juego &j = jugarCon(p, 50, false);
-        clic(j.flechaDerecha);
+        Piloto &j = jugarCon(p, 50, false);
+        clic(j.flechaDerecha());
         tics(p, 3);
-        QVERIFY(j.cargando->visible());
+        QVERIFY(j.cargando()->visible());
         switch (como) {
         case 0:
             clicEnEscena(j, 1500, 300);
-            QVERIFY(!j.cargando->visible());
-            QVERIFY(!j.relojFlechaDerecha->enabled());
+            QVERIFY(!j.cargando()->visible());
+            QVERIFY(!j.reloj(nucleo::Reloj::FlechaDerecha).enabled());
             tics(p, 10);
-            QVERIFY(!j.cargando->visible());
+            QVERIFY(!j.cargando()->visible());
             // Where the panel stood, the scene takes the clicks again.
             clicEnEscena(j, 4395, 2145);
             QCOMPARE(j.partida().paseo().destino(), 4395);
             break;
         case 1:
-            clic(j.flechaIzquierda);
-            QVERIFY(!j.cargando->visible());
+            clic(j.flechaIzquierda());
+            QVERIFY(!j.cargando()->visible());
             tics(p);  // the new walk has an exit: the panel is back
-            QVERIFY(j.cargando->visible());
-            QCOMPARE(j.detective->left(), 3180.f);
+            QVERIFY(j.cargando()->visible());
+            QCOMPARE(j.detective()->left(), 3180.f);
             break;
         case 2: {
             dentroDelModal([&] {
@@ -269,12 +271,12 @@ private slots:
                 clic(p.menu().botonMostrar);
                 clic(p.menu().botonJugar);
             });
-            clic(j.botonMenu);
-            QVERIFY(j.detective->visible());
-            QVERIFY(j.cargando->visible());
+            clic(j.botonMenu());
+            QVERIFY(j.detective()->visible());
+            QVERIFY(j.cargando()->visible());
             tics(p, 200);
             QCOMPARE(pantalla(j), 4);
-            QVERIFY(!j.cargando->visible());
+            QVERIFY(!j.cargando()->visible());
             break;
         }
         }

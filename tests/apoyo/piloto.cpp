@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "piloto.h"
+
+#include "windows/juego.h"
+
+namespace prueba {
+
+Piloto::Piloto(Juego &juego) : juego_(juego) {}
+
+// By the layout's name; a test cannot go on without it.
+template <class T>
+T *Piloto::buscar(const char *nombre) const {
+    T *c = juego_.findChild<T *>(QLatin1String(nombre));
+    if (!c)
+        qFatal("the game window has no control \"%s\"", nombre);
+    return c;
+}
+
+QWidget *Piloto::ventana() const { return &juego_; }
+
+tk::Imagen *Piloto::escena() const { return buscar<tk::Imagen>("escena"); }
+tk::Imagen *Piloto::detective() const { return buscar<tk::Imagen>("detective"); }
+tk::Imagen *Piloto::muerto() const { return buscar<tk::Imagen>("muerto"); }
+tk::Imagen *Piloto::cargando() const { return buscar<tk::Imagen>("cargando"); }
+tk::Imagen *Piloto::flechaDerecha() const { return buscar<tk::Imagen>("flechaDerecha"); }
+tk::Imagen *Piloto::flechaIzquierda() const { return buscar<tk::Imagen>("flechaIzquierda"); }
+tk::Imagen *Piloto::botonContinuar() const { return buscar<tk::Imagen>("botonContinuar"); }
+tk::Imagen *Piloto::botonMenu() const { return buscar<tk::Imagen>("botonMenu"); }
+tk::Etiqueta *Piloto::frase() const { return buscar<tk::Etiqueta>("frase"); }
+tk::Etiqueta *Piloto::nombreCosa() const { return buscar<tk::Etiqueta>("nombreCosa"); }
+tk::Etiqueta *Piloto::lecturaLeft() const { return buscar<tk::Etiqueta>("lecturaLeft"); }
+tk::Lista *Piloto::mensajes() const { return buscar<tk::Lista>("mensajes"); }
+tk::Lista *Piloto::inventario() const { return buscar<tk::Lista>("inventario"); }
+tk::Anillo *Piloto::anillo() const { return buscar<tk::Anillo>("anillo"); }
+
+std::vector<tk::Imagen *> Piloto::verbos() const {
+    std::vector<tk::Imagen *> r;
+    for (const nucleo::Verbo &v : partida().mundo().verbos)
+        r.push_back(buscar<tk::Imagen>(v.boton));
+    return r;
+}
+
+std::vector<tk::Etiqueta *> Piloto::nombres() const {
+    std::vector<tk::Etiqueta *> r;
+    for (tk::Etiqueta *e : juego_.findChildren<tk::Etiqueta *>(QStringLiteral("nombreEnEscena")))
+        r.push_back(e);
+    return r;
+}
+
+tk::Imagen *Piloto::control(nucleo::Mando m) const { return juego_.control(m); }
+tk::Temporizador &Piloto::reloj(nucleo::Reloj r) const { return juego_.reloj(r); }
+nucleo::Partida &Piloto::partida() const { return juego_.partida(); }
+
+int Piloto::cosaEnFoco() const { return juego_.cosaEnFoco(); }
+void Piloto::enfocarCosa(int k) const { juego_.enfocarCosa(k); }
+void Piloto::enfocarObjeto(int fila) const { juego_.enfocarObjeto(fila); }
+void Piloto::pulsarCosa(int k) const { juego_.pulsarCosa(k); }
+void Piloto::mostrarTeclas() const { juego_.mostrarTeclas(); }
+void Piloto::abrirMenu() const { juego_.abrirMenu(); }
+Anunciador &Piloto::anunciador() const { return juego_.anunciador(); }
+
+QPixmap Piloto::dibujo(const char *archivo) const { return juego_.dibujo(archivo); }
+QPixmap Piloto::fondo(int pantalla) const { return juego_.fondo(pantalla); }
+QPixmap Piloto::fotograma(nucleo::Fotograma f) const { return juego_.fotograma(f); }
+dibujos::Almacen &Piloto::fondos() const { return juego_.fondos(); }
+
+}  // namespace prueba

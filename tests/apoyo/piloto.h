@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The tests' one way into the game window: its controls, found by the names
+// its layout gives them, the rules behind it, and what it offers a player
+// besides the mouse (the focus on a thing, the keys box, the menu). A control
+// renamed or rebuilt in the window changes this file and piloto.cpp only.
+#include "assets/almacen.h"
+#include "core/partida.h"
+#include "toolkit/controles.h"
+#include "toolkit/temporizador.h"
+#include "windows/anunciador.h"
+
+#include <QPixmap>
+#include <vector>
+
+class Juego;
+
+namespace prueba {
+
+// Drives one game window and reads what it shows.
+class Piloto {
+public:
+    explicit Piloto(Juego &juego);
+
+    // --- The window itself: to click in, to ask for its platform window ---
+    QWidget *ventana() const;
+
+    // --- Its controls ---
+    tk::Imagen *escena() const;     // the painted scene
+    tk::Imagen *detective() const;  // his sprite
+    tk::Imagen *muerto() const;     // the corpse's control
+    tk::Imagen *cargando() const;   // the panel for an unseen walk
+    tk::Imagen *flechaDerecha() const;
+    tk::Imagen *flechaIzquierda() const;
+    tk::Imagen *botonContinuar() const;
+    tk::Imagen *botonMenu() const;
+    tk::Etiqueta *frase() const;        // the sentence being built
+    tk::Etiqueta *nombreCosa() const;   // the tag naming the thing under the pointer
+    tk::Etiqueta *lecturaLeft() const;  // the hidden read-out of his Left
+    tk::Lista *mensajes() const;
+    tk::Lista *inventario() const;
+    tk::Anillo *anillo() const;  // the focus ring over the scene
+    // The verb buttons, in the verb table's order.
+    std::vector<tk::Imagen *> verbos() const;
+    // The names on show while Space is held, one label each.
+    std::vector<tk::Etiqueta *> nombres() const;
+    // The control the rules show and hide as that one.
+    tk::Imagen *control(nucleo::Mando m) const;
+    tk::Temporizador &reloj(nucleo::Reloj r) const;  // the bench fires them itself
+
+    // --- The rules behind it ---
+    nucleo::Partida &partida() const;
+
+    // --- What else the window does for a player ---
+    // The thing of the scene with the keyboard's focus (a row of
+    // partida().cosas()), -1 for none; moved there; Enter on it.
+    int cosaEnFoco() const;
+    void enfocarCosa(int k) const;
+    void enfocarObjeto(int fila) const;
+    void pulsarCosa(int k) const;
+    void mostrarTeclas() const;  // F1's box
+    void abrirMenu() const;
+    // What a screen reader is told, as it is raised.
+    Anunciador &anunciador() const;
+
+    // --- Its pictures ---
+    QPixmap dibujo(const char *archivo) const;
+    QPixmap fondo(int pantalla) const;  // as the scene shows it
+    QPixmap fotograma(nucleo::Fotograma f) const;
+    dibujos::Almacen &fondos() const;
+
+private:
+    template <class T>
+    T *buscar(const char *nombre) const;
+    Juego &juego_;
+};
+
+}  // namespace prueba
