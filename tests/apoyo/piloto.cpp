@@ -57,6 +57,7 @@ void Piloto::enfocarObjeto(int fila) const { juego_.enfocarObjeto(fila); }
 void Piloto::pulsarCosa(int k) const { juego_.pulsarCosa(k); }
 void Piloto::mostrarTeclas() const { juego_.mostrarTeclas(); }
 void Piloto::abrirMenu() const { juego_.abrirMenu(); }
+void Piloto::ponerNombres(const std::vector<nucleo::Nombre> &lista) const { juego_.ponerNombres(lista); }
 Anunciador &Piloto::anunciador() const { return juego_.anunciador(); }
 
 QPixmap Piloto::dibujo(const char *archivo) const { return juego_.dibujo(archivo); }

@@ -60,6 +60,8 @@ public:
     void pulsarCosa(int k) const;
     void mostrarTeclas() const;  // F1's box
     void abrirMenu() const;
+    // The labels the names get while Space is held, laid out for that list.
+    void ponerNombres(const std::vector<nucleo::Nombre> &lista) const;
     // What a screen reader is told, as it is raised.
     Anunciador &anunciador() const;
 

@@ -187,7 +187,8 @@ private:
 
     void clicEnObjeto(QListWidgetItem *item) {
         j_->inventario()->scrollToItem(item);
-        clic(j_, j_->inventario()->viewport()->mapTo(j_, j_->inventario()->visualItemRect(item).center()));
+        clic(j_->ventana(),
+             j_->inventario()->viewport()->mapTo(j_->ventana(), j_->inventario()->visualItemRect(item).center()));
     }
 
     const std::vector<nucleo::Cosa> &cosasAqui() {
@@ -233,7 +234,7 @@ private:
                 tk::Imagen *m = j_->muerto();
                 const auto p = puntoLibre(m, m->left(), m->left() + m->width(), m->top(), m->top() + m->height());
                 if (p)
-                    clic(j_, *p);
+                    clic(j_->ventana(), *p);
                 return p.has_value();
             });
         for (const nucleo::Cosa &c : cosasAqui())
@@ -243,7 +244,7 @@ private:
                     const auto p =
                         puntoLibre(j_->escena(), x0 + c.caja.x1, x0 + c.caja.x2, y0 + c.caja.y1, y0 + c.caja.y2);
                     if (p)
-                        clic(j_, *p);
+                        clic(j_->ventana(), *p);
                     return p.has_value();
                 });
         return !formas.empty() && formas[size_t(n(int(formas.size())))]();
@@ -684,7 +685,7 @@ private slots:
             "%d message boxes, %d story rows played (%d missed), items now: %s",
             eventos, segundos, eventos / std::max(segundos, 0.001), azar.ganadas, ganadasDesdeCero, azar.vueltasAlMenu,
             int(cajas.textos.size()), azar.jugadas, azar.fallidas,
-            qPrintable(p->juego().inventario->items().join(", ")));
+            qPrintable(p->juego().inventario()->items().join(", ")));
         // One sentence from the end, play gets there: so every run crosses the
         // end window and a new start. From a fresh start a win is no demand of
         // random play: the content's check proves the case can be won.

@@ -86,7 +86,8 @@ Piloto &enPantalla(Programa &p, int n, const QStringList &tiene = {}) {
 }
 
 QList<QWidget *> controlesDeJuego(Piloto &j) {
-    QList<QWidget *> r(j.verbos().begin(), j.verbos().end());
+    const std::vector<tk::Imagen *> verbos = j.verbos();
+    QList<QWidget *> r(verbos.begin(), verbos.end());
     r << j.botonMenu();
     return r;
 }

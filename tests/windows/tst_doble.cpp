@@ -108,7 +108,7 @@ private slots:
         const disenos::Ventana &d = *kVentanas[ventana];
         Programa p;
         QWidget *v = ventana == 0   ? static_cast<QWidget *>(&p.menu())
-                     : ventana == 1 ? static_cast<QWidget *>(&p.jugar())
+                     : ventana == 1 ? p.jugar().ventana()
                                     : static_cast<QWidget *>(&p.app->yasta());
         QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho), tk::aPixeles(d.alto)));
         for (const disenos::Control &c : d.controles) {

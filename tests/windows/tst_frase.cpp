@@ -184,7 +184,7 @@ private slots:
         cierraMenu.start(5);
         clic(verbo(j, "Usar"));
 
-        auto *c = j.findChild<QWidget *>(control);
+        auto *c = j.ventana()->findChild<QWidget *>(control);
         QVERIFY(c);
         int clics = 0, pulsaciones = 0;
         QPoint punto = c->mapTo(j.ventana(), c->rect().center());

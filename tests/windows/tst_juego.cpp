@@ -40,9 +40,9 @@ private slots:
         QVERIFY(!marcado(j, "habladoCornudo"));
         QVERIFY(!partida.paseo().zancadaDerecha());
         QVERIFY(!partida.paseo().zancadaIzquierda());
-        for (auto *t : {&j.reloj(nucleo::Reloj::Paseo).get(), &j.reloj(nucleo::Reloj::FotogramasDerecha).get(),
-                        &j.reloj(nucleo::Reloj::FotogramasIzquierda).get(),
-                        &j.reloj(nucleo::Reloj::FlechaDerecha).get(), &j.reloj(nucleo::Reloj::FlechaIzquierda).get()})
+        for (auto *t : {&j.reloj(nucleo::Reloj::Paseo), &j.reloj(nucleo::Reloj::FotogramasDerecha),
+                        &j.reloj(nucleo::Reloj::FotogramasIzquierda), &j.reloj(nucleo::Reloj::FlechaDerecha),
+                        &j.reloj(nucleo::Reloj::FlechaIzquierda)})
             QVERIFY(!t->enabled());
         QCOMPARE(j.mensajes()->foreColor(), QColor(255, 255, 255));
         QCOMPARE(j.mensajes()->palette().color(QPalette::Base), QColor(0, 0, 0));
@@ -53,7 +53,8 @@ private slots:
         Piloto &j = p.jugar();
         const std::vector<nucleo::Verbo> &tabla = j.partida().mundo().verbos;
         QCOMPARE(j.verbos().size(), tabla.size());
-        QList<QWidget *> visibles(j.verbos().begin(), j.verbos().end());
+        const std::vector<tk::Imagen *> verbos = j.verbos();
+        QList<QWidget *> visibles(verbos.begin(), verbos.end());
         visibles << j.flechaDerecha() << j.flechaIzquierda() << j.botonMenu() << j.escena() << j.detective()
                  << j.frase() << j.nombreCosa();
         for (QWidget *w : visibles)
@@ -66,7 +67,7 @@ private slots:
         for (const QPixmap &d : {j.fondo(1), j.fondo(11), j.fotograma(Fotograma::ParadoDerecha),
                                  j.fotograma(Fotograma::ZancadaIzquierda), j.dibujo("mirar2"), j.dibujo("eructar3")})
             QVERIFY(!d.isNull());
-        for (QWidget *w : j.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *w : j.ventana()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(visibles.contains(w) || ocultos.contains(w) || w == j.mensajes() || w == j.inventario(),
                      qPrintable(w->objectName()));
         QCOMPARE(j.lecturaLeft()->caption(), QString("Prota.Left"));
@@ -113,7 +114,7 @@ private slots:
                 const QRect antes = j.verbos()[i - 1]->geometry();
                 QVERIFY(r.top() > antes.top() || (r.top() == antes.top() && r.left() > antes.right()));
             }
-            for (QWidget *w : j.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            for (QWidget *w : j.ventana()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                 if (w != j.verbos()[i] && !w->isHidden() && w != j.nombreCosa())  // the tag follows the pointer
                     QVERIFY2(!w->geometry().intersects(r),
                              qPrintable(j.verbos()[i]->objectName() + " under " + w->objectName()));

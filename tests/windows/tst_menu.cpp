@@ -91,7 +91,7 @@ private slots:
         QVERIFY(!p.terminada);
         QVERIFY(m.isVisible());
         if (p.app->hayJuego())
-            QTEST(p.juego().detective->visible(), "detectiveVisible");
+            QTEST(p.juego().detective()->visible(), "detectiveVisible");
         CierraCajas cajas;
         clic(pulsado);
         QCOMPARE(cajas.textos.size(), 1);
@@ -181,7 +181,7 @@ private slots:
             p.menu().show();
             p.menu().close();
         } else if (como == 2) {
-            p.jugar().close();
+            p.jugar().ventana()->close();
         } else if (como == 3) {
             Piloto &j = p.jugar();
             dentroDelModal([&] { p.menu().close(); });
@@ -191,7 +191,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&p.menu()));
             destruirDesdeFuera(&p.menu());
         } else if (como == 5) {
-            destruirDesdeFuera(&p.jugar());
+            destruirDesdeFuera(p.jugar().ventana());
         } else {
             Piloto &j = p.jugar();
             dentroDelModal([&] {
@@ -202,7 +202,7 @@ private slots:
         }
         QVERIFY(p.terminada);
         QVERIFY(!p.menu().isVisible());
-        QVERIFY(!p.app->hayJuego() || !p.juego().isVisible());
+        QVERIFY(!p.app->hayJuego() || !p.juego().ventana()->isVisible());
     }
 };
 

@@ -184,8 +184,8 @@ private slots:
         if (foco.isEmpty())
             j.ventana()->focusWidget()->clearFocus();
         else
-            j.findChild<QWidget *>(foco)->setFocus();
-        QCOMPARE(j.ventana()->focusWidget(), foco.isEmpty() ? nullptr : j.findChild<QWidget *>(foco));
+            j.ventana()->findChild<QWidget *>(foco)->setFocus();
+        QCOMPARE(j.ventana()->focusWidget(), foco.isEmpty() ? nullptr : j.ventana()->findChild<QWidget *>(foco));
         const QStringList mensajes = j.mensajes()->items();
 
         // Routed as a real key, to the focused control or else the window.

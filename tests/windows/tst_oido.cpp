@@ -399,7 +399,7 @@ private slots:
         auto nombre = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
         int mirados = 0;
         auto mirar = [&] {
-            for (QWidget *w : j.findChildren<QWidget *>()) {
+            for (QWidget *w : j.ventana()->findChildren<QWidget *>()) {
                 if (w->isVisible()) {
                     nombres.remove(w);
                     continue;

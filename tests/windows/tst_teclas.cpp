@@ -529,7 +529,7 @@ private slots:
         Programa p;
         Piloto &j = preparar(p, 1, {"Pistola"});
         // The ring's yellow within those pixels of the list.
-        auto anilloEn = [j.ventana()](const QRect &r) {
+        auto anilloEn = [&j](const QRect &r) {
             const QImage im = j.inventario()->viewport()->grab().toImage();
             for (int y = std::max(r.top(), 0); y <= std::min(r.bottom(), im.height() - 1); ++y)
                 for (int x = std::max(r.left(), 0); x <= std::min(r.right(), im.width() - 1); ++x)
@@ -537,7 +537,7 @@ private slots:
                         return true;
             return false;
         };
-        auto fila = [j.ventana()](int i) { return j.inventario()->visualItemRect(j.inventario()->item(i)); };
+        auto fila = [&j](int i) { return j.inventario()->visualItemRect(j.inventario()->item(i)); };
         QVERIFY(!anilloEn(j.inventario()->viewport()->rect()));
         j.enfocarCosa(int(j.partida().cosas().size()) - 1);
         for (int i : {0, 1}) {
