@@ -61,8 +61,10 @@ tk::Etiqueta *Controles::etiqueta(const char *nombre) const { return buscar<tk::
 tk::Lista *Controles::lista(const char *nombre) const { return buscar<tk::Lista>(porNombre_, nombre); }
 tk::Boton *Controles::boton(const char *nombre) const { return buscar<tk::Boton>(porNombre_, nombre); }
 
-Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen) {
-    Controles r;
+namespace {
+
+// The window's frame: its name, title, size and background.
+void enmarcar(const Ventana &d, tk::Ventana *w) {
     w->setObjectName(QString::fromUtf8(d.nombre));
     w->setWindowTitle(QString::fromUtf8(d.caption));
     const QSize tamano(tk::aPixeles(d.ancho), tk::aPixeles(d.alto));
@@ -75,62 +77,65 @@ Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen)
     pv.setColor(QPalette::WindowText, Qt::black);
     w->setPalette(pv);
     w->setAutoFillBackground(true);
+}
 
-    auto dibujo = [&](const char *archivo) { return almacen.dibujo(archivo); };
+// One control of the layout, made in its place with its look.
+QWidget *hacer(const Control &c, tk::Ventana *w, dibujos::Almacen &almacen) {
+    switch (c.tipo) {
+    case Tipo::Boton:
+    case Tipo::BotonDibujo: {
+        auto *b = new tk::Boton(w);
+        b->colocar(c.left, c.top, c.width, c.height);
+        if (c.caption)
+            b->setText(QString::fromUtf8(c.caption));
+        if (c.dibujo) {
+            const QPixmap p = almacen.dibujo(c.dibujo);
+            b->setIcon(QIcon(p));
+            b->setIconSize(p.deviceIndependentSize().toSize());
+        }
+        b->setFont(fuente(c.fuente));
+        return b;
+    }
+    case Tipo::Lista: {
+        auto *l = new tk::Lista(w);
+        l->colocar(c.left, c.top, c.width, c.height);
+        l->setFont(fuente(c.fuente));
+        pintar(l, c, QPalette::Base, QPalette::Text);
+        if (c.texto.sistema != -2)
+            l->setForeColor(colorDe(c.texto));
+        return l;
+    }
+    case Tipo::Etiqueta: {
+        auto *e = new tk::Etiqueta(w);
+        e->colocar(c.left, c.top, c.width, c.height);
+        if (c.caption)
+            e->setCaption(QString::fromUtf8(c.caption));
+        e->setFont(fuente(c.fuente));
+        e->setAutoFillBackground(true);
+        pintar(e, c, QPalette::Window, QPalette::WindowText);
+        return e;
+    }
+    case Tipo::Linea: return new tk::Linea(w, c.left, c.top, c.width, c.height);
+    case Tipo::Imagen:
+    case Tipo::ImagenEstirada: break;
+    }
+    auto *i = new tk::Imagen(w, c.tipo == Tipo::ImagenEstirada);
+    i->colocar(c.left, c.top, c.width, c.height);
+    if (c.dibujo)
+        i->setPicture(almacen.dibujo(c.dibujo));
+    i->setFocusPolicy(Qt::NoFocus);
+    return i;
+}
 
+}  // namespace
+
+Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen) {
+    Controles r;
+    enmarcar(d, w);
     // Bottom first, so that each control is drawn over the ones made before it.
     for (auto it = d.controles.rbegin(); it != d.controles.rend(); ++it) {
         const Control &c = *it;
-        QWidget *hecho = nullptr;
-        switch (c.tipo) {
-        case Tipo::Boton:
-        case Tipo::BotonDibujo: {
-            auto *b = new tk::Boton(w);
-            b->colocar(c.left, c.top, c.width, c.height);
-            if (c.caption)
-                b->setText(QString::fromUtf8(c.caption));
-            if (c.dibujo) {
-                const QPixmap p = dibujo(c.dibujo);
-                b->setIcon(QIcon(p));
-                b->setIconSize(p.deviceIndependentSize().toSize());
-            }
-            b->setFont(fuente(c.fuente));
-            hecho = b;
-            break;
-        }
-        case Tipo::Lista: {
-            auto *l = new tk::Lista(w);
-            l->colocar(c.left, c.top, c.width, c.height);
-            l->setFont(fuente(c.fuente));
-            pintar(l, c, QPalette::Base, QPalette::Text);
-            if (c.texto.sistema != -2)
-                l->setForeColor(colorDe(c.texto));
-            hecho = l;
-            break;
-        }
-        case Tipo::Etiqueta: {
-            auto *e = new tk::Etiqueta(w);
-            e->colocar(c.left, c.top, c.width, c.height);
-            if (c.caption)
-                e->setCaption(QString::fromUtf8(c.caption));
-            e->setFont(fuente(c.fuente));
-            e->setAutoFillBackground(true);
-            pintar(e, c, QPalette::Window, QPalette::WindowText);
-            hecho = e;
-            break;
-        }
-        case Tipo::Linea: hecho = new tk::Linea(w, c.left, c.top, c.width, c.height); break;
-        case Tipo::Imagen:
-        case Tipo::ImagenEstirada: {
-            auto *i = new tk::Imagen(w, c.tipo == Tipo::ImagenEstirada);
-            i->colocar(c.left, c.top, c.width, c.height);
-            if (c.dibujo)
-                i->setPicture(dibujo(c.dibujo));
-            i->setFocusPolicy(Qt::NoFocus);
-            hecho = i;
-            break;
-        }
-        }
+        QWidget *hecho = hacer(c, w, almacen);
         hecho->setObjectName(QString::fromUtf8(c.nombre));
         if (c.accesible)
             hecho->setAccessibleName(QString::fromUtf8(c.accesible));
