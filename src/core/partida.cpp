@@ -17,10 +17,10 @@ Partida::Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista)
       pistas_(mundo) {}
 
 void Partida::empezar() {
-    for (Mando m : {Mando::Menu, Mando::Detective})
-        mandos_.mostrar(m, true);
-    for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Muerto, Mando::Continuar, Mando::Cargando})
-        mandos_.mostrar(m, false);  // the arrows come back where the first screen has exits
+    // Only the menu button and the detective; the arrows come back where the
+    // first screen has exits.
+    for (int i = 0; i < kMandos; ++i)
+        mandos_.mostrar(Mando(i), Mando(i) == Mando::Menu || Mando(i) == Mando::Detective);
     const Inicio &inicio = mundo_.inicio;
     vista_.escribir(QString::fromUtf8(inicio.mensaje));
     paseo_.empezar(inicio);
