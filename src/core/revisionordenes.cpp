@@ -64,8 +64,8 @@ void Revisor::entrada(const Orden &o, int n, const QString &donde) {
         falla(donde, QStringLiteral("arrives at ") + fuera);
 }
 
-// What a row does, step by step as the rules apply it: the combinations in
-// which a later step hides or voids an earlier one are refused.
+// What a row does, step by step as the rules apply it: a step with nothing
+// to act on, or one that a later step hides or voids, is refused.
 void Revisor::hechos(const Orden &o, const QString &donde) {
     if (o.lineas.empty() && !o.pantalla && !o.charla && !o.gana)
         falla(donde, QStringLiteral("writes no line"));
