@@ -21,28 +21,57 @@ trap 'rm -rf "$tmp"' EXIT
 cmake -S "$here/.." -B "$here/../build/art" >/dev/null
 cmake --build "$here/../build/art" --target telmurcio_volcar_mundo >/dev/null
 "$here/../build/art/telmurcio_volcar_mundo" >"$tmp/mundo"
-# Scene twips to art pixels: 15 twips a pixel, the 667 x 278 art squeezed into 605 x 277.
+# The measures as the rules give them (src/core/medidas.h): where the scene
+# stands in the window and its size, in twips; the scene twips an art pixel
+# of a background spans, across and down; the twips of a window pixel.
+# shellcheck disable=SC2046
+set -- $(grep '^escena ' "$tmp/mundo")
+left=$2 top=$3 ancho=$4 ax=$6 ay=$7 px=$8
+# art X|Y TWIPS: scene twips to art pixels, rounded.
+art() {
+    if [ "$1" = X ]; then k=$ax; else k=$ay; fi
+    awk -v t="$2" -v k="$k" 'BEGIN { printf "%d", t / k + 0.5 }'
+}
 # Boxes that reach past the picture end at its last column.
-awk 'function art(x) { x = int(x / 15 * 667 / 605 + 0.5); return x > 666 ? 666 : x }
+ultima=$(($(art X "$ancho") - 1))
+awk -v ax="$ax" -v ay="$ay" -v ultima="$ultima" \
+    'function art(x) { x = int(x / ax + 0.5); return x > ultima ? ultima : x }
     $1 == "cosa" { n = $2; x0 = $3; x1 = $4; y0 = $5; y1 = $6; $1 = $2 = $3 = $4 = $5 = $6 = ""
-    sub(/^ +/, ""); printf "%d %d %d %d %d %s\n", n, art(x0), art(x1),
-    y0 / 15 * 278 / 277 + 0.5, y1 / 15 * 278 / 277 + 0.5, $0 }' "$tmp/mundo" >"$tmp/hotspots"
+    sub(/^ +/, ""); printf "%d %d %d %d %d %s\n", n, art(x0), art(x1), y0 / ay + 0.5, y1 / ay + 0.5, $0 }' \
+    "$tmp/mundo" >"$tmp/hotspots"
 
-# The sprite is not stretched with the scene: 60 px on screen are 66 art px.
-"$IM" "$pics/prota1.gif" -resize '66x130!' "$tmp/p1.png"
-"$IM" "$pics/prota2.gif" -resize '66x130!' "$tmp/p2.png"
-"$IM" "$pics/prota3.gif" -resize '66x130!' "$tmp/p3.png"
-"$IM" "$pics/muerto.gif" -resize '130x79!' "$tmp/muerto.png"
+# The sprites are not squeezed with the scene: a window pixel of theirs
+# spans more than an art pixel of a background (60 across are 66).
+# tamano NAME: its size over a background's art, from the catalogue.
+tamano() {
+    awk -v n="$1" -v px="$px" -v ax="$ax" -v ay="$ay" \
+        '$1 == "dibujo" && $2 == n { printf "%dx%d!", $3 * px / ax + 0.5, $4 * px / ay + 0.5 }' "$tmp/mundo"
+}
+"$IM" "$pics/prota1.gif" -resize "$(tamano prota1)" "$tmp/p1.png"
+"$IM" "$pics/prota2.gif" -resize "$(tamano prota2)" "$tmp/p2.png"
+"$IM" "$pics/prota3.gif" -resize "$(tamano prota3)" "$tmp/p3.png"
+"$IM" "$pics/muerto.gif" -resize "$(tamano muerto)" "$tmp/muerto.png"
+anchoProta=$(tamano prota1 | cut -dx -f1)
 
-# sprite x in art px for a window Left in twips
-artx() { echo "$1" | awk '{ printf "%d", ($1 - 120) / 15 * 667 / 605 + 0.5 }'; }
+# artx LEFT: sprite x in art px for a window Left in twips
+artx() { art X "$(awk -v l="$1" -v e="$left" 'BEGIN { print l - e }')"; }
 x600=$(artx 600); x3080=$(artx 3080); x8500=$(artx 8500)
+# The detective at the start's Top; the corpse on its box.
+# shellcheck disable=SC2046
+set -- $(grep '^inicio ' "$tmp/mundo")
+ytop=$(art Y "$(awk -v t="$4" -v e="$top" 'BEGIN { print t - e }')")
+# shellcheck disable=SC2046
+set -- $(grep '^muerto ' "$tmp/mundo")
+muerto="+$(art X "$2")+$(art Y "$4")"
 
 n=0
 for s in $(awk '$1 == "pantalla" { print $3 }' "$tmp/mundo"); do
     n=$((n + 1))
-    right=$(awk -v n="$n" '$1 == "pantalla" && $2 == n { print $5 }' "$tmp/mundo")
-    xr=$(( $(artx $right) + 66 ))
+    # The walking bounds: his left edge's range, and where his right edge then stands.
+    # shellcheck disable=SC2046
+    set -- $(awk -v n="$n" '$1 == "pantalla" && $2 == n { print $4, $5 }' "$tmp/mundo")
+    xl=$(artx "$1")
+    xr=$(($(artx "$2") + anchoProta))
     draw=""
     while read -r scr x0 x1 y0 y1 name; do
         [ "$scr" = "$n" ] || continue
@@ -50,13 +79,13 @@ for s in $(awk '$1 == "pantalla" { print $3 }' "$tmp/mundo"); do
         draw="$draw -stroke none -fill yellow -undercolor '#000000b0' -pointsize 10 -annotate +$((x0 + 2))+$((y0 + 10)) '$name'"
     done < "$tmp/hotspots"
     extra=""
-    [ "$n" = 3 ] && extra="$tmp/muerto.png -geometry +318+161 -composite"
+    [ "$n" = 3 ] && extra="$tmp/muerto.png -geometry $muerto -composite"
     eval "\"$IM\" \"$pics/$s.gif\" -font \"$FONT\" \
-        \"$tmp/p1.png\" -geometry +$x600+132 -composite \
-        \"$tmp/p2.png\" -geometry +$x3080+132 -composite \
-        \"$tmp/p3.png\" -geometry +$x8500+132 -composite \
+        \"$tmp/p1.png\" -geometry +$x600+$ytop -composite \
+        \"$tmp/p2.png\" -geometry +$x3080+$ytop -composite \
+        \"$tmp/p3.png\" -geometry +$x8500+$ytop -composite \
         $extra \
-        -stroke cyan -strokewidth 2 -draw 'line 35,274 $xr,274' \
+        -stroke cyan -strokewidth 2 -draw 'line $xl,274 $xr,274' \
         $draw \
         -background '#202028' -gravity northwest -splice 0x16 \
         -stroke none -fill white -undercolor none -pointsize 13 -annotate +4+2 '$n  $s.gif' \

@@ -172,7 +172,7 @@ std::vector<Ruta> rutasDesde(const nucleo::Mundo &m, int n) {
         r.push_back({p.atras.destino, Lado::Izquierda});
     for (const std::vector<nucleo::Orden> *ordenes : {&p.ordenes, &m.globales})
         for (const nucleo::Orden &o : *ordenes)
-            if (o.efecto == nucleo::Efecto::Entrar && !o.si)
+            if (o.pantalla && !o.si)
                 r.push_back({o.pantalla, Lado::Derecha, &o});
     return r;
 }

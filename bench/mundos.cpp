@@ -46,11 +46,10 @@ std::unique_ptr<Repetido> repetir(int pantallas) {
         nucleo::Pantalla p = real.pantallas[size_t(i % n)];
         p.adelante.destino = numero(copia, p.adelante.destino, pantallas, n);
         p.atras.destino = numero(copia, p.atras.destino, pantallas, n);
-        for (nucleo::Orden &o : p.ordenes)
-            if (o.efecto == nucleo::Efecto::Entrar)
-                o.pantalla = numero(copia, o.pantalla, pantallas, n);
         std::erase_if(p.ordenes,
-                      [](const nucleo::Orden &o) { return o.efecto == nucleo::Efecto::Entrar && !o.pantalla; });
+                      [&](const nucleo::Orden &o) { return o.pantalla && !numero(copia, o.pantalla, pantallas, n); });
+        for (nucleo::Orden &o : p.ordenes)
+            o.pantalla = numero(copia, o.pantalla, pantallas, n);
         if (copia > 0) {
             r->fondos.push_back(nombre(p.fondo, copia).toLatin1());
             p.fondo = r->fondos.back().constData();

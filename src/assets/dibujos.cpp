@@ -12,9 +12,8 @@ namespace dibujos {
 
 namespace {
 
-// The sizes of the pictures the content names.
-constexpr int kFondoAncho = 667, kFondoAlto = 278;  // a screen's background, shown squeezed to the scene
-constexpr int kVerboAncho = 129, kVerboAlto = 27;   // a verb's button
+// The sizes of the pictures the content names (a background's is the rules').
+constexpr int kVerboAncho = 129, kVerboAlto = 27;  // a verb's button
 
 // Tables keep the hand layout that reads like a table.
 // clang-format off
@@ -49,7 +48,7 @@ std::vector<Dibujo> catalogo(const nucleo::Mundo &mundo) {
             r.push_back(d);
     };
     for (const nucleo::Pantalla &p : mundo.pantallas)
-        anadir({p.fondo, kFondoAncho, kFondoAlto, false});
+        anadir({p.fondo, nucleo::kFondoAncho, nucleo::kFondoAlto, false});  // squeezed to the scene
     for (const nucleo::Verbo &v : mundo.verbos) {
         anadir({v.encendido, kVerboAncho, kVerboAlto, false});
         anadir({v.apagado, kVerboAncho, kVerboAlto, false});

@@ -8,11 +8,11 @@ using enum nucleo::Habla;
 
 // Tables keep the hand layout that reads like a table.
 // clang-format off
-// Conversations, found by their sentence; after the last step the controls come back.
+// Conversations, each started by the rows that name it; after the last step the controls come back.
 const std::vector<nucleo::Charla> charlas = {
     // The suspect on the outskirts.
     {
-        .clave = "Hablar con Negro",
+        .nombre = "negro",
         .otro = "Negro",
         .pasos = {
             {.quien = Detective,
@@ -56,7 +56,7 @@ const std::vector<nucleo::Charla> charlas = {
 
     // D. Miguel, the station's guard.
     {
-        .clave = "Hablar con D. Miguel",
+        .nombre = "donMiguel",
         .otro = "D. Miguel",
         .pasos = {
             {.quien = Detective,
@@ -85,7 +85,7 @@ const std::vector<nucleo::Charla> charlas = {
 
     // The boss, shown the blood sample.
     {
-        .clave = "Usar Papel y sangre con Jefe",
+        .nombre = "jefe",
         .otro = "Jefe",
         .pasos = {
             {.quien = Detective,
@@ -122,7 +122,7 @@ const std::vector<nucleo::Charla> charlas = {
 
     // The shopkeeper.
     {
-        .clave = "Hablar con Cornudo",
+        .nombre = "cornudo",
         .otro = "Cornudo",
         .pasos = {
             {.quien = Detective,

@@ -20,7 +20,7 @@ const nucleo::Mundo &mundo() {
         // The corpse on the bar's floor: a click walks the detective to 6020.
         // Its picture stands on its box in the scene, which takes the clicks.
         .muerto = {.nombre = "Muerto", .parada = 6020, .muestraX = 4980, .muestraY = 1860,
-                   .caja = {4320, 6090, 2400, 3585}},
+                   .caja = {.izquierda = 4320, .derecha = 6090, .arriba = 2400, .abajo = 3585}},
         .inicio = {.pantalla = 1, .left = 3080, .top = 2100, .mensaje = "...¿Que hago ahora?.", .objeto = "Placa"},
         // An arrow walk leaves the screen once the detective's Left reaches these.
         .bordeDerecho = 8500,

@@ -5,7 +5,6 @@
 
 namespace contenido {
 
-using nucleo::Efecto;
 using nucleo::Mando;
 using nucleo::ocultar;
 
@@ -48,9 +47,9 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .adelante = {.destino = 4, .llegada = 800},
         .atras = {.destino = 2, .llegada = 8000},
         .cosas = {
-            {"Arbol", {1140, 2670, 630, 1815}},
-            {.nombre = "Puerta", .caja = {5895, 6840, 1815, 3558}, .cierra = true},
-            {"Letras", {5310, 7245, 690, 1335}},
+            {"Arbol",                    {.izquierda = 1140, .derecha = 2670, .arriba =  630, .abajo = 1815}},
+            {.nombre = "Puerta", .caja = {.izquierda = 5895, .derecha = 6840, .arriba = 1815, .abajo = 3558}, .cierra = true},
+            {"Letras",                   {.izquierda = 5310, .derecha = 7245, .arriba =  690, .abajo = 1335}},
         },
         .ordenes = {
             {.claves = {"MIRAR LETRAS"}, .lineas = {"Parece un bar en mitad de la nada. Qué cosa más rara."}},
@@ -63,7 +62,6 @@ const std::vector<nucleo::Pantalla> pantallas = {
                         "fue él quien denunció el asesinato."}},
             {.claves = {"GOLPEAR PUERTA"},
              .lineas = {"Un buen golpe siempre es la llave maestra de cualquier puerta."},
-             .efecto = Efecto::Entrar,
              .pantalla = 3,
              .llegada = 600,
              .conMuerto = true},
@@ -77,7 +75,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 8500},
         .adelante = {.destino = 1, .llegada = 4000},
         .cosas = {
-            {.nombre = "Coche", .caja = {1665, 3540, 1665, 2835}, .cierra = true},
+            {.nombre = "Coche", .caja = {.izquierda = 1665, .derecha = 3540, .arriba = 1665, .abajo = 2835}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR COCHE"},
@@ -101,7 +99,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .atras = {.destino = 1, .llegada = 4000, .cambios = {ocultar(Mando::Muerto)}},
         // The corpse is a control of its own (the world's `muerto`), not one of the things.
         .cosas = {
-            {"Taza", {3630, 3930, 1080, 1350}},
+            {"Taza", {.izquierda = 3630, .derecha = 3930, .arriba = 1080, .abajo = 1350}},
         },
         .ordenes = {
             {.claves = {"MIRAR MUERTO"},
@@ -129,8 +127,8 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .adelante = {.destino = 5, .llegada = 600},
         .atras = {.destino = 1, .llegada = 4000},
         .cosas = {
-            {"Sangre", {3630, 3900, 2235, 2490}},
-            {.nombre = "Negro", .caja = {5865, 6525, 615, 2370}, .cierra = true},
+            {"Sangre",                  {.izquierda = 3630, .derecha = 3900, .arriba = 2235, .abajo = 2490}},
+            {.nombre = "Negro", .caja = {.izquierda = 5865, .derecha = 6525, .arriba =  615, .abajo = 2370}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"USAR PAPEL CON SANGRE"},
@@ -144,8 +142,8 @@ const std::vector<nucleo::Pantalla> pantallas = {
             {.claves = {"BUSCAR PRUEBAS EN SANGRE"},
              .lineas = {"Mi gran instinto de detective, que no tiene ni puñetera idea, dice:",
                         "esta sangre bien podría ser del asesino. ¡Qué listo soy, la leche!"}},
-            {.claves = {"HABLAR CON NEGRO"}, .efecto = Efecto::Charla},
-            {.claves = {"USAR HIPER CALIENTA BURRAS CON NEGRO"}, .si = "habladoJefe", .efecto = Efecto::Ganar},
+            {.claves = {"HABLAR CON NEGRO"}, .charla = "negro"},
+            {.claves = {"USAR HIPER CALIENTA BURRAS CON NEGRO"}, .si = "habladoJefe", .gana = true},
             {.claves = {"USAR HIPER CALIENTA BURRAS CON NEGRO"}, .lineas = {"¿Para qué? No serviría de nada."}},
             {.claves = {"MIRAR NEGRO"}, .lineas = {"Menudo armario. Como te pille en un rincón oscuro, te hace papilla."}},
             {.claves = {"BUSCAR PRUEBAS EN NEGRO"},
@@ -161,10 +159,10 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .adelante = {.destino = 6, .llegada = 600},
         .atras = {.destino = 4, .llegada = 8000},
         .cosas = {
-            {"Cartel", {7260, 9075, 615, 1035}},
-            {.nombre = "Camino", .caja = {5310, 7395, 1530, 2475}, .cierra = true},
-            {"Papel", {3210, 3270, 1740, 1860}},
-            {.nombre = "Ciudad", .caja = {165, 1605, 540, 1485}, .cierra = true},
+            {"Cartel",                   {.izquierda = 7260, .derecha = 9075, .arriba =  615, .abajo = 1035}},
+            {.nombre = "Camino", .caja = {.izquierda = 5310, .derecha = 7395, .arriba = 1530, .abajo = 2475}, .cierra = true},
+            {"Papel",                    {.izquierda = 3210, .derecha = 3270, .arriba = 1740, .abajo = 1860}},
+            {.nombre = "Ciudad", .caja = {.izquierda =  165, .derecha = 1605, .arriba =  540, .abajo = 1485}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR CARTEL"}, .lineas = {"Indica el camino a la ciudad."}},
@@ -172,7 +170,7 @@ const std::vector<nucleo::Pantalla> pantallas = {
             {.claves = {"MIRAR CIUDAD"},
              .lineas = {"Odio la ciudad. Preferiría estar tirado a la bartola en el campo",
                         "todo el santo día sin hacer absolutamente nada."}},
-            {.claves = {"USAR CAMINO"}, .efecto = Efecto::Entrar, .pantalla = 10, .llegada = 600},
+            {.claves = {"USAR CAMINO"}, .pantalla = 10, .llegada = 600},
             {.claves = {"MIRAR CAMINO"}, .lineas = {"Bah, un camino de mierda como otro cualquiera."}},
         },
     },
@@ -184,15 +182,15 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 8500},
         .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
-            {.nombre = "Puerta", .caja = {8070, 9075, 540, 2970}, .cierra = true},
-            {"D. Miguel", {6720, 7215, 1305, 2850}},
+            {.nombre = "Puerta", .caja = {.izquierda = 8070, .derecha = 9075, .arriba =  540, .abajo = 2970}, .cierra = true},
+            {"D. Miguel",                {.izquierda = 6720, .derecha = 7215, .arriba = 1305, .abajo = 2850}},
         },
         .ordenes = {
             {.claves = {"MIRAR D. MIGUEL"},
              .lineas = {"Fue mi profesor de matemáticas en el colegio.",
                         "Ahora es el guarda de seguridad de la comisaría."}},
-            {.claves = {"HABLAR CON D. MIGUEL"}, .efecto = Efecto::Charla},
-            {.claves = {"USAR PUERTA"}, .efecto = Efecto::Entrar, .pantalla = 7, .llegada = 600},
+            {.claves = {"HABLAR CON D. MIGUEL"}, .charla = "donMiguel"},
+            {.claves = {"USAR PUERTA"}, .pantalla = 7, .llegada = 600},
         },
     },
 
@@ -203,10 +201,10 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 8500},
         .atras = {.destino = 6, .llegada = 8000},
         .cosas = {
-            {"Notas 1", {570, 1320, 510, 1515}},
-            {"Notas 2", {1770, 2910, 645, 1410}},
-            {.nombre = "Oficina", .caja = {4785, 6330, 495, 2325}, .cierra = true},
-            {.nombre = "Oficina/Aseo", .caja = {8220, 9075, 525, 3285}, .cierra = true},
+            {"Notas 1",                        {.izquierda =  570, .derecha = 1320, .arriba = 510, .abajo = 1515}},
+            {"Notas 2",                        {.izquierda = 1770, .derecha = 2910, .arriba = 645, .abajo = 1410}},
+            {.nombre = "Oficina",      .caja = {.izquierda = 4785, .derecha = 6330, .arriba = 495, .abajo = 2325}, .cierra = true},
+            {.nombre = "Oficina/Aseo", .caja = {.izquierda = 8220, .derecha = 9075, .arriba = 525, .abajo = 3285}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR NOTAS 1"},
@@ -222,8 +220,8 @@ const std::vector<nucleo::Pantalla> pantallas = {
                         "Se gratificará con 3 euros y medio.",
                         "No se admiten devoluciones.",
                         "P. D.: Después del 1 va el 2."}},
-            {.claves = {"USAR OFICINA/ASEO"}, .efecto = Efecto::Entrar, .pantalla = 8, .llegada = 600},
-            {.claves = {"USAR OFICINA"}, .efecto = Efecto::Entrar, .pantalla = 9, .llegada = 600},
+            {.claves = {"USAR OFICINA/ASEO"}, .pantalla = 8, .llegada = 600},
+            {.claves = {"USAR OFICINA"}, .pantalla = 9, .llegada = 600},
         },
     },
 
@@ -234,9 +232,9 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 7500},
         .atras = {.destino = 7, .llegada = 8000},
         .cosas = {
-            {.nombre = "Vater", .caja = {6105, 7155, 2145, 2475}, .cierra = true},
-            {"Cajones", {465, 2205, 1770, 2295}},
-            {"Espejo", {3345, 4020, 540, 1200}},
+            {.nombre = "Vater", .caja = {.izquierda = 6105, .derecha = 7155, .arriba = 2145, .abajo = 2475}, .cierra = true},
+            {"Cajones",                 {.izquierda =  465, .derecha = 2205, .arriba = 1770, .abajo = 2295}},
+            {"Espejo",                  {.izquierda = 3345, .derecha = 4020, .arriba =  540, .abajo = 1200}},
         },
         .ordenes = {
             {.claves = {"USAR CALIENTA BURRAS CON VATER"},
@@ -263,11 +261,11 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 7500},
         .atras = {.destino = 7, .llegada = 6000},
         .cosas = {
-            {"Cuadro", {4980, 6255, 165, 1710}},
-            {"Jefe", {2460, 2955, 1560, 3405}},
+            {"Cuadro", {.izquierda = 4980, .derecha = 6255, .arriba =  165, .abajo = 1710}},
+            {"Jefe",   {.izquierda = 2460, .derecha = 2955, .arriba = 1560, .abajo = 3405}},
         },
         .ordenes = {
-            {.claves = {"USAR PAPEL Y SANGRE CON JEFE"}, .efecto = Efecto::Charla},
+            {.claves = {"USAR PAPEL Y SANGRE CON JEFE"}, .charla = "jefe"},
             {.claves = {"HABLAR CON JEFE"}, .lineas = {"Mejor no le digo nada hasta que tenga pruebas del crimen."}},
             {.claves = {"MIRAR CUADRO"},
              .lineas = {"Es el caballo del jefe.", "Se llama Su Excelencia Relámpago III de Todas las Españas."}},
@@ -283,12 +281,12 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 8500},
         .atras = {.destino = 5, .llegada = 8000},
         .cosas = {
-            {"Cartel", {7860, 9075, 120, 1230}},
-            {.nombre = "Puerta", .caja = {8085, 9075, 1485, 3120}, .cierra = true},
+            {"Cartel",                   {.izquierda = 7860, .derecha = 9075, .arriba =  120, .abajo = 1230}},
+            {.nombre = "Puerta", .caja = {.izquierda = 8085, .derecha = 9075, .arriba = 1485, .abajo = 3120}, .cierra = true},
         },
         .ordenes = {
             {.claves = {"MIRAR CARTEL"}, .lineas = {"Bonito nombre para una guardería, sí señor."}},
-            {.claves = {"USAR PUERTA"}, .efecto = Efecto::Entrar, .pantalla = 11, .llegada = 600},
+            {.claves = {"USAR PUERTA"}, .pantalla = 11, .llegada = 600},
         },
     },
 
@@ -299,8 +297,8 @@ const std::vector<nucleo::Pantalla> pantallas = {
         .limites = {600, 5500},
         .atras = {.destino = 10, .llegada = 8000},
         .cosas = {
-            {.nombre = "Juguetes", .caja = {765, 3480, 720, 1305}, .cierra = true},
-            {"Cornudo", {6465, 7035, 1365, 2985}},
+            {.nombre = "Juguetes", .caja = {.izquierda =  765, .derecha = 3480, .arriba =  720, .abajo = 1305}, .cierra = true},
+            {"Cornudo",                    {.izquierda = 6465, .derecha = 7035, .arriba = 1365, .abajo = 2985}},
         },
         .ordenes = {
             {.claves = {"MIRAR JUGUETES"},
@@ -308,8 +306,8 @@ const std::vector<nucleo::Pantalla> pantallas = {
                         "A lo mejor le compro un par a mi sobrino. Y otro par para mí."}},
             {.claves = {"USAR JUGUETES"}, .lineas = {"Uy, no, que a lo mejor me gusta.", "Mejor lo dejo estar."}},
             {.claves = {"MIRAR CORNUDO"}, .lineas = {"Vaya cuernos más hermosos que luce el tendero."}},
-            {.claves = {"HABLAR CON CORNUDO"}, .si = "habladoCornudo", .lineas = {"Mejor no."}, .efecto = Efecto::Blanco},
-            {.claves = {"HABLAR CON CORNUDO"}, .efecto = Efecto::Charla},
+            {.claves = {"HABLAR CON CORNUDO"}, .si = "habladoCornudo", .lineas = {"Mejor no."}, .blanco = true},
+            {.claves = {"HABLAR CON CORNUDO"}, .charla = "cornudo"},
         },
     },
 };

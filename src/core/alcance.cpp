@@ -76,7 +76,7 @@ std::vector<Camino> caminos(const Mundo &mundo, int pantalla) {
             r.push_back({s->destino, s, nullptr});
     for (const std::vector<Orden> *ordenes : {&p->ordenes, &mundo.globales})
         for (const Orden &o : *ordenes)
-            if (o.efecto == Efecto::Entrar && mundo.pantalla(o.pantalla))
+            if (mundo.pantalla(o.pantalla))
                 r.push_back({o.pantalla, nullptr, &o});
     return r;
 }
@@ -114,8 +114,7 @@ Alcance::Alcance(const Mundo &mundo) : mundo_(mundo) {
     dar(mundo.inicio.objeto);
     auto darDe = [&](const std::vector<Orden> &ordenes) {
         for (const Orden &o : ordenes)
-            if (aplicaMarcaYObjetos(o))
-                dar(o.dar);
+            dar(o.dar);
     };
     darDe(mundo.globales);
     for (const Pantalla &p : mundo.pantallas)

@@ -92,8 +92,4 @@ private:
     std::vector<std::vector<Nombrable>> nombres_;
 };
 
-// The row sets its story flag and takes and gives its items: a row that
-// enters a screen, starts a conversation or wins does nothing else.
-constexpr bool aplicaMarcaYObjetos(const Orden &o) { return o.efecto == Efecto::Ninguno || o.efecto == Efecto::Blanco; }
-
 }  // namespace nucleo

@@ -23,10 +23,29 @@ const Orden *ordenPara(const Mundo &mundo, const QString &frase, const Estado &e
     return p ? buscarOrden(p->ordenes, clave, estado) : nullptr;
 }
 
-const Charla *charlaPara(const Mundo &mundo, const QString &frase) {
+const Charla *charlaLlamada(const Mundo &mundo, const char *nombre) {
+    if (!nombre)
+        return nullptr;
     for (const Charla &c : mundo.charlas)
-        if (frase == QString::fromUtf8(c.clave))
+        if (c.nombre && qstrcmp(c.nombre, nombre) == 0)
             return &c;
+    return nullptr;
+}
+
+const Charla *charlaPara(const Mundo &mundo, const QString &frase) {
+    const QString clave = frase.toUpper();
+    auto en = [&](const std::vector<Orden> &ordenes) -> const Charla * {
+        for (const Orden &o : ordenes)
+            for (const char *c : o.claves)
+                if (o.charla && clave == QString::fromUtf8(c))
+                    return charlaLlamada(mundo, o.charla);
+        return nullptr;
+    };
+    if (const Charla *c = en(mundo.globales))
+        return c;
+    for (const Pantalla &p : mundo.pantallas)
+        if (const Charla *c = en(p.ordenes))
+            return c;
     return nullptr;
 }
 
@@ -35,8 +54,7 @@ Respuesta Interprete::responder(const QString &frase, const Estado &estado) cons
     r.orden = ordenPara(mundo_, frase, estado);
     if (r.orden) {
         r.lineas = r.orden->lineas;
-        if (r.orden->efecto == Efecto::Charla)
-            r.charla = charla(frase);
+        r.charla = charlaLlamada(mundo_, r.orden->charla);
         return r;
     }
     for (const Comodin &c : mundo_.comodines) {

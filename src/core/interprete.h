@@ -16,7 +16,7 @@ namespace nucleo {
 struct Respuesta {
     // A row of the command script, or nullptr for a word-match answer or a refusal.
     const Orden *orden = nullptr;
-    // The conversation an Efecto::Charla row starts.
+    // The conversation the row starts, found by the name it gives.
     const Charla *charla = nullptr;
     // What to write: the row's lines, or the chosen answer's.
     std::vector<const char *> lineas;
@@ -28,8 +28,13 @@ struct Respuesta {
 // when none does.
 const Orden *ordenPara(const Mundo &mundo, const QString &frase, const Estado &estado);
 
-// The conversation a sentence starts: the one whose sentence it is, spelling
-// and all; nullptr when none is.
+// The conversation of that name; nullptr when none has it.
+const Charla *charlaLlamada(const Mundo &mundo, const char *nombre);
+
+// The conversation a sentence starts on the screens where a row answers it so:
+// the one named by the first row, the commands of every screen first, whose
+// key is the sentence in capitals and that starts one; nullptr when none does.
+// For those who look at a game from outside (tests); play asks ordenPara().
 const Charla *charlaPara(const Mundo &mundo, const QString &frase);
 
 // Finds the answer to a finished sentence.
@@ -40,8 +45,6 @@ public:
     // Every word of the pattern somewhere in the sentence, ignoring case. A
     // word keeps the blank that ends it, so "HABLAR CON" looks for "HABLAR " and "CON".
     static bool contienePalabras(QString patron, QString frase);
-    // The conversation a sentence starts, or nullptr.
-    const Charla *charla(const QString &frase) const { return charlaPara(mundo_, frase); }
 
 private:
     const Mundo &mundo_;

@@ -3,6 +3,8 @@
 // The shapes of the game's content: screens with their things and commands,
 // verbs, conversations and the answers for everything else. The real game's
 // world lives in src/content; tests build small worlds of their own.
+#include "medidas.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -19,10 +21,12 @@ enum class Mando {
     Detective,  // the detective's sprite (the menu hides or shows it)
 };
 
-// A rectangle inside the scene picture, in twips, edges included.
+// A rectangle inside the scene picture, edges included.
 struct Caja {
-    float x1, x2, y1, y2;
-    bool contiene(float x, float y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+    TwipsEscena izquierda, derecha, arriba, abajo;
+    bool contiene(TwipsEscena x, TwipsEscena y) const {
+        return x >= izquierda && x <= derecha && y >= arriba && y <= abajo;
+    }
     bool operator==(const Caja &) const = default;
 };
 
@@ -45,32 +49,30 @@ constexpr Cambio ocultar(Mando m) { return {m, false}; }
 // Where an arrow leads from a screen and where the detective stands on arrival.
 // A screen shows an arrow exactly when it has an exit that way.
 struct Salida {
-    int destino = 0;  // 0: no way out, and no arrow
-    float llegada = 0;
+    int destino = 0;           // 0: no way out, and no arrow
+    TwipsVentana llegada = 0;  // the detective's Left there
     std::vector<Cambio> cambios = {};
 };
 
-// What a command of the script does besides writing its lines.
-enum class Efecto {
-    Ninguno,
-    Entrar,  // into place `pantalla` first (that clears the messages), then the lines
-    Charla,  // the conversation whose key is the sentence; no lines of its own
-    Ganar,   // clear the messages and open the end window
-    Blanco,  // white text, then the lines
-};
-
-// One row of the command script: a sentence the game understands.
+// One row of the command script: a sentence the game understands, and what
+// it does. Each field of what it does is independent of the others; the
+// rules apply those set in one fixed order (Partida::ejecutar): the messages
+// go, then it enters `pantalla`, writes its lines (in white with `blanco`),
+// sets `marca`, takes `quitar`, gives `dar`, starts `charla` and last, with
+// `gana`, opens the end window.
 struct Orden {
     std::vector<const char *> claves;  // upper case; one or two spellings
     const char *si = nullptr;          // the story flag that must be set
     std::vector<const char *> lineas = {};
-    Efecto efecto = Efecto::Ninguno;
-    int pantalla = 0;              // Entrar: where to
-    float llegada = 0;             // Entrar: the detective's Left there, window twips
-    bool conMuerto = false;        // Entrar: the corpse shows
+    bool blanco = false;           // the lines in white
+    int pantalla = 0;              // the screen it enters; 0: none
+    TwipsVentana llegada = 0;      // the detective's Left there
+    bool conMuerto = false;        // the corpse shows there
     const char *marca = nullptr;   // story flag set after the lines
-    const char *quitar = nullptr;  // item taken after the lines
-    const char *dar = nullptr;     // item given last
+    const char *quitar = nullptr;  // item taken then
+    const char *dar = nullptr;     // item given then
+    const char *charla = nullptr;  // the conversation it starts, by its name
+    bool gana = false;             // solves the case: the end window
     // Meant so: no play reaches the row, or after it the case can no longer
     // be solved. The content's check accepts exactly that of a row so marked.
     bool inalcanzable = false;
@@ -79,7 +81,7 @@ struct Orden {
 
 // Walking bounds of the sprite's Left on a screen.
 struct Limites {
-    float izquierda = 0, derecha = 0;
+    TwipsVentana izquierda = 0, derecha = 0;
 };
 
 // Everything about one screen.
@@ -111,9 +113,10 @@ struct Paso {
     const char *objeto = nullptr;      // item given after the lines
 };
 
-// A conversation: the sentence that starts it, its steps and what it leaves.
+// A conversation: its name, its steps and what it leaves. The rows that
+// start it name it (Orden::charla).
 struct Charla {
-    const char *clave;           // the sentence, as the player builds it
+    const char *nombre;          // its own, as the rows that start it give it
     const char *otro = nullptr;  // who speaks besides the detective, as the content names him
     std::vector<Paso> pasos;
     const char *marca = nullptr;  // story flag set at the end
@@ -129,15 +132,15 @@ struct Comodin {
 // The corpse: a control of its own over the scene.
 struct Cuerpo {
     const char *nombre;
-    float parada;              // where a click on it walks the detective: his Left, window twips
-    float muestraX, muestraY;  // where its name tag stands, window twips
-    Caja caja = {};            // its control's place, scene twips
+    TwipsVentana parada;              // where a click on it walks the detective: his Left
+    TwipsVentana muestraX, muestraY;  // where its name tag stands
+    Caja caja = {};                   // its control's place
 };
 
 // How a game starts.
 struct Inicio {
     int pantalla;
-    float left, top;  // the detective
+    TwipsVentana left, top;  // the detective
     const char *mensaje;
     const char *objeto;
 };
@@ -170,7 +173,7 @@ struct Mundo {
     std::vector<const char *> negativas;              // refusals
     Cuerpo muerto;
     Inicio inicio;
-    float bordeDerecho, bordeIzquierdo;  // an arrow walk leaves the screen here
+    TwipsVentana bordeDerecho, bordeIzquierdo;  // an arrow walk leaves the screen once his Left reaches these
     TextosDePista pistas = {};
 
     const Pantalla *pantalla(int n) const {

@@ -278,39 +278,33 @@ void Partida::ejecutarFrase() {
     ejecutar(interprete_.responder(frase_.texto(), estado_));
 }
 
-// The answer replaces the messages; what it does to the game follows its lines.
+// The answer replaces the messages. A row then does what its fields ask, in
+// this order, each step only where its field is set:
+//   1. pantalla: the detective enters it, standing at `llegada`, the walk
+//      over; with `conMuerto` the corpse shows there;
+//   2. blanco: the lines come in white;
+//   3. lineas: written;
+//   4. marca: the story flag is set;
+//   5. quitar: the item goes from the inventory;
+//   6. dar: the item comes ("Mejor no." replaces the lines where it is held);
+//   7. charla: the conversation starts (its first step clears the messages);
+//   8. gana: the names go and the end window opens over the game.
+// The content's check refuses the steps that would undo or hide another's.
 void Partida::ejecutar(const Respuesta &r) {
+    borrarMensajes();
     const Orden *o = r.orden;
     if (!o) {
-        borrarMensajes();
         escribir(r.lineas);
         return;
     }
-    switch (o->efecto) {
-    case Efecto::Entrar:  // the place first (it clears the messages), then the lines
-        borrarMensajes();
+    if (o->pantalla) {
         paseo_.entrar(o->pantalla, o->llegada);
         ocultarMuestra();
         refrescarFlechas();
         if (o->conMuerto)
             mandos_.mostrar(Mando::Muerto, true);
-        escribir(r.lineas);
-        return;
-    case Efecto::Charla:
-        borrarMensajes();
-        if (r.charla)
-            conversacion_.empezar(*r.charla);
-        return;
-    case Efecto::Ganar:
-        borrarMensajes();
-        mostrarNombres(false);  // the end window takes the keyboard
-        vista_.fin();
-        return;
-    case Efecto::Blanco:
-    case Efecto::Ninguno: break;
     }
-    borrarMensajes();
-    if (o->efecto == Efecto::Blanco)
+    if (o->blanco)
         color(Color::Blanco);
     escribir(r.lineas);
     if (o->marca)
@@ -322,6 +316,12 @@ void Partida::ejecutar(const Respuesta &r) {
     }
     if (o->dar)
         darObjeto(o->dar);
+    if (r.charla)
+        conversacion_.empezar(*r.charla);
+    if (o->gana) {
+        mostrarNombres(false);  // the end window takes the keyboard
+        vista_.fin();
+    }
 }
 
 // An item held already is not given again: that answer replaces the lines just written.

@@ -23,16 +23,18 @@ namespace {
 
 // The part of a box inside the scene.
 Caja enEscena(const Caja &k) {
-    return {std::clamp(k.x1, 0.f, kEscenaAncho), std::clamp(k.x2, 0.f, kEscenaAncho),
-            std::clamp(k.y1, 0.f, kEscenaAlto), std::clamp(k.y2, 0.f, kEscenaAlto)};
+    return {std::clamp(k.izquierda, 0.f, kEscenaAncho), std::clamp(k.derecha, 0.f, kEscenaAncho),
+            std::clamp(k.arriba, 0.f, kEscenaAlto), std::clamp(k.abajo, 0.f, kEscenaAlto)};
 }
 
 Nombre nombreEn(const char *nombre, const Caja &k) {
     const Caja v = enEscena(k);
-    return {QString::fromUtf8(nombre), kEscenaLeft + (v.x1 + v.x2) / 2, kEscenaTop + (v.y1 + v.y2) / 2};
+    return {QString::fromUtf8(nombre), kEscenaLeft + (v.izquierda + v.derecha) / 2,
+            kEscenaTop + (v.arriba + v.abajo) / 2};
 }
 
-bool alAlcance(const Caja &k) { return k.x1 < kEscenaAncho && k.y1 < kEscenaAlto; }  // else out of the pointer's reach
+// Else out of the pointer's reach.
+bool alAlcance(const Caja &k) { return k.izquierda < kEscenaAncho && k.arriba < kEscenaAlto; }
 
 // Along one axis of the scene, the boxes' edges and a point between each two.
 std::vector<float> puntos(std::vector<float> bordes, float largo) {
@@ -58,8 +60,8 @@ bool puntoQueNombra(const Pantalla *p, const Cuerpo *muerto, const QString &nomb
     auto nombra = [&](float px, float py) {
         return cosaEn(p, px, py).nombre == nombre && !(muerto && muerto->caja.contiene(px, py));
     };
-    x = (k.x1 + k.x2) / 2;
-    y = (k.y1 + k.y2) / 2;
+    x = (k.izquierda + k.derecha) / 2;
+    y = (k.arriba + k.abajo) / 2;
     if (nombra(x, y))
         return true;
     for (const Sitio &s : sitiosDistintos(*p, muerto))
@@ -87,8 +89,8 @@ std::vector<Nombre> nombresEn(const Pantalla *pantalla, const Cuerpo *muerto) {
 std::vector<Sitio> sitiosDistintos(const Pantalla &pantalla, const Cuerpo *muerto) {
     std::vector<float> xs, ys;
     auto bordes = [&](const Caja &k) {
-        xs.insert(xs.end(), {k.x1, k.x2});
-        ys.insert(ys.end(), {k.y1, k.y2});
+        xs.insert(xs.end(), {k.izquierda, k.derecha});
+        ys.insert(ys.end(), {k.arriba, k.abajo});
     };
     for (const Cosa &c : pantalla.cosas)
         bordes(c.caja);
@@ -112,10 +114,11 @@ std::vector<CosaEnEscena> cosasEnEscena(const Pantalla *pantalla, const Cuerpo *
         }
     if (muerto) {
         const Caja v = enEscena(muerto->caja);
-        r.push_back({QString::fromUtf8(muerto->nombre), v, (v.x1 + v.x2) / 2, (v.y1 + v.y2) / 2, true});
+        r.push_back(
+            {QString::fromUtf8(muerto->nombre), v, (v.izquierda + v.derecha) / 2, (v.arriba + v.abajo) / 2, true});
     }
     std::stable_sort(r.begin(), r.end(), [](const CosaEnEscena &a, const CosaEnEscena &b) {
-        return a.caja.x1 + a.caja.x2 < b.caja.x1 + b.caja.x2;
+        return a.caja.izquierda + a.caja.derecha < b.caja.izquierda + b.caja.derecha;
     });
     return r;
 }

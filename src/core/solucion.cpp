@@ -4,7 +4,6 @@
 #include "interprete.h"
 #include "partida.h"
 
-#include <QMap>
 #include <algorithm>
 #include <deque>
 #include <iterator>
@@ -37,15 +36,15 @@ public:
     void cosas(const std::vector<CosaEnEscena> &, bool) override {}
 };
 
+}  // namespace
+
 // A game of the rules' own, played in the dark, where every action is tried.
-struct Mesa {
+struct Solucion::Mesa {
     explicit Mesa(const Mundo &mundo) : partida(mundo, ajustes, vista) {}
     VistaMuda vista;
     Ajustes ajustes;
     Partida partida;
 };
-
-}  // namespace
 
 Solucion::Solucion(const Mundo &mundo, int limite) : mundo_(mundo), limite_(limite) {
     Mesa mesa(mundo);
@@ -63,107 +62,128 @@ Solucion::Solucion(const Mundo &mundo, const Situacion &desde, int limite) : mun
 // some key are tried, and the rules decide what each does.
 void Solucion::explorar(const Situacion &inicio) {
     Mesa mesa(mundo_);
-    Partida &partida = mesa.partida;
-    partida.situar(inicio);
-    nodos_.push_back({partida.situacion()});
-    indices_.insert(nodos_.front().situacion.clave(), 0);
-    QMap<std::pair<int, bool>, std::vector<Nombrable>> cosas;  // by screen and corpse
-
-    QString claveAqui;
-    auto llegar = [&](size_t desde, const Accion &accion) {
-        const Situacion ahora = partida.situacion();
-        const QString clave = ahora.clave();
-        if (clave == claveAqui)
-            return false;
-        int destino = indices_.value(clave, -1);
-        if (destino < 0) {
-            destino = int(nodos_.size());
-            indices_.insert(clave, destino);
-            nodos_.push_back({ahora, {}, int(desde), int(nodos_[desde].pasos.size())});
-        }
-        nodos_[desde].pasos.push_back({accion, destino});
-        return true;
-    };
-
+    mesa.partida.situar(inicio);
+    const Situacion primera = mesa.partida.situacion();
+    nodos_.push_back({primera, primera.clave()});
+    indices_.insert(nodos_.front().clave, 0);
     for (size_t i = 0; i < nodos_.size(); ++i) {
         if (i >= size_t(limite_)) {
             completa_ = false;
             break;
         }
         const Situacion s = nodos_[i].situacion;
-        claveAqui = s.clave();
-        const Pantalla *p = mundo_.pantalla(s.pantalla);
-        if (!p)
+        if (!mundo_.pantalla(s.pantalla))
             continue;
         pantallas_ << s.pantalla;
         for (const QString &o : s.objetos)
             objetos_ << o.toUpper();
         for (const QString &m : s.marcas)
             marcas_ << m;
-        partida.situar(s);
-
-        const auto donde = std::pair{s.pantalla, s.muerto};
-        if (!cosas.contains(donde))
-            cosas.insert(donde, cosasClicables(mundo_, s.pantalla, s.muerto));
-        std::vector<Nombrable> nombres = cosas.value(donde);
-        if (s.muerto)
-            nombres.push_back({QString::fromUtf8(mundo_.muerto.nombre), true, false, Origen::Muerto});
-        std::transform(s.objetos.begin(), s.objetos.end(), std::back_inserter(nombres), [](const QString &o) {
-            return Nombrable{o, true, false, Origen::Objeto};  // items never complete a sentence
-        });
-        Estado estado;
-        estado.pantalla = s.pantalla;
-        estado.marcas = QSet<QString>(s.marcas.begin(), s.marcas.end());
-
-        QSet<QString> probadas;
-        for (const std::vector<Orden> *tabla : {&mundo_.globales, &p->ordenes})
-            for (const Orden &fila : *tabla)
-                for (const char *c : fila.claves)
-                    for (const Construida &hecha : construir(mundo_.verbos, nombres, QString::fromUtf8(c))) {
-                        if (probadas.contains(hecha.frase))
-                            continue;
-                        probadas << hecha.frase;
-                        const Orden *responde = ordenPara(mundo_, hecha.frase, estado);
-                        if (!responde)
-                            continue;
-                        ordenes_ << responde;
-                        Accion a{.verbo = hecha.verbo,
-                                 .nombres = hecha.nombres,
-                                 .frase = hecha.frase,
-                                 .desde = s.pantalla,
-                                 .orden = responde};
-                        QStringList dichos;
-                        for (const Nombrable &n : hecha.nombres)
-                            dichos << n.nombre;
-                        mesa.vista.ganada = false;
-                        partida.decir(hecha.verbo, dichos);
-                        if (partida.conversacion().enCurso()) {
-                            charlas_ << partida.conversacion().charla();
-                            a.charla = true;
-                            partida.terminarConversacion();
-                        }
-                        a.hasta = partida.situacion().pantalla;
-                        // cppcheck-suppress knownConditionTrueFalse ; decir() reaches it through the view
-                        if (mesa.vista.ganada) {
-                            a.gana = true;
-                            nodos_[i].pasos.push_back({a, -1});
-                        } else if (!llegar(i, a)) {
-                            continue;
-                        }
-                        partida.situar(s);
-                    }
-
-        for (const Lado lado : {Lado::Izquierda, Lado::Derecha}) {
-            if (!partida.mandos().visible(lado == Lado::Derecha ? Mando::FlechaDerecha : Mando::FlechaIzquierda))
-                continue;
-            partida.cruzar(lado);
-            const Accion a{
-                .tipo = Accion::Tipo::Flecha, .lado = lado, .desde = s.pantalla, .hasta = partida.situacion().pantalla};
-            if (llegar(i, a))
-                partida.situar(s);
-        }
+        mesa.partida.situar(s);
+        probarFrases(mesa, i);
+        probarFlechas(mesa, i);
     }
     medirDistancias();
+}
+
+// What clicks name in a situation: the screen's things (worked out once for
+// each screen, with the corpse or not), the corpse where it shows, the items held.
+std::vector<Nombrable> Solucion::nombresEn(const Situacion &s) {
+    const auto donde = std::pair{s.pantalla, s.muerto};
+    if (!cosas_.contains(donde))
+        cosas_.insert(donde, cosasClicables(mundo_, s.pantalla, s.muerto));
+    std::vector<Nombrable> nombres = cosas_.value(donde);
+    if (s.muerto)
+        nombres.push_back({QString::fromUtf8(mundo_.muerto.nombre), true, false, Origen::Muerto});
+    std::transform(s.objetos.begin(), s.objetos.end(), std::back_inserter(nombres), [](const QString &o) {
+        return Nombrable{o, true, false, Origen::Objeto};  // items never complete a sentence
+    });
+    return nombres;
+}
+
+// Every sentence clicks build there for some key of the rows that can
+// answer, each once, said and undone.
+void Solucion::probarFrases(Mesa &mesa, size_t i) {
+    const Situacion s = nodos_[i].situacion;
+    const std::vector<Nombrable> nombres = nombresEn(s);
+    Estado estado;
+    estado.pantalla = s.pantalla;
+    estado.marcas = QSet<QString>(s.marcas.begin(), s.marcas.end());
+    QSet<QString> probadas;
+    for (const std::vector<Orden> *tabla : {&mundo_.globales, &mundo_.pantalla(s.pantalla)->ordenes})
+        for (const Orden &fila : *tabla)
+            for (const char *c : fila.claves)
+                for (const Construida &hecha : construir(mundo_.verbos, nombres, QString::fromUtf8(c))) {
+                    if (probadas.contains(hecha.frase))
+                        continue;
+                    probadas << hecha.frase;
+                    const Orden *responde = ordenPara(mundo_, hecha.frase, estado);
+                    if (!responde)
+                        continue;
+                    ordenes_ << responde;
+                    if (decir(mesa, i, hecha, responde))
+                        mesa.partida.situar(s);
+                }
+}
+
+// One sentence said where node i stands: where it leads, noted as a step of
+// the node. False when the game is where it was.
+bool Solucion::decir(Mesa &mesa, size_t i, const Construida &hecha, const Orden *responde) {
+    Partida &partida = mesa.partida;
+    Accion a{.verbo = hecha.verbo,
+             .nombres = hecha.nombres,
+             .frase = hecha.frase,
+             .desde = nodos_[i].situacion.pantalla,
+             .orden = responde};
+    QStringList dichos;
+    for (const Nombrable &n : hecha.nombres)
+        dichos << n.nombre;
+    mesa.vista.ganada = false;
+    partida.decir(hecha.verbo, dichos);
+    if (partida.conversacion().enCurso()) {
+        charlas_ << partida.conversacion().charla();
+        a.charla = true;
+        partida.terminarConversacion();
+    }
+    a.hasta = partida.situacion().pantalla;
+    // cppcheck-suppress knownConditionTrueFalse ; decir() reaches it through the view
+    if (!mesa.vista.ganada)
+        return llegar(partida, i, a);
+    a.gana = true;
+    nodos_[i].pasos.push_back({a, -1});
+    return true;
+}
+
+// Each arrow on show, crossed and undone.
+void Solucion::probarFlechas(Mesa &mesa, size_t i) {
+    const Situacion s = nodos_[i].situacion;
+    Partida &partida = mesa.partida;
+    for (const Lado lado : {Lado::Izquierda, Lado::Derecha}) {
+        if (!partida.mandos().visible(lado == Lado::Derecha ? Mando::FlechaDerecha : Mando::FlechaIzquierda))
+            continue;
+        partida.cruzar(lado);
+        const Accion a{
+            .tipo = Accion::Tipo::Flecha, .lado = lado, .desde = s.pantalla, .hasta = partida.situacion().pantalla};
+        if (llegar(partida, i, a))
+            partida.situar(s);
+    }
+}
+
+// Where the game now stands, reached from node i by that action: a new node
+// when first reached. False when it stands where node i does.
+bool Solucion::llegar(const Partida &partida, size_t desde, const Accion &accion) {
+    const Situacion ahora = partida.situacion();
+    const QString clave = ahora.clave();
+    if (clave == nodos_[desde].clave)
+        return false;
+    int destino = indices_.value(clave, -1);
+    if (destino < 0) {
+        destino = int(nodos_.size());
+        indices_.insert(clave, destino);
+        nodos_.push_back({ahora, clave, {}, int(desde), int(nodos_[desde].pasos.size())});
+    }
+    nodos_[desde].pasos.push_back({accion, destino});
+    return true;
 }
 
 // Backwards from the wins: how many actions each situation lies from one.

@@ -11,6 +11,7 @@
 #include "situacion.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace nucleo {
+
+class Partida;
 
 // One thing a player does: an arrow, or a whole sentence built by clicks.
 struct Accion {
@@ -85,11 +88,19 @@ private:
     };
     struct Nodo {
         Situacion situacion;
+        QString clave;  // the situation's
         std::vector<Paso> pasos = {};
         int padre = -1, porPaso = -1;  // how the search first came here
     };
 
+    struct Mesa;  // the game every action is tried on
+
     void explorar(const Situacion &inicio);
+    std::vector<Nombrable> nombresEn(const Situacion &s);
+    void probarFrases(Mesa &mesa, size_t i);
+    bool decir(Mesa &mesa, size_t i, const Construida &hecha, const Orden *responde);
+    void probarFlechas(Mesa &mesa, size_t i);
+    bool llegar(const Partida &partida, size_t desde, const Accion &accion);
     void medirDistancias();
     int distancia(int nodo) const {
         return nodo >= 0 && nodo < int(distancias_.size()) ? distancias_[size_t(nodo)] : -1;
@@ -108,6 +119,7 @@ private:
     QSet<const Charla *> charlas_;
     QSet<QString> objetos_, marcas_;
     QSet<int> pantallas_;
+    QMap<std::pair<int, bool>, std::vector<Nombrable>> cosas_;  // what clicks name, by screen and corpse
 };
 
 }  // namespace nucleo

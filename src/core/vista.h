@@ -31,9 +31,6 @@ struct Muestra {
     bool visible = false;
 };
 
-// Where the scene picture stands in the game window, window twips.
-constexpr float kEscenaLeft = 120, kEscenaTop = 120, kEscenaAncho = 9075, kEscenaAlto = 4155;
-
 // A thing's name at its place, shown while the player asks what can be clicked.
 struct Nombre {
     QString texto;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contornos.h"
 
+#include "../core/medidas.h"
 #include "../core/partida.h"
 #include "../toolkit/controles.h"
 
@@ -10,10 +11,10 @@
 
 namespace {
 
-// Scene twips to the layer's pixels.
-QRectF enPixeles(float x1, float x2, float y1, float y2) {
+// A box of the scene in the layer's pixels.
+QRectF enPixeles(const nucleo::Caja &c) {
     const float k = tk::kTwipsPorPixel;
-    return QRectF(QPointF(x1 / k, y1 / k), QPointF(x2 / k, y2 / k)).normalized();
+    return QRectF(QPointF(c.izquierda / k, c.arriba / k), QPointF(c.derecha / k, c.abajo / k)).normalized();
 }
 
 }  // namespace
@@ -63,11 +64,10 @@ void Contornos::paintEvent(QPaintEvent *) {
         pintor.drawText(rotulo.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, nombre);
     };
     for (const nucleo::Cosa &c : p->cosas)
-        caja(enPixeles(c.caja.x1, c.caja.x2, c.caja.y1, c.caja.y2), QString::fromUtf8(c.nombre),
-             c.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0));
+        caja(enPixeles(c.caja), QString::fromUtf8(c.nombre), c.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0));
     if (partida.mandos().visible(nucleo::Mando::Muerto)) {
         const nucleo::Cuerpo &m = partida.mundo().muerto;
-        caja(enPixeles(m.caja.x1, m.caja.x2, m.caja.y1, m.caja.y2), QString::fromUtf8(m.nombre), QColor(255, 0, 255));
+        caja(enPixeles(m.caja), QString::fromUtf8(m.nombre), QColor(255, 0, 255));
     }
     // The detective's Left stays between the bounds: his left edge's range,
     // and where his right edge then stands.
@@ -75,9 +75,9 @@ void Contornos::paintEvent(QPaintEvent *) {
                 derecha = p->limites.derecha - nucleo::kEscenaLeft;
     pintor.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
     for (float x : {izquierda, derecha + ancho}) {
-        const QRectF l = enPixeles(x, x, 0, nucleo::kEscenaAlto);
+        const QRectF l = enPixeles({x, x, 0, nucleo::kEscenaAlto});
         pintor.drawLine(l.topLeft(), l.bottomLeft());
     }
-    pintor.drawText(enPixeles(izquierda, derecha + ancho, 0, nucleo::kEscenaAlto).adjusted(4, 0, -4, -4),
+    pintor.drawText(enPixeles({izquierda, derecha + ancho, 0, nucleo::kEscenaAlto}).adjusted(4, 0, -4, -4),
                     Qt::AlignBottom | Qt::AlignHCenter, QStringLiteral("límites del paseo"));
 }

@@ -87,9 +87,9 @@ std::vector<Pieza> piezas(Juego &j) {
     const QRect escena = j.escena->rect();
     for (const nucleo::CosaEnEscena &c : j.partida().cosas()) {
         const nucleo::Caja &k = c.caja;
-        const QRect caja =
-            QRect(QPoint(tk::aPixeles(k.x1), tk::aPixeles(k.y1)), QPoint(tk::aPixeles(k.x2), tk::aPixeles(k.y2)))
-                .normalized();
+        const QRect caja = QRect(QPoint(tk::aPixeles(k.izquierda), tk::aPixeles(k.arriba)),
+                                 QPoint(tk::aPixeles(k.derecha), tk::aPixeles(k.abajo)))
+                               .normalized();
         r.push_back({c.nombre, caja & escena});
     }
     return r;

@@ -136,7 +136,8 @@ Juego::Juego(Aplicacion &app)
     const nucleo::Mundo &mundo = partida_.mundo();
     // The corpse's control stands on its box in the scene.
     const nucleo::Caja &k = mundo.muerto.caja;
-    muerto->colocar(nucleo::kEscenaLeft + k.x1, nucleo::kEscenaTop + k.y1, k.x2 - k.x1, k.y2 - k.y1);
+    muerto->colocar(nucleo::kEscenaLeft + k.izquierda, nucleo::kEscenaTop + k.arriba, k.derecha - k.izquierda,
+                    k.abajo - k.arriba);
 
     // One button per verb of the table, in the bar's places, in its order.
     const std::vector<QRectF> sitios = disenos::repartir(disenos::barraVerbos, int(mundo.verbos.size()));
@@ -331,7 +332,8 @@ void Juego::enfocarCosa(int k) {
         escena->setFocus(Qt::OtherFocusReason);
     cosaEnFoco_ = k;
     const nucleo::CosaEnEscena &c = cosas[size_t(k)];
-    const QRectF caja = QRectF(QPointF(c.caja.x1, c.caja.y1), QPointF(c.caja.x2, c.caja.y2)).normalized();
+    const QRectF caja =
+        QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo)).normalized();
     anillo->rodear(QRectF(caja.topLeft() / tk::kTwipsPorPixel, caja.size() / tk::kTwipsPorPixel)
                        .translated(escena->geometry().topLeft())
                        .toAlignedRect());

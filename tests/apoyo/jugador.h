@@ -92,10 +92,9 @@ public:
     // and the empty list at its end.
     QList<QStringList> guion() const {
         QList<QStringList> r;
-        for (const nucleo::Charla &c : j_.partida().mundo().charlas)
-            if (j_.frase()->caption() == QString::fromUtf8(c.clave))
-                for (const nucleo::Paso &paso : c.pasos)
-                    r << texto(paso.lineas);
+        if (const nucleo::Charla *c = nucleo::charlaPara(j_.partida().mundo(), j_.frase()->caption()))
+            for (const nucleo::Paso &paso : c->pasos)
+                r << texto(paso.lineas);
         r << QStringList{};
         return r;
     }
@@ -111,7 +110,7 @@ private:
                 hallada = &c;
         QVERIFY2(hallada, qPrintable(nombre));
         const nucleo::Caja &c = hallada->caja;
-        punto = j_.escena()->mapTo(j_.ventana(), pixeles((c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2));
+        punto = j_.escena()->mapTo(j_.ventana(), pixeles((c.izquierda + c.derecha) / 2, (c.arriba + c.abajo) / 2));
     }
 
     void paso() {

@@ -190,7 +190,7 @@ QPoint Reproductor::puntoDe(const QString &nombre, std::optional<bool> cierra) {
     std::vector<nucleo::Sitio> sitios;
     for (const nucleo::Cosa &c : p->cosas)
         if (nombre == QString::fromUtf8(c.nombre))
-            sitios.push_back({(c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2});
+            sitios.push_back({(c.caja.izquierda + c.caja.derecha) / 2, (c.caja.arriba + c.caja.abajo) / 2});
     for (const nucleo::CosaEnEscena &c : j_.partida().cosas())
         if (c.nombre == nombre && !c.muerto)
             sitios.push_back({c.x, c.y});

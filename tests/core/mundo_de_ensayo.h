@@ -23,7 +23,6 @@ enum : int { kCalle = 1, kParque, kBodega, kCaseta };
 }  // namespace ensayo
 
 inline const nucleo::Mundo &mundoDeEnsayo() {
-    using nucleo::Efecto;
     using nucleo::Habla;
     using nucleo::Mando;
     using namespace ensayo;
@@ -47,7 +46,6 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
                     {.claves = {"USAR PUERTA"}, .lineas = {"Está cerrada con llave."}},
                     {.claves = {"USAR LLAVE CON PUERTA"},
                      .lineas = {"La llave gira. Dentro huele fatal."},
-                     .efecto = Efecto::Entrar,
                      .pantalla = kBodega,
                      .llegada = 700,
                      .conMuerto = true},
@@ -69,14 +67,13 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
                     {.claves = {"HABLAR CON VECINO"},
                      .si = "charlado",
                      .lineas = {"Ya me lo ha contado todo."},
-                     .efecto = Efecto::Blanco},
-                    {.claves = {"HABLAR CON VECINO"}, .efecto = Efecto::Charla},
-                    {.claves = {"USAR HUELLAS CON VECINO"}, .si = "huellasComparadas", .efecto = Efecto::Ganar},
+                     .blanco = true},
+                    {.claves = {"HABLAR CON VECINO"}, .charla = "vecino"},
+                    {.claves = {"USAR HUELLAS CON VECINO"}, .si = "huellasComparadas", .gana = true},
                     {.claves = {"USAR HUELLAS CON VECINO"},
                      .lineas = {"¿De quién serán? Antes las comparo con las del muerto."}},
                     {.claves = {"USAR CASETA"},
                      .lineas = {"Entro en la caseta."},
-                     .efecto = Efecto::Entrar,
                      .pantalla = kCaseta,
                      .llegada = 900},
                 },
@@ -110,7 +107,7 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
                 .ordenes = {
                     {.claves = {"COGER LUPA"}, .lineas = {"Una lupa: justo lo que me faltaba."}, .dar = "Lupa"},
                     {.claves = {"MIRAR JARDINERO"}, .lineas = {"El jardinero. Poda hasta los domingos."}},
-                    {.claves = {"HABLAR CON JARDINERO"}, .efecto = Efecto::Charla},
+                    {.claves = {"HABLAR CON JARDINERO"}, .charla = "jardinero"},
                 },
             },
         },
@@ -130,14 +127,14 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
             {"Mentir", "Mentir a ", 1, "verboMentir", "mentir_apagado", "mentir_encendido"},
         },
         .charlas = {
-            {.clave = "Hablar con Vecino",
+            {.nombre = "vecino",
              .pasos = {{Habla::Detective, {"¿Ha visto algo raro esta noche?"}},
                        {.quien = Habla::Otro,
                         .lineas = {"Nada de nada. Tenga la llave de la bodega", "y mire usted mismo."},
                         .objeto = "Llave"},
                        {Habla::Detective, {"Gracias, vecino."}}},
              .marca = "charlado"},
-            {.clave = "Hablar con Jardinero",
+            {.nombre = "jardinero",
              .pasos = {{Habla::Detective, {"¿Qué tal la poda?"}},
                        {Habla::Otro, {"Mucho trabajo y poco sueldo."}}}},
         },

@@ -47,7 +47,7 @@ private slots:
         QFETCH(int, i);
         const Pantalla *p = m().pantalla(n);
         const Cosa &c = p->cosas[size_t(i)];
-        const Hallazgo h = cosaEn(p, (c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2);
+        const Hallazgo h = cosaEn(p, (c.caja.izquierda + c.caja.derecha) / 2, (c.caja.arriba + c.caja.abajo) / 2);
         QCOMPARE(h.nombre, QString::fromUtf8(c.nombre));
         QCOMPARE(h.cierra, c.cierra);
         // The keyboard and a screen reader reach it there too.
@@ -55,8 +55,8 @@ private slots:
         const auto e = std::find_if(alcanzables.begin(), alcanzables.end(),
                                     [&](const CosaEnEscena &x) { return x.nombre == h.nombre; });
         QVERIFY(e != alcanzables.end());
-        QCOMPARE(e->x, (c.caja.x1 + c.caja.x2) / 2);
-        QCOMPARE(e->y, (c.caja.y1 + c.caja.y2) / 2);
+        QCOMPARE(e->x, (c.caja.izquierda + c.caja.derecha) / 2);
+        QCOMPARE(e->y, (c.caja.arriba + c.caja.abajo) / 2);
     }
 
     // Every verb has a key of its own to choose it.

@@ -29,7 +29,6 @@ const Mundo &diminuto() {
                             {.claves = {"TOCAR CAJA CON LINTERNA"}, .lineas = {"Hay un gato dentro.", "Duerme."}},
                             {.claves = {"TOCAR TRAMPILLA"},
                              .lineas = {"Subo por la trampilla."},
-                             .efecto = Efecto::Entrar,
                              .pantalla = 2,
                              .llegada = 600},
                             {.claves = {"TOCAR CAJA CON LLAVE", "TOCAR LLAVE CON CAJA"},
@@ -46,14 +45,14 @@ const Mundo &diminuto() {
                     .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
                     .ordenes =
                         {
-                            {.claves = {"TOCAR VECINO"}, .efecto = Efecto::Charla},
-                            {.claves = {"TOCAR GATO CON VECINO"}, .si = "charlado", .efecto = Efecto::Ganar},
+                            {.claves = {"TOCAR VECINO"}, .charla = "vecino"},
+                            {.claves = {"TOCAR GATO CON VECINO"}, .si = "charlado", .gana = true},
                         },
                 },
             },
         .globales = {},
         .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
-        .charlas = {{.clave = "Tocar Vecino",
+        .charlas = {{.nombre = "vecino",
                      .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
                                {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
                      .marca = "charlado"}},
@@ -71,12 +70,12 @@ const Mundo &diminuto() {
 // Centres of the things' boxes.
 constexpr float kCaja[] = {1500, 1500}, kTrampilla[] = {3200, 700}, kVecino[] = {2300, 1600};
 
-// One game on the tiny world, started.
+// One game on the tiny world (or another), started.
 struct Juego {
+    explicit Juego(const Mundo &mundo = diminuto()) : partida(mundo, ajustes, vista) { partida.empezar(); }
     Ajustes ajustes;
     VistaFalsa vista;
-    Partida partida{diminuto(), ajustes, vista};
-    Juego() { partida.empezar(); }
+    Partida partida;
 
     void pulsar(const float (&xy)[2]) { partida.pulsarEscena(xy[0], xy[1]); }
     void objeto(const char *nombre) { partida.elegirObjeto(partida.estado().objetos.buscar(nombre)); }
@@ -86,7 +85,12 @@ struct Juego {
     }
 };
 
+// A control shown or hidden, as the fake window notes it.
+QString mando(Mando m, bool visible) { return QStringLiteral("mando %1 %2").arg(int(m)).arg(visible); }
+
 }  // namespace
+
+Q_DECLARE_METATYPE(nucleo::Orden)
 
 // The tiny world driven through the game's orchestrator, seen only through the fake window.
 class MundoDiminuto : public QObject {
@@ -317,6 +321,73 @@ private slots:
         QCOMPARE(v.textoFrase, QString("Tocar Gato con Vecino"));
         QCOMPARE(v.fines, 1);
         QVERIFY(v.lineas.isEmpty());
+    }
+
+    // What a row does comes in one fixed order, whatever it combines: the
+    // messages go, it enters its screen (the corpse with it), writes its lines
+    // (in white), sets its flag, takes and gives its items, starts its
+    // conversation and, last, wins. Said in the cellar as "Tocar Trampilla".
+    void efectos_data() {
+        QTest::addColumn<Orden>("orden");
+        QTest::addColumn<QStringList>("hecho");  // what the window is told, in order
+        QTest::addColumn<QStringList>("marcas");
+        const std::vector<const char *> clave{"TOCAR TRAMPILLA"};
+        const char *uno = "Uno.";
+        const QString escribir = QStringLiteral("escribir ") + uno, blanco = QStringLiteral("color 0");
+        const QStringList entrar{"fondo 2", mando(Mando::FlechaDerecha, false), mando(Mando::FlechaIzquierda, true)};
+        const QStringList hablar{"borrar", "verbos 0"},
+            hablarSigue{mando(Mando::Menu, false), mando(Mando::Continuar, true), "borrar", blanco,
+                        "escribir ¿Tiene una llave?"};
+        QTest::newRow("lines") << Orden{.claves = clave, .lineas = {uno}} << QStringList{"borrar", escribir}
+                               << QStringList{};
+        QTest::newRow("lines in white") << Orden{.claves = clave, .lineas = {uno}, .blanco = true}
+                                        << QStringList{"borrar", blanco, escribir} << QStringList{};
+        QTest::newRow("an entry with the corpse")
+            << Orden{.claves = clave, .lineas = {uno}, .pantalla = 2, .llegada = 600, .conMuerto = true}
+            << QStringList{"borrar"} + entrar + QStringList{mando(Mando::Muerto, true), escribir} << QStringList{};
+        QTest::newRow("a flag and items")
+            << Orden{.claves = clave, .lineas = {uno}, .marca = "charlado", .quitar = "Linterna", .dar = "Llave"}
+            << QStringList{"borrar", escribir, "quitar 0", "dar Llave"} << QStringList{"charlado"};
+        QTest::newRow("an item held already")
+            << Orden{.claves = clave, .lineas = {uno}, .dar = "Linterna"}
+            << QStringList{"borrar", escribir, "borrar", "escribir Mejor no."} << QStringList{};
+        QTest::newRow("a conversation") << Orden{.claves = clave, .charla = "vecino"}
+                                        << QStringList{"borrar"} + hablar +
+                                               QStringList{mando(Mando::FlechaDerecha, false)} + hablarSigue
+                                        << QStringList{};
+        QTest::newRow("an entry, an item, a conversation")
+            << Orden{.claves = clave, .pantalla = 2, .llegada = 600, .dar = "Llave", .charla = "vecino"}
+            << QStringList{"borrar"} + entrar + QStringList{"dar Llave"} + hablar +
+                   QStringList{mando(Mando::FlechaIzquierda, false)} + hablarSigue
+            << QStringList{};
+        QTest::newRow("everything, then the win")
+            << Orden{.claves = clave,
+                     .lineas = {uno},
+                     .blanco = true,
+                     .pantalla = 2,
+                     .llegada = 600,
+                     .conMuerto = true,
+                     .marca = "charlado",
+                     .quitar = "Linterna",
+                     .dar = "Llave",
+                     .gana = true}
+            << QStringList{"borrar"} + entrar +
+                   QStringList{mando(Mando::Muerto, true), blanco, escribir, "quitar 0", "dar Llave", "fin"}
+            << QStringList{"charlado"};
+    }
+    void efectos() {
+        QFETCH(Orden, orden);
+        QFETCH(QStringList, hecho);
+        QFETCH(QStringList, marcas);
+        Mundo m = diminuto();
+        m.pantallas[0].ordenes[1] = orden;
+        Juego j(m);
+        j.partida.decir(0, {"Trampilla"});
+        const QStringList &registro = j.vista.registro;
+        QCOMPARE(registro.mid(registro.lastIndexOf("frase Tocar Trampilla") + 1), hecho);
+        QCOMPARE(QStringList(j.partida.estado().marcas.begin(), j.partida.estado().marcas.end()), marcas);
+        QCOMPARE(j.partida.estado().pantalla, orden.pantalla ? orden.pantalla : 1);
+        QCOMPARE(j.partida.conversacion().enCurso(), orden.charla != nullptr);
     }
 
     // A sentence still waiting goes, the answers stay; with none waiting,

@@ -28,13 +28,13 @@ public:
 // A talk of three steps that gives a key and leaves a mark; one of a single
 // step that leaves none; one with no steps at all.
 const std::vector<Charla> kCharlas = {
-    {.clave = "Hablar con Jefe",
+    {.nombre = "jefe",
      .pasos = {{Habla::Detective, {"d1", "d2"}},
                {.quien = Habla::Otro, .lineas = {"o1"}, .objeto = "Llave"},
                {Habla::Detective, {"d3", "d4", "d5", "d6"}}},
      .marca = "habladoJefe"},
-    {.clave = "Hablar con Cornudo", .pasos = {{Habla::Otro, {"o1"}}}},
-    {.clave = "Hablar con Nadie", .pasos = {}, .marca = "nadie"},
+    {.nombre = "cornudo", .pasos = {{Habla::Otro, {"o1"}}}},
+    {.nombre = "nadie", .pasos = {}, .marca = "nadie"},
 };
 
 }  // namespace

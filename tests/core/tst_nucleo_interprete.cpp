@@ -25,16 +25,16 @@ const Mundo &mundo() {
                          {.claves = {"USAR PAPEL CON SANGRE"}, .si = "papelCogido", .lineas = {"con papel"}},
                          {.claves = {"USAR PAPEL CON SANGRE"}, .lineas = {"sin papel"}},
                          {.claves = {"USAR LLAVE CON PUERTA", "USAR PUERTA CON LLAVE"}, .lineas = {"abierta"}},
-                         {.claves = {"HABLAR CON JEFE"}, .efecto = Efecto::Charla},
-                         {.claves = {"HABLAR CON NADIE"}, .efecto = Efecto::Charla},
+                         {.claves = {"HABLAR CON JEFE"}, .charla = "jefe"},
+                         {.claves = {"HABLAR CON NADIE"}, .charla = "nadie"},
                      }},
                 {.fondo = "dos", .limites = {600, 8500}, .ordenes = {{.claves = {"MIRAR ARBOL"}, .lineas = {"arbol"}}}},
             },
         .globales = {{.claves = {"MIRAR PLACA"}, .lineas = {"placa global", "segunda"}},
                      {.claves = {"MIRAR SANGRE"}, .si = "visto", .lineas = {"sangre vista"}}},
         .verbos = {},
-        .charlas = {{.clave = "Hablar con jefe", .pasos = {{Habla::Otro, {"minúscula"}}}},
-                    {.clave = "Hablar con Jefe", .pasos = {{Habla::Otro, {"buenas"}}}}},
+        .charlas = {{.nombre = "secretaria", .pasos = {{Habla::Otro, {"dígame"}}}},
+                    {.nombre = "jefe", .pasos = {{Habla::Otro, {"buenas"}}}}},
         .comodines = {{.patron = "HABLAR CON", .lineas = {"hablar"}},
                       {.patron = "MENTIR A", .mentira = true},
                       {.patron = "BUSCAR PRUEBAS EN ", .lineas = {"buscar"}},
@@ -195,22 +195,49 @@ private slots:
             QCOMPARE(texto(i.responder(frase, en(1)).lineas), esperadas(sorteo.fila(filas)));
     }
 
-    // A command row starts the conversation whose key is the sentence as built, case and all.
+    // A command row starts the conversation it names, however the sentence
+    // is spelt; a row naming none that exists, or a sentence no row of the
+    // screen takes, starts none. From outside, a sentence tells its
+    // conversation by the rows that take it, on any screen.
+    void charla_data() {
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<int>("pantalla");
+        QTest::addColumn<int>("charla");   // row of the table, -1 for none
+        QTest::addColumn<int>("deFuera");  // the same, told from outside
+        QTest::newRow("named by its row") << "Hablar con Jefe" << 1 << 1 << 1;
+        QTest::newRow("spelt otherwise") << "Hablar con jefe" << 1 << 1 << 1;
+        QTest::newRow("a name none has") << "Hablar con Nadie" << 1 << -1 << -1;
+        QTest::newRow("the row is another screen's") << "Hablar con Jefe" << 2 << -1 << 1;
+    }
     void charla() {
+        QFETCH(QString, frase);
+        QFETCH(int, pantalla);
+        QFETCH(int, charla);
+        QFETCH(int, deFuera);
+        auto fila = [](int k) { return k < 0 ? nullptr : &mundo().charlas[size_t(k)]; };
         Azar azar;
-        const Interprete i(mundo(), azar);
-        const Respuesta r = i.responder("Hablar con Jefe", en(1));
-        QVERIFY(r.orden);
-        QCOMPARE(r.orden->efecto, Efecto::Charla);
-        QCOMPARE(r.charla, &mundo().charlas[1]);
-        QVERIFY(r.lineas.empty());
-        QCOMPARE(i.charla("Hablar con jefe"), &mundo().charlas[0]);
-        QCOMPARE(i.charla("Hablar con Jefe"), &mundo().charlas[1]);
-        QCOMPARE(i.charla("Hablar con Nadie"), nullptr);
-        const Respuesta sin = i.responder("Hablar con Nadie", en(1));  // a row whose talk is missing
-        QVERIFY(sin.orden);
-        QCOMPARE(sin.charla, nullptr);
-        QCOMPARE(i.responder("Hablar con Jefe", en(2)).charla, nullptr);  // the row is screen 1's
+        const Respuesta r = Interprete(mundo(), azar).responder(frase, en(pantalla));
+        QCOMPARE(r.charla, fila(charla));
+        QCOMPARE(r.orden != nullptr, pantalla == 1);  // elsewhere a word match answers
+        QCOMPARE(charlaPara(mundo(), frase), fila(deFuera));
+    }
+
+    // A conversation is found by its own name, exactly.
+    void charlaLlamada_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<int>("charla");
+        QTest::newRow("first") << "secretaria" << 0;
+        QTest::newRow("second") << "jefe" << 1;
+        QTest::newRow("spelt otherwise") << "Jefe" << -1;
+        QTest::newRow("none") << "nadie" << -1;
+    }
+    void charlaLlamada() {
+        QFETCH(QString, nombre);
+        QFETCH(int, charla);
+        const QByteArray n = nombre.toUtf8();
+        QCOMPARE(nucleo::charlaLlamada(mundo(), n.constData()),
+                 charla < 0 ? nullptr : &mundo().charlas[size_t(charla)]);
+        QCOMPARE(nucleo::charlaLlamada(mundo(), nullptr), nullptr);
     }
 };
 

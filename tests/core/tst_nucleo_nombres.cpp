@@ -29,8 +29,8 @@ const Mundo &patio() {
                               {"Pajaro", {9100, 9300, 100, 500}},
                               {.nombre = "Vecina", .caja = {3000, 3600, 800, 2400}, .cierra = true},
                               {.nombre = "Verja", .caja = {5000, 5400, 1000, 4500}, .cierra = true}},
-                    .ordenes = {{.claves = {"TOCAR VECINA"}, .efecto = Efecto::Charla},
-                                {.claves = {"TOCAR VERJA"}, .efecto = Efecto::Ganar}},
+                    .ordenes = {{.claves = {"TOCAR VECINA"}, .charla = "vecina"},
+                                {.claves = {"TOCAR VERJA"}, .gana = true}},
                 },
                 {
                     .fondo = "calle",
@@ -40,7 +40,7 @@ const Mundo &patio() {
             },
         .globales = {},
         .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
-        .charlas = {{.clave = "Tocar Vecina", .pasos = {{Habla::Otro, {"Hola."}}, {Habla::Detective, {"Adiós."}}}}},
+        .charlas = {{.nombre = "vecina", .pasos = {{Habla::Otro, {"Hola."}}, {Habla::Detective, {"Adiós."}}}}},
         .comodines = {},
         .mentiras = {},
         .negativas = {"No."},
@@ -114,9 +114,9 @@ private slots:
             const Nombre &muerto = nombres.back();
             const Caja &k = m.muerto.caja;
             QCOMPARE(muerto.texto, QString::fromUtf8(m.muerto.nombre));
-            QVERIFY(k.x1 < k.x2 && k.y1 < k.y2);
-            QCOMPARE(muerto.x, kEscenaLeft + (k.x1 + k.x2) / 2);
-            QCOMPARE(muerto.y, kEscenaTop + (k.y1 + k.y2) / 2);
+            QVERIFY(k.izquierda < k.derecha && k.arriba < k.abajo);
+            QCOMPARE(muerto.x, kEscenaLeft + (k.izquierda + k.derecha) / 2);
+            QCOMPARE(muerto.y, kEscenaTop + (k.arriba + k.abajo) / 2);
         }
     }
 

@@ -145,8 +145,8 @@ Mundo propio() {
                     .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
                     .ordenes =
                         {
-                            {.claves = {"TOCAR VECINO"}, .si = "leida", .efecto = Efecto::Ganar},
-                            {.claves = {"TOCAR VECINO"}, .efecto = Efecto::Charla},
+                            {.claves = {"TOCAR VECINO"}, .si = "leida", .gana = true},
+                            {.claves = {"TOCAR VECINO"}, .charla = "vecino"},
                             {.claves = {"TOCAR LLAVE CON LINTERNA", "TOCAR LINTERNA CON LLAVE"},
                              .lineas = {"Pone «Vecino»."},
                              .marca = "leida"},
@@ -155,7 +155,7 @@ Mundo propio() {
             },
         .globales = {},
         .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
-        .charlas = {{.clave = "Tocar Vecino",
+        .charlas = {{.nombre = "vecino",
                      .pasos = {{Habla::Detective, {"¿Qué tal?"}}, {Habla::Otro, {"Bien.", "¿Y usted?"}}}}},
         .comodines = {},
         .mentiras = {},

@@ -55,15 +55,15 @@ std::pair<Cosa *, QString> cosa(Mundo &m, int n, const char *nombre) {
     qFatal("no thing \"%s\" on screen %d", nombre, n);
 }
 
-std::pair<Charla *, QString> charla(Mundo &m, const char *clave) {
+std::pair<Charla *, QString> charla(Mundo &m, const char *nombre) {
     for (size_t k = 0; k < m.charlas.size(); ++k)
-        if (qstrcmp(m.charlas[k].clave, clave) == 0)
-            return {&m.charlas[k], QStringLiteral("charla %1 \"%2\"").arg(k + 1).arg(de(clave))};
-    qFatal("no conversation \"%s\"", clave);
+        if (qstrcmp(m.charlas[k].nombre, nombre) == 0)
+            return {&m.charlas[k], QStringLiteral("charla %1 \"%2\"").arg(k + 1).arg(de(nombre))};
+    qFatal("no conversation \"%s\"", nombre);
 }
 
 QString dondeCharla(const Mundo &m, size_t k) {
-    return QStringLiteral("charla %1 \"%2\"").arg(k + 1).arg(de(m.charlas[k].clave));
+    return QStringLiteral("charla %1 \"%2\"").arg(k + 1).arg(de(m.charlas[k].nombre));
 }
 
 const Orden kComentario = {.claves = {}, .lineas = {"Vaya."}};
@@ -97,15 +97,15 @@ private slots:
             auto [c, donde] = cosa(m, kCalle, "Farola");
             c->caja = {900, 1500, kEscenaAlto + 145, kEscenaAlto + 645};
             return QStringList{donde +
-                               QStringLiteral(": box lies below the scene picture (y1 %1, the picture is %2 high)")
+                               QStringLiteral(": box lies below the scene picture (arriba %1, the picture is %2 high)")
                                    .arg(cifra(kEscenaAlto + 145), alto)};
         });
         caso("box right of the picture", [=](Mundo &m) {
             auto [c, donde] = cosa(m, kCalle, "Cartel");
             c->caja = {kEscenaAncho + 125, kEscenaAncho + 825, 400, 1100};
-            return QStringList{donde +
-                               QStringLiteral(": box lies right of the scene picture (x1 %1, the picture is %2 wide)")
-                                   .arg(cifra(kEscenaAncho + 125), ancho)};
+            return QStringList{
+                donde + QStringLiteral(": box lies right of the scene picture (izquierda %1, the picture is %2 wide)")
+                            .arg(cifra(kEscenaAncho + 125), ancho)};
         });
         caso("exit to a screen that does not exist", [=](Mundo &m) {
             m.pantallas[kParque - 1].atras.destino = nueva;
@@ -136,22 +136,22 @@ private slots:
         caso("box edges out of order", [](Mundo &m) {
             auto [c, donde] = cosa(m, kCaseta, "Lupa");
             c->caja = {2400, 2000, 1800, 2100};
-            return QStringList{donde + ": box edges out of order (x1 2400 is not left of x2 2000)"};
+            return QStringList{donde + ": box edges out of order (izquierda 2400 is not left of derecha 2000)"};
         });
         caso("box above the picture", [](Mundo &m) {
             auto [c, donde] = cosa(m, kCaseta, "Jardinero");
-            c->caja.y1 = -30;
-            return QStringList{donde + ": box reaches above the scene picture (y1 -30 < 0)"};
+            c->caja.arriba = -30;
+            return QStringList{donde + ": box reaches above the scene picture (arriba -30 < 0)"};
         });
         caso("box left of the picture", [](Mundo &m) {
             auto [c, donde] = cosa(m, kParque, "Banco");
-            c->caja.x1 = -30;
-            return QStringList{donde + ": box reaches left of the scene picture (x1 -30 < 0)"};
+            c->caja.izquierda = -30;
+            return QStringList{donde + ": box reaches left of the scene picture (izquierda -30 < 0)"};
         });
         caso("box past the right edge", [=](Mundo &m) {
             auto [c, donde] = cosa(m, kParque, "Caseta");
-            c->caja.x2 = kEscenaAncho + 45;
-            return QStringList{donde + QStringLiteral(": box reaches right of the scene picture (x2 %1 > %2)")
+            c->caja.derecha = kEscenaAncho + 45;
+            return QStringList{donde + QStringLiteral(": box reaches right of the scene picture (derecha %1 > %2)")
                                            .arg(cifra(kEscenaAncho + 45), ancho)};
         });
         caso("thing under a later box", [](Mundo &m) {
@@ -164,12 +164,12 @@ private slots:
         caso("thing under the corpse", [](Mundo &m) {
             auto [c, donde] = cosa(m, kBodega, "Botella");
             const Caja &k = m.muerto.caja;
-            c->caja = {k.x1 + 100, k.x1 + 400, k.y1 + 100, k.y1 + 400};
+            c->caja = {k.izquierda + 100, k.izquierda + 400, k.arriba + 100, k.arriba + 400};
             return QStringList{donde + ": can never be clicked: later boxes or the corpse cover it"};
         });
         caso("corpse below the picture", [=](Mundo &m) {
-            m.muerto.caja.y2 = kEscenaAlto + 300;
-            return QStringList{QStringLiteral("muerto \"Muerto\": box reaches below the scene picture (y2 %1 > %2)")
+            m.muerto.caja.abajo = kEscenaAlto + 300;
+            return QStringList{QStringLiteral("muerto \"Muerto\": box reaches below the scene picture (abajo %1 > %2)")
                                    .arg(cifra(kEscenaAlto + 300), alto)};
         });
 
@@ -236,25 +236,42 @@ private slots:
             return QStringList{donde + QStringLiteral(": enters screen %1, which does not exist").arg(nueva),
                                QStringLiteral("pantalla %1: no arrow or door leads there from the start").arg(kCaseta)};
         });
-        caso("screen named by a row that enters none", [](Mundo &m) {
+        caso("arrival on a row that enters no screen", [](Mundo &m) {
             auto [o, donde] = fila(m, kCalle, "USAR PUERTA");
-            o->pantalla = kBodega;
-            return QStringList{donde + QStringLiteral(": names screen %1 but enters none").arg(kBodega)};
+            o->llegada = 700;
+            return QStringList{donde + ": arrives at Left 700 but enters no screen"};
         });
         caso("corpse brought by a row that enters no screen", [](Mundo &m) {
             auto [o, donde] = fila(m, kCalle, "MIRAR CARTEL");
             o->conMuerto = true;
             return QStringList{donde + ": brings the corpse but enters no screen"};
         });
-        caso("item given by a door", [](Mundo &m) {
-            auto [o, donde] = fila(m, kParque, "USAR CASETA");
-            o->dar = "Escoba";
-            return QStringList{donde + ": enters a screen, so it never gives the item \"Escoba\""};
-        });
         caso("lines of a conversation row", [](Mundo &m) {
             auto [o, donde] = fila(m, kCaseta, "HABLAR CON JARDINERO");
             o->lineas = {"Hola."};
             return QStringList{donde + ": starts a conversation, so its lines never show"};
+        });
+        caso("white and no lines", [](Mundo &m) {
+            auto [o, donde] = fila(m, kCaseta, "HABLAR CON JARDINERO");
+            o->blanco = true;
+            return QStringList{donde + ": writes in white, but has no lines"};
+        });
+        caso("win with a conversation", [](Mundo &m) {
+            auto [o, donde] = fila(m, kParque, "USAR HUELLAS CON VECINO");  // the one that wins
+            o->charla = "jardinero";
+            return QStringList{donde + ": wins the game, so the conversation \"jardinero\" it starts never plays"};
+        });
+        caso("win with a story flag", [](Mundo &m) {
+            auto [o, donde] = fila(m, kParque, "USAR HUELLAS CON VECINO");
+            o->marca = "charlado";
+            return QStringList{donde + ": wins the game, so the story flag \"charlado\" it sets is never read"};
+        });
+        caso("win with items", [](Mundo &m) {
+            auto [o, donde] = fila(m, kParque, "USAR HUELLAS CON VECINO");
+            o->quitar = "Huellas";
+            o->dar = "Botella";
+            return QStringList{donde + ": wins the game, so taking the item \"Huellas\" changes nothing",
+                               donde + ": wins the game, so the item \"Botella\" it gives is never used"};
         });
         caso("row that writes nothing", [](Mundo &m) {
             auto [o, donde] = fila(m, kParque, "MIRAR BANCO");
@@ -270,7 +287,7 @@ private slots:
                                ": gives the item \"Revista\", which no command names (a dead item)"};
         });
         caso("dead item from a conversation", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con Jardinero");
+            auto [c, donde] = charla(m, "jardinero");
             c->pasos.front().objeto = "Ladrillo";
             return QStringList{donde + ", paso 1: gives the item \"Ladrillo\", which no command names (a dead item)"};
         });
@@ -286,56 +303,53 @@ private slots:
             return QStringList{donde + ": sets the story flag \"bancoVisto\", which no command waits for"};
         });
         caso("conversation flag never read", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con Jardinero");
+            auto [c, donde] = charla(m, "jardinero");
             c->marca = "habladoJardinero";
             return QStringList{donde + ": sets the story flag \"habladoJardinero\", which no command waits for"};
         });
 
         // Conversations.
         caso("conversation no row starts", [](Mundo &m) {
-            m.charlas.push_back({.clave = "Hablar con Farola", .pasos = {{Habla::Otro, {"..."}}}});
+            m.charlas.push_back({.nombre = "farola", .pasos = {{Habla::Otro, {"..."}}}});
             return QStringList{dondeCharla(m, m.charlas.size() - 1) + ": no command row starts it"};
         });
-        caso("conversation row with no conversation", [](Mundo &m) {
-            Orden hablar = {.claves = {"HABLAR CON BOTELLA"}, .efecto = Efecto::Charla};
+        caso("row starting a conversation that does not exist", [](Mundo &m) {
+            Orden hablar = {.claves = {"HABLAR CON BOTELLA"}, .charla = "botella"};
             return QStringList{anadir(m, kBodega, hablar) +
-                               ": starts a conversation, but none has the sentence \"Hablar con Botella\""};
+                               ": starts the conversation \"botella\", which does not exist"};
         });
-        caso("conversation spelt unlike the clicks", [](Mundo &m) {
-            charla(m, "Hablar con Jardinero").first->clave = "Hablar con jardinero";
+        caso("conversation renamed, not its row", [](Mundo &m) {
+            auto [c, donde] = charla(m, "jardinero");
+            c->nombre = "Jardinero";
             return QStringList{fila(m, kCaseta, "HABLAR CON JARDINERO").second +
-                               ": starts a conversation, but none has the sentence \"Hablar con Jardinero\""};
+                                   ": starts the conversation \"jardinero\", which does not exist",
+                               donde.replace("jardinero", "Jardinero") + ": no command row starts it"};
         });
-        caso("conversation twin in another spelling", [](Mundo &m) {
-            const QString jardinero = charla(m, "Hablar con Jardinero").second;
-            Charla gemela = *charla(m, "Hablar con Jardinero").first;
-            gemela.clave = "Hablar con jardinero";
-            m.charlas.push_back(gemela);
-            return QStringList{dondeCharla(m, m.charlas.size() - 1) +
-                               QStringLiteral(": clicks build \"Hablar con Jardinero\", which %1 has, so this one "
-                                              "never plays")
-                                   .arg(jardinero.section(u' ', 0, 1))};
+        caso("conversation with no name", [](Mundo &m) {
+            m.charlas.push_back({.nombre = "", .pasos = {{Habla::Otro, {"..."}}}});
+            return QStringList{dondeCharla(m, m.charlas.size() - 1) + ": has no name"};
         });
-        caso("conversation twice", [](Mundo &m) {
-            const QString jardinero = charla(m, "Hablar con Jardinero").second;
-            m.charlas.push_back(*charla(m, "Hablar con Jardinero").first);
-            return QStringList{dondeCharla(m, m.charlas.size() - 1) +
-                               QStringLiteral(": %1 has the same sentence, so this one never plays")
-                                   .arg(jardinero.section(u' ', 0, 1))};
+        caso("two conversations of one name", [](Mundo &m) {
+            const QString jardinero = charla(m, "jardinero").second;
+            m.charlas.push_back(*charla(m, "vecino").first);
+            m.charlas.back().nombre = "jardinero";
+            return QStringList{
+                dondeCharla(m, m.charlas.size() - 1) +
+                QStringLiteral(": %1 has the same name, so this one never plays").arg(jardinero.section(u' ', 0, 1))};
         });
         caso("step of five lines", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con Vecino");
+            auto [c, donde] = charla(m, "vecino");
             c->pasos.front().lineas = {"uno", "dos", "tres", "cuatro", "cinco"};
             return QStringList{donde + ", paso 1: has 5 lines; a step holds one to four"};
         });
         caso("step with no lines", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con Vecino");
+            auto [c, donde] = charla(m, "vecino");
             c->pasos.back().lineas = {};
             return QStringList{donde +
                                QStringLiteral(", paso %1: has 0 lines; a step holds one to four").arg(c->pasos.size())};
         });
         caso("conversation with no steps", [](Mundo &m) {
-            auto [c, donde] = charla(m, "Hablar con Jardinero");
+            auto [c, donde] = charla(m, "jardinero");
             c->pasos = {};
             return QStringList{donde + ": has no steps"};
         });
@@ -492,6 +506,45 @@ private slots:
         const QStringList esperados = siembra(m);
         QVERIFY(!esperados.isEmpty());
         QCOMPARE(revisar(m, prueba::dibujosDeEnsayo()), esperados);
+    }
+
+    // What a row does, combined as the rules apply it in order, where no step
+    // hides or voids another: the check finds nothing.
+    void combinado_data() {
+        QTest::addColumn<Siembra>("siembra");
+        auto caso = [](const char *nombre, const Siembra &s) { QTest::newRow(nombre) << s; };
+        caso("a door that gives an item", [](Mundo &m) {
+            fila(m, kParque, "USAR CASETA").first->dar = "Lupa";
+            return QStringList{};
+        });
+        caso("a door that sets a flag", [](Mundo &m) {
+            fila(m, kCalle, "USAR LLAVE CON PUERTA").first->marca = "bodegaAbierta";
+            fila(m, kBodega, "MIRAR BOTELLA").first->si = "bodegaAbierta";
+            return QStringList{};
+        });
+        caso("a door into a conversation", [](Mundo &m) {
+            Orden *o = fila(m, kParque, "USAR CASETA").first;
+            o->lineas = {};
+            o->charla = "jardinero";
+            return QStringList{};
+        });
+        caso("a conversation after an item", [](Mundo &m) {
+            fila(m, kCaseta, "HABLAR CON JARDINERO").first->dar = "Lupa";
+            return QStringList{};
+        });
+        caso("a win with a last line in white", [](Mundo &m) {
+            Orden *o = fila(m, kParque, "USAR HUELLAS CON VECINO").first;
+            o->lineas = {"¡Fue usted!"};
+            o->blanco = true;
+            return QStringList{};
+        });
+    }
+    void combinado() {
+        QFETCH(Siembra, siembra);
+        Mundo m = prueba::mundoDeEnsayo();
+        siembra(m);
+        const QStringList problemas = revisar(m, prueba::dibujosDeEnsayo());
+        QVERIFY2(problemas.isEmpty(), qPrintable(QLatin1Char('\n') + problemas.join(QLatin1Char('\n'))));
     }
 
     // With no pictures at all, every picture the world names is missing.

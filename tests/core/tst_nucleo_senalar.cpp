@@ -70,9 +70,10 @@ private slots:
         QStringList nombres;
         for (const nucleo::CosaEnEscena &c : nucleo::cosasEnEscena(&p, &muerto)) {
             nombres << c.nombre;
-            QVERIFY2(c.caja.x1 >= 0 && c.caja.x2 <= nucleo::kEscenaAncho && c.caja.y2 <= nucleo::kEscenaAlto,
-                     qPrintable(c.nombre));
-            QVERIFY2(c.x >= c.caja.x1 && c.x <= c.caja.x2 && c.y >= c.caja.y1 && c.y <= c.caja.y2,
+            QVERIFY2(
+                c.caja.izquierda >= 0 && c.caja.derecha <= nucleo::kEscenaAncho && c.caja.abajo <= nucleo::kEscenaAlto,
+                qPrintable(c.nombre));
+            QVERIFY2(c.x >= c.caja.izquierda && c.x <= c.caja.derecha && c.y >= c.caja.arriba && c.y <= c.caja.abajo,
                      qPrintable(c.nombre));
             if (c.muerto)
                 continue;

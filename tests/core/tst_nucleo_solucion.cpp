@@ -41,7 +41,6 @@ Mundo pequeno() {
                             {.claves = {"TOCAR CAJA CON LINTERNA"}, .lineas = {"Hay un gato dentro.", "Duerme."}},
                             {.claves = {"TOCAR TRAMPILLA"},
                              .lineas = {"Subo por la trampilla."},
-                             .efecto = Efecto::Entrar,
                              .pantalla = 2,
                              .llegada = 600},
                             {.claves = {"TOCAR CAJA CON LLAVE", "TOCAR LLAVE CON CAJA"},
@@ -60,14 +59,14 @@ Mundo pequeno() {
                     .ordenes =
                         {
                             {.claves = {"TOCAR VECINO"}, .si = "charlado", .lineas = {"Ya hablamos."}},
-                            {.claves = {"TOCAR VECINO"}, .efecto = Efecto::Charla},
-                            {.claves = {"TOCAR GATO CON VECINO"}, .si = "charlado", .efecto = Efecto::Ganar},
+                            {.claves = {"TOCAR VECINO"}, .charla = "vecino"},
+                            {.claves = {"TOCAR GATO CON VECINO"}, .si = "charlado", .gana = true},
                         },
                 },
             },
         .globales = {},
         .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
-        .charlas = {{.clave = "Tocar Vecino",
+        .charlas = {{.nombre = "vecino",
                      .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
                                {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
                      .marca = "charlado"}},
@@ -187,7 +186,7 @@ private slots:
                 "pantalla 2, orden 1 \"TOCAR VECINO\": no play reaches it",
                 "pantalla 2, orden 2 \"TOCAR VECINO\": no play reaches it",
                 "pantalla 2, orden 3 \"TOCAR GATO CON VECINO\": no play reaches it",
-                "charla 1 \"Tocar Vecino\": no play reaches it",
+                "charla 1 \"vecino\": no play reaches it",
                 "objeto \"Gato\": no play gets it",
                 "objeto \"Llave\": no play gets it",
             };
@@ -209,14 +208,14 @@ private slots:
         });
         caso("row, conversation and item no play reaches", [](Mundo &m) {
             // Cat and key are never held together.
-            m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .efecto = Efecto::Charla});
+            m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .charla = "gato"});
             m.pantallas[0].ordenes.push_back({.claves = {"TOCAR CAJA CON PEZ"}, .lineas = {"Huele."}});
-            m.charlas.push_back({.clave = "Tocar Gato con Llave",
-                                 .pasos = {{.quien = Habla::Otro, .lineas = {"Miau."}, .objeto = "Pez"}}});
+            m.charlas.push_back(
+                {.nombre = "gato", .pasos = {{.quien = Habla::Otro, .lineas = {"Miau."}, .objeto = "Pez"}}});
             return QStringList{
                 "pantalla 1, orden 4 \"TOCAR GATO CON LLAVE\": no play reaches it",
                 "pantalla 1, orden 5 \"TOCAR CAJA CON PEZ\": no play reaches it",
-                "charla 2 \"Tocar Gato con Llave\": no play reaches it",
+                "charla 2 \"gato\": no play reaches it",
                 "objeto \"Pez\": no play gets it",
             };
         });
@@ -248,7 +247,7 @@ private slots:
         });
         caso("empty conversation line", [](Mundo &m) {
             m.charlas[0].pasos[1].lineas = {"Tome.", ""};
-            return QStringList{"charla 1 \"Tocar Vecino\", paso 2: line 2 is empty"};
+            return QStringList{"charla 1 \"vecino\", paso 2: line 2 is empty"};
         });
         caso("empty refusal", [](Mundo &m) {
             m.negativas.push_back("");

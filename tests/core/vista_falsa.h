@@ -52,6 +52,7 @@ public:
     void fondo(int pantalla) override {
         fondoActual = pantalla;
         ++fondosPuestos;
+        registro << QStringLiteral("fondo %1").arg(pantalla);
     }
     void detective(float left, float top) override {
         detLeft = left;
@@ -107,7 +108,10 @@ public:
         relojes[size_t(r)] = encendido_;
         historiaRelojes.append({r, encendido_});
     }
-    void fin() override { ++fines; }
+    void fin() override {
+        ++fines;
+        registro << "fin";
+    }
     void cosas(const std::vector<nucleo::CosaEnEscena> &lista, bool otraPantalla) override {
         cosasALaVista = lista;
         if (otraPantalla)

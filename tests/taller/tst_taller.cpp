@@ -108,14 +108,14 @@ private slots:
             procesar();
             const QImage im = j.ventana()->grab(c->geometry()).toImage();
             for (const nucleo::Cosa &cosa : mundo().pantalla(n)->cosas) {
-                const QPoint esquina(tk::aPixeles(cosa.caja.x1), tk::aPixeles(cosa.caja.y1));
+                const QPoint esquina(tk::aPixeles(cosa.caja.izquierda), tk::aPixeles(cosa.caja.arriba));
                 QVERIFY2(colorCerca(im, esquina, cosa.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0)), cosa.nombre);
             }
         }
         // Through the layer, a click still names the thing beneath.
         const nucleo::Cosa &arbol = mundo().pantalla(1)->cosas.front();
         clic(verbo(j, "Mirar"));
-        clicEnEscena(j, (arbol.caja.x1 + arbol.caja.x2) / 2, (arbol.caja.y1 + arbol.caja.y2) / 2);
+        clicEnEscena(j, (arbol.caja.izquierda + arbol.caja.derecha) / 2, (arbol.caja.arriba + arbol.caja.abajo) / 2);
         QCOMPARE(j.frase()->caption(), QStringLiteral("Mirar ") + QString::fromUtf8(arbol.nombre));
 
         QVERIFY(c->isVisible());

@@ -42,7 +42,7 @@ const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
 // A row of the script changes the game when it does more than write its lines.
 bool cambiaElJuego(const nucleo::Orden &o) {
-    return o.efecto != nucleo::Efecto::Ninguno || o.marca || o.quitar || o.dar;
+    return o.pantalla || o.charla || o.gana || o.blanco || o.marca || o.quitar || o.dar;
 }
 
 QString mayusculas(const char *nombre) { return QString::fromUtf8(nombre).toUpper(); }
@@ -203,7 +203,7 @@ private:
         if (aqui.empty())
             return QStringLiteral("no thing here");
         const nucleo::Cosa &c = aqui[size_t(n(int(aqui.size())))];
-        clicEnEscena(*j_, (c.caja.x1 + c.caja.x2) / 2, (c.caja.y1 + c.caja.y2) / 2);
+        clicEnEscena(*j_, (c.caja.izquierda + c.caja.derecha) / 2, (c.caja.arriba + c.caja.abajo) / 2);
         return QStringLiteral("thing %1").arg(QString::fromUtf8(c.nombre));
     }
 
@@ -241,8 +241,8 @@ private:
             if (mayusculas(c.nombre) == nombre)
                 formas.push_back([this, &c] {
                     const float x0 = j_->escena()->left(), y0 = j_->escena()->top();
-                    const auto p =
-                        puntoLibre(j_->escena(), x0 + c.caja.x1, x0 + c.caja.x2, y0 + c.caja.y1, y0 + c.caja.y2);
+                    const auto p = puntoLibre(j_->escena(), x0 + c.caja.izquierda, x0 + c.caja.derecha,
+                                              y0 + c.caja.arriba, y0 + c.caja.abajo);
                     if (p)
                         clic(j_->ventana(), *p);
                     return p.has_value();
@@ -533,9 +533,9 @@ const std::vector<Comprobacion> kComprobaciones = {
                  .arg(c.enCurso() ? "under way" : "over", j.botonContinuar()->visible() ? "shown" : "hidden");
          if (j.botonContinuar()->visible() && !esControlDeConversacion(j.frase()->caption()))
              return QStringLiteral("sentence \"%1\"").arg(j.frase()->caption());
-         if (c.enCurso() && j.frase()->caption() != QString::fromUtf8(c.charla()->clave))
-             return QStringLiteral("sentence \"%1\" in the conversation of \"%2\"")
-                 .arg(j.frase()->caption(), QString::fromUtf8(c.charla()->clave));
+         if (c.enCurso() && nucleo::charlaPara(mundo(), j.frase()->caption()) != c.charla())
+             return QStringLiteral("sentence \"%1\" in the conversation \"%2\"")
+                 .arg(j.frase()->caption(), QString::fromUtf8(c.charla()->nombre));
          return QString();
      }},
     {"conversation state reset outside one", false,
@@ -592,8 +592,7 @@ QString roto(Piloto &j, bool trasCalma) {
 // The first row of the script that wins the game, every screen's first.
 const nucleo::Orden *filaQueGana() {
     auto en = [](const std::vector<nucleo::Orden> &ordenes) -> const nucleo::Orden * {
-        const auto o = std::find_if(ordenes.begin(), ordenes.end(),
-                                    [](const nucleo::Orden &x) { return x.efecto == nucleo::Efecto::Ganar; });
+        const auto o = std::find_if(ordenes.begin(), ordenes.end(), [](const nucleo::Orden &x) { return x.gana; });
         return o == ordenes.end() ? nullptr : &*o;
     };
     if (const nucleo::Orden *o = en(mundo().globales))

@@ -190,7 +190,7 @@ private slots:
             QTest::addRow("pantalla %d", n) << n << false;
         for (const nucleo::Pantalla &p : m.pantallas)
             for (const nucleo::Orden &o : p.ordenes)
-                if (o.efecto == nucleo::Efecto::Entrar && o.conMuerto)
+                if (o.pantalla && o.conMuerto)
                     QTest::addRow("pantalla %d con el muerto", o.pantalla) << o.pantalla << true;
     }
     // Each thing of the screen on show is a named child of the scene, inside

@@ -6,6 +6,7 @@
 #include "apoyo/texto.h"
 
 #include "content/contenido.h"
+#include "core/alcance.h"
 #include "core/clave.h"
 #include "core/interprete.h"
 
@@ -26,22 +27,25 @@ const nucleo::Mundo &mundo() { return contenido::mundo(); }
 const nucleo::Charla *charla(const QString &frase) { return nucleo::charlaPara(mundo(), frase); }
 
 // Where a conversation is started: the screen whose command row starts it,
-// and what its sentence names that is no thing of that screen (items to hold).
+// the sentence clicks build there for the row's key, and what that sentence
+// names that is no thing of that screen (items to hold).
 struct Arranque {
     int pantalla = 0;
+    QString frase;
     QStringList tiene;
 };
 Arranque arranque(const nucleo::Charla &c) {
-    const QString frase = QString::fromUtf8(c.clave);
+    const nucleo::Alcance alcance(mundo());
     for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
         for (const nucleo::Orden &o : mundo().pantalla(n)->ordenes) {
-            if (o.efecto != nucleo::Efecto::Charla ||
-                std::none_of(o.claves.begin(), o.claves.end(),
-                             [&](const char *k) { return frase.toUpper() == QString::fromUtf8(k); }))
+            if (!o.charla || qstrcmp(o.charla, c.nombre) != 0)
                 continue;
-            Arranque a{n, {}};
+            const QStringList frases = alcance.frases(n, QString::fromUtf8(o.claves.front()));
+            if (frases.isEmpty())
+                continue;
+            Arranque a{n, frases.front(), {}};
             const std::vector<nucleo::Cosa> &cosas = mundo().pantalla(n)->cosas;
-            for (const QString &nombre : nucleo::partir(mundo().verbos, frase).nombres)
+            for (const QString &nombre : nucleo::partir(mundo().verbos, a.frase).nombres)
                 if (std::none_of(cosas.begin(), cosas.end(),
                                  [&](const nucleo::Cosa &k) { return nombre == QString::fromUtf8(k.nombre); }))
                     a.tiene << nombre;
@@ -103,7 +107,7 @@ private slots:
     void pasos_data() {
         QTest::addColumn<int>("charla");
         for (size_t i = 0; i < mundo().charlas.size(); ++i)
-            QTest::newRow(mundo().charlas[i].clave) << int(i);
+            QTest::newRow(mundo().charlas[i].nombre) << int(i);
     }
 
     // Each step shows exactly its lines, in whole sentences, all in view and in
@@ -112,8 +116,8 @@ private slots:
     void pasos() {
         QFETCH(int, charla);
         const nucleo::Charla *c = &mundo().charlas[size_t(charla)];
-        const QString frase = QString::fromUtf8(c->clave);
         const Arranque inicio = arranque(*c);
+        const QString frase = inicio.frase;
         QVERIFY2(inicio.pantalla, "no command row starts it");
         QVERIFY(!c->pasos.empty());
         Programa p;
@@ -170,11 +174,12 @@ private slots:
             const nucleo::Charla &c = mundo().charlas[i];
             nucleo::Azar azar;
             nucleo::Estado hablado;
-            hablado.pantalla = arranque(c).pantalla;
+            const Arranque inicio = arranque(c);
+            hablado.pantalla = inicio.pantalla;
             if (c.marca)
                 hablado.marcar(c.marca);
-            if (nucleo::Interprete(mundo(), azar).responder(QString::fromUtf8(c.clave), hablado).charla == &c)
-                QTest::newRow(c.clave) << int(i);
+            if (nucleo::Interprete(mundo(), azar).responder(inicio.frase, hablado).charla == &c)
+                QTest::newRow(c.nombre) << int(i);
         }
     }
     void otraVez() {
@@ -187,7 +192,7 @@ private slots:
             nucleo::Situacion sinMarcas = j.partida().situacion();
             sinMarcas.marcas.clear();
             j.partida().situar(sinMarcas);
-            decir(j, QString::fromUtf8(c->clave));
+            decir(j, inicio.frase);
             QCOMPARE(j.mensajes()->items(), texto(c->pasos.front().lineas));
             QCOMPARE(j.partida().conversacion().paso(), 1);
             for (size_t paso = 0; paso < c->pasos.size(); ++paso)

@@ -10,6 +10,7 @@
 #include "apoyo/jugador.h"
 
 #include "content/contenido.h"
+#include "core/alcance.h"
 
 using namespace prueba;
 
@@ -134,7 +135,7 @@ private slots:
                 fila("<", nullptr, p.atras.destino);
             for (const std::vector<nucleo::Orden> *ordenes : {&p.ordenes, &mundo().globales})
                 for (const nucleo::Orden &o : *ordenes)
-                    if (o.efecto == nucleo::Efecto::Entrar)
+                    if (o.pantalla)
                         fila(QString::fromUtf8(o.claves.front()), o.si, o.pantalla);
         }
     }
@@ -176,13 +177,14 @@ private slots:
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<QString>("frase");  // the one that starts it
         QTest::addColumn<QString>("marca");
-        for (const nucleo::Charla &c : mundo().charlas) {
-            const QString frase = QString::fromUtf8(c.clave);
+        const nucleo::Alcance alcance(mundo());
+        for (const nucleo::Charla &c : mundo().charlas)
             for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
                 for (const nucleo::Orden &o : mundo().pantalla(n)->ordenes)
-                    if (o.efecto == nucleo::Efecto::Charla && frase.toUpper() == QString::fromUtf8(o.claves.front()))
+                    if (o.charla && qstrcmp(o.charla, c.nombre) == 0) {
+                        const QString frase = alcance.frases(n, QString::fromUtf8(o.claves.front())).value(0);
                         conCadaLimite(frase, [&](QTestData &d) { d << n << frase << QString::fromUtf8(o.si); });
-        }
+                    }
     }
     void charlasYMenu() {
         QFETCH(int, limite);

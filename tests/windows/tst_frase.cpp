@@ -200,7 +200,8 @@ private slots:
             QVERIFY(imagen);
             if (c == j.escena()) {
                 const nucleo::Caja &caja = cosaQueEspera().caja;
-                punto = j.escena()->mapTo(j.ventana(), pixeles((caja.x1 + caja.x2) / 2, (caja.y1 + caja.y2) / 2));
+                punto = j.escena()->mapTo(j.ventana(),
+                                          pixeles((caja.izquierda + caja.derecha) / 2, (caja.arriba + caja.abajo) / 2));
             }
             imagen->onClick = [&clics, antes = imagen->onClick] {
                 ++clics;

@@ -16,7 +16,6 @@
 #include <algorithm>
 
 using namespace prueba;
-using nucleo::Efecto;
 
 namespace {
 
@@ -116,7 +115,7 @@ void aMedioPaseo(Programa &p, Piloto &j) {
 // item, whose answer gives way to "Mejor no." when it is held already; a door
 // leaves the detective standing just inside, the walk over, the corpse with
 // him if it brings it; a conversation starts while the walk goes on; the win
-// clears the list and opens the end window over the game; anything else
+// opens the end window over the game and its lines; anything else
 // writes its lines and the walk goes on. Callers look at
 // QTest::currentTestFailed() after it.
 void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semilla) {
@@ -128,14 +127,13 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
     azar.fijar(semilla);
     const nucleo::Respuesta r = nucleo::Interprete(mundo(), azar).responder(frase, j.partida().estado());
     const nucleo::Orden *o = r.orden;
-    const Efecto efecto = o ? o->efecto : Efecto::Ninguno;
 
     QStringList lineas = texto(r.lineas), objetos = antes;
     QSet<QString> marcas = marcasAntes;
-    if (efecto == Efecto::Charla)
+    if (o && o->charla)
         lineas = r.charla && !r.charla->pasos.empty() ? texto(r.charla->pasos.front().lineas)
                                                       : QStringList{"(no conversation)"};
-    if (o && nucleo::aplicaMarcaYObjetos(*o)) {
+    if (o) {
         if (o->marca)
             marcas.insert(QString::fromUtf8(o->marca));
         if (o->quitar)
@@ -161,7 +159,8 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
 
     bool finVisible = false, juegoVisible = false;
     int lineasAlFin = -1;
-    if (efecto == Efecto::Ganar)
+    const bool gana = o && o->gana;
+    if (gana)
         dentroDelModal([&] {
             finVisible = p.app->yasta().isVisible();
             juegoVisible = j.ventana()->isVisible();
@@ -172,10 +171,10 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
     decir(j, frase);
     procesar();  // a look for the end window that found none runs now
     QCOMPARE(j.frase()->caption(), frase);
-    if (efecto == Efecto::Ganar) {
+    if (gana) {
         QVERIFY(finVisible);
         QVERIFY(juegoVisible);
-        QCOMPARE(lineasAlFin, 0);
+        QCOMPARE(lineasAlFin, int(lineas.size()));
         QVERIFY(p.terminada);
         QVERIFY(!p.app->yasta().isVisible());
         return;
@@ -186,17 +185,17 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
     QCOMPARE(j.mensajes()->items(), lineas);
     if (o && !lineas.isEmpty())
         QVERIFY(entera(lineas));
-    if (efecto == Efecto::Blanco)
+    if (o && o->blanco)
         QCOMPARE(j.mensajes()->foreColor(), QColor(255, 255, 255));
     QCOMPARE(j.inventario()->items(), objetos);
     QCOMPARE(j.partida().estado().marcas, marcas);
 
-    const bool charla = efecto == Efecto::Charla;
+    const bool charla = o && o->charla;
     QCOMPARE(j.botonContinuar()->visible(), charla);
     for (tk::Imagen *v : j.verbos())
         QCOMPARE(v->isHidden(), charla);
 
-    const bool entra = efecto == Efecto::Entrar;
+    const bool entra = o && o->pantalla;
     const int llegada = entra ? o->pantalla : aqui;
     QCOMPARE(pantalla(j), llegada);
     QCOMPARE(j.escena()->picture().cacheKey(), j.fondo(llegada).cacheKey());
@@ -289,8 +288,7 @@ private slots:
         auto filas = [](int n, const std::vector<nucleo::Orden> &ordenes) {
             for (const nucleo::Orden &o : ordenes)
                 for (const char *c : o.claves)
-                    if (o.dar && nucleo::aplicaMarcaYObjetos(o) &&
-                        ordenPara(n, QString::fromUtf8(c), marcasDe(o)) == &o)
+                    if (o.dar && ordenPara(n, QString::fromUtf8(c), marcasDe(o)) == &o)
                         QTest::addRow("%d %s", n, c) << n << QString::fromUtf8(c) << marcasDe(o);
         };
         filas(mundo().inicio.pantalla, mundo().globales);

@@ -25,7 +25,7 @@ QList<Esperado> esperados(const Piloto &j, int pantalla, bool conMuerto) {
     QList<Esperado> r;
     const QRectF escena(j.escena()->left(), j.escena()->top(), j.escena()->width(), j.escena()->height());
     for (const nucleo::Cosa &c : j.partida().mundo().pantalla(pantalla)->cosas) {
-        const QRectF caja = QRectF(QPointF(c.caja.x1, c.caja.y1), QPointF(c.caja.x2, c.caja.y2))
+        const QRectF caja = QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo))
                                 .translated(escena.topLeft())
                                 .intersected(escena);
         r.append({QString::fromUtf8(c.nombre), caja.center() / tk::kTwipsPorPixel});
@@ -113,7 +113,8 @@ private slots:
         aLaPantalla(j, pantalla, conMuerto);
         const std::vector<nucleo::Cosa> &cosas = j.partida().mundo().pantalla(pantalla)->cosas;
         if (sobreCosa && !cosas.empty())
-            apuntar(j, (cosas[0].caja.x1 + cosas[0].caja.x2) / 2, (cosas[0].caja.y1 + cosas[0].caja.y2) / 2);
+            apuntar(j, (cosas[0].caja.izquierda + cosas[0].caja.derecha) / 2,
+                    (cosas[0].caja.arriba + cosas[0].caja.abajo) / 2);
         else
             apuntar(j, 30, 4050);
         const Etiqueta antes = etiqueta(j);

@@ -132,7 +132,7 @@ QStringList enfocarObjeto(const QStringList &objetos, int fila) {
                                           .arg(fila + 1)
                                           .arg(objetos.size())};
 }
-const nucleo::Charla &charla(const char *clave) { return *nucleo::charlaPara(mundo(), QString::fromUtf8(clave)); }
+const nucleo::Charla &charla(const QString &texto) { return *nucleo::charlaPara(mundo(), texto); }
 // Step `paso` of a conversation, with who says it.
 QString pasoOido(const nucleo::Charla &c, int paso) {
     const nucleo::Paso &p = c.pasos[size_t(paso - 1)];
@@ -208,7 +208,8 @@ const std::vector<Jugada> &jugadas() {
                          oido});
         }
         {
-            const nucleo::Charla &miguel = charla("Hablar con D. Miguel");
+            const QString hablar = QStringLiteral("Hablar con D. Miguel");
+            const nucleo::Charla &miguel = charla(hablar);
             const int k = cosaLlamada(6, "D. Miguel");
             QStringList teclas{verboTecla("Hablar")}, oido{fraseDeVerbo("Hablar")};
             for (int i = 0; i <= k; ++i)
@@ -216,7 +217,7 @@ const std::vector<Jugada> &jugadas() {
             for (int i = 0; i <= k; ++i)
                 oido << enfocar(6, i);
             teclas << "Return";
-            oido << frase(QString::fromUtf8(miguel.clave)) << pasoOido(miguel, 1);
+            oido << frase(hablar) << pasoOido(miguel, 1);
             const QStringList inicio = teclas, oidoInicio = oido;
             for (int paso = 2; paso <= int(miguel.pasos.size()); ++paso) {
                 teclas << "Return";
@@ -232,7 +233,8 @@ const std::vector<Jugada> &jugadas() {
                          oidoInicio + QStringList{"mensajes: Fin de la conversación"}});
         }
         {
-            const nucleo::Charla &cornudo = charla("Hablar con Cornudo");
+            const QString hablar = QStringLiteral("Hablar con Cornudo");
+            const nucleo::Charla &cornudo = charla(hablar);
             const int k = cosaLlamada(11, "Cornudo");
             QStringList teclas{verboTecla("Hablar")}, oido{fraseDeVerbo("Hablar")};
             for (int i = 0; i <= k; ++i) {
@@ -241,8 +243,7 @@ const std::vector<Jugada> &jugadas() {
             }
             teclas << "Return"
                    << "Escape";
-            oido << frase(QString::fromUtf8(cornudo.clave)) << pasoOido(cornudo, 1)
-                 << "inventario: Ahora tienes: Calienta Burras"
+            oido << frase(hablar) << pasoOido(cornudo, 1) << "inventario: Ahora tienes: Calienta Burras"
                  << "mensajes: Fin de la conversación";
             t.push_back({"an item a conversation gives, the conversation cut short", 11, {}, teclas, oido});
         }

@@ -50,8 +50,7 @@ private slots:
         // with the detective standing in front of it.
         bool andado = false;
         yo.antesDeCadaAccion = [&](const nucleo::Accion &a) {
-            if (andado || !a.orden || a.orden->efecto != nucleo::Efecto::Entrar ||
-                a.nombres.front().origen != nucleo::Origen::Cosa)
+            if (andado || !a.orden || !a.orden->pantalla || a.nombres.front().origen != nucleo::Origen::Cosa)
                 return;
             andado = true;
             Jugador pies(p, j);

@@ -57,14 +57,13 @@ std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
         // What the game will make of it, so that the conversation is clicked
         // through and the end window waited for.
         const nucleo::Orden *o = nucleo::ordenPara(m, c.frase, partida.estado());
-        const nucleo::Efecto efecto = o ? o->efecto : nucleo::Efecto::Ninguno;
         return nucleo::Accion{.verbo = c.verbo,
                               .nombres = c.nombres,
                               .frase = c.frase,
                               .desde = aqui,
-                              .hasta = efecto == nucleo::Efecto::Entrar ? o->pantalla : aqui,
-                              .charla = efecto == nucleo::Efecto::Charla,
-                              .gana = efecto == nucleo::Efecto::Ganar,
+                              .hasta = o && o->pantalla ? o->pantalla : aqui,
+                              .charla = o && o->charla,
+                              .gana = o && o->gana,
                               .orden = o};
     }
     return std::nullopt;

@@ -56,7 +56,7 @@ private slots:
         Piloto &j = p.jugar();
         const nucleo::Cosa c = muerto ? cuerpo(j) : j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
-        const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
+        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
         aLaPantalla(j, pantalla, muerto);
         // The detective stands in front of it: the pointer goes through him.
         j.partida().verDetective(true);
@@ -111,7 +111,7 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
-        const float x = (c.caja.x1 + c.caja.x2) / 2, y = (c.caja.y1 + c.caja.y2) / 2;
+        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Usar"));
         clicEnEscena(j, x, y);
@@ -200,7 +200,8 @@ private slots:
         Piloto &j = p.jugar();
         const int desde = puerta ? 6 : pantalla(j);
         const nucleo::Cosa &c = j.partida().mundo().pantalla(desde)->cosas.front();
-        const float x = puerta ? 8565 : (c.caja.x1 + c.caja.x2) / 2, y = puerta ? 1755 : (c.caja.y1 + c.caja.y2) / 2;
+        const float x = puerta ? 8565 : (c.caja.izquierda + c.caja.derecha) / 2,
+                    y = puerta ? 1755 : (c.caja.arriba + c.caja.abajo) / 2;
         aLaPantalla(j, desde);
         apuntar(j, x, y);
         QVERIFY(j.nombreCosa()->visible());

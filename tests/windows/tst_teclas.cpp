@@ -356,12 +356,12 @@ private slots:
             const nucleo::CosaEnEscena &c = cosas[size_t(k)];
             QCOMPARE(QApplication::focusWidget(), j.escena());
             QCOMPARE(j.cosaEnFoco(), k);
-            QVERIFY2(c.caja.x1 + c.caja.x2 >= antes, qPrintable(c.nombre));  // left to right
-            antes = c.caja.x1 + c.caja.x2;
+            QVERIFY2(c.caja.izquierda + c.caja.derecha >= antes, qPrintable(c.nombre));  // left to right
+            antes = c.caja.izquierda + c.caja.derecha;
             // The ring just round its box, inside the window; the tag names it.
             QVERIFY(j.anillo()->isVisible());
-            const QRect caja = QRectF(QPointF(c.caja.x1, c.caja.y1) / tk::kTwipsPorPixel,
-                                      QPointF(c.caja.x2, c.caja.y2) / tk::kTwipsPorPixel)
+            const QRect caja = QRectF(QPointF(c.caja.izquierda, c.caja.arriba) / tk::kTwipsPorPixel,
+                                      QPointF(c.caja.derecha, c.caja.abajo) / tk::kTwipsPorPixel)
                                    .translated(j.escena()->pos())
                                    .toAlignedRect();
             QCOMPARE(j.anillo()->rodeado(), caja);
@@ -898,10 +898,7 @@ private:
                          0,
                          Qt::Key_Return,
                          [](Piloto &j, const Foto &, const Foto &despues, const Modal &m) {
-                             const nucleo::Charla *negro = nullptr;
-                             for (const nucleo::Charla &ch : mundo().charlas)
-                                 if (QString::fromUtf8(ch.clave) == "Hablar con Negro")
-                                     negro = &ch;
+                             const nucleo::Charla *negro = nucleo::charlaPara(mundo(), "Hablar con Negro");
                              QVERIFY(negro);
                              QVERIFY(!despues.charla);
                              QVERIFY(!j.botonContinuar()->visible() && j.botonMenu()->visible());

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The content's check from the inside, for its own files only: what it
+// gathers from the tables first, and its parts. revision.cpp checks the
+// tables' soundness (screens, things, verbs, conversations, answers),
+// revisionordenes.cpp the command rows, revisionjuego.cpp what play reaches.
+#include "alcance.h"
+#include "mundo.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace nucleo {
+
+namespace revision {
+
+inline QString de(const char *texto) { return texto ? QString::fromUtf8(texto) : QString(); }
+inline QString cifra(float v) { return QString::number(double(v)); }
+
+// The whole check, table by table; each problem one sentence, where and why.
+class Revisor {
+public:
+    Revisor(const Mundo &mundo, const QSet<QString> &dibujos);
+    QStringList problemas;
+
+private:
+    void leer(const std::vector<Orden> &ordenes);
+    // The tables.
+    void pantalla(int n);
+    void limites(int n, const QString &aqui);
+    void salidas(int n, const QString &aqui);
+    void cosas(int n);
+    bool malPuesta(int n, const QString &nombre) const;
+    void verbos();
+    void charlas();
+    void pasos(const Charla &c, const QString &donde);
+    void respuestas();
+    void muertoEInicio();
+    // The rows (revisionordenes.cpp).
+    void orden(const Orden &o, int n, int k);
+    void revisarClave(const Orden &o, const char *c, int n, const QString &donde);
+    QString porQueNo(const QString &clave, int n) const;
+    QString dondeEsta(const Orden *o, int n) const;
+    void entrada(const Orden &o, int n, const QString &donde);
+    void hechos(const Orden &o, const QString &donde);
+    void objetoQuitado(const QString &donde, const char *objeto);
+    // Play (revisionjuego.cpp).
+    void jugar();
+    QString dondeFila(const Orden &o) const;
+    // Shared: lines are not empty, an item given is named by some key, a flag
+    // set is waited for, a picture named is there.
+    void lineas(const QString &donde, const std::vector<const char *> &ls);
+    void objetoDado(const QString &donde, const char *objeto);
+    void marcaPuesta(const QString &donde, const char *marca);
+    void dibujo(const QString &donde, const char *que, const char *nombre);
+    // "Left L, outside screen n's walking bounds (...)"; empty when L is within them.
+    QString fueraDeLimites(TwipsVentana left, int n) const;
+    void falla(const QString &donde, const QString &causa) { problemas << donde + QStringLiteral(": ") + causa; }
+
+    const Mundo &m_;
+    const QSet<QString> &dibujos_;
+    const Alcance alcance_;
+    QSet<QString> puestas_, pedidas_;  // story flags set, and waited for
+    QSet<QString> nombrados_;          // every name a key gives, upper case
+    QSet<QString> charlasNombradas_;   // the conversations some row starts, by name
+    QSet<QString> malPuestas_;         // things already reported, "n NAME"
+};
+
+}  // namespace revision
+
+}  // namespace nucleo
