@@ -5,9 +5,7 @@
 #include "../content/teclas.h"
 #include "../core/senalar.h"
 #include "accesibles.h"
-#include "aplicacion.h"
-#include "primero.h"
-#include "yasta.h"
+#include "ventanas.h"
 
 #include <QApplication>
 #include <QColor>
@@ -82,8 +80,8 @@ public:
     void lectura(const QString &texto) override { j_.lecturaLeft->setCaption(texto); }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override {
-        YasTa &ventana = j_.app_.yasta();
-        j_.anunciador_->ventana(&ventana, ventana.texto());  // told once it shows
+        tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
+        j_.anunciador_->ventana(&ventana, ventana.descripcionAccesible());  // told once it shows
         tk::mostrarModal(&ventana);
     }
     void cosas(const std::vector<nucleo::CosaEnEscena> &, bool otraPantalla) override {
@@ -94,11 +92,11 @@ private:
     Juego &j_;
 };
 
-Juego::Juego(Aplicacion &app)
-    : app_(app),
-      controles_(disenos::construir(disenos::juego, this, app.dibujos())),
+Juego::Juego(Ventanas &ventanas)
+    : ventanas_(ventanas),
+      controles_(disenos::construir(disenos::juego, this, ventanas.dibujos)),
       mostrador_(std::make_unique<Mostrador>(*this)),
-      partida_(app.mundo(), app.ajustes(), *mostrador_) {
+      partida_(ventanas.mundo, ventanas.ajustes, *mostrador_) {
     const disenos::Ventana &d = disenos::juego;
     const disenos::Controles &c = controles_;
     auto hacerReloj = [&](const char *nombre, Reloj r) {
@@ -175,6 +173,14 @@ Juego::Juego(Aplicacion &app)
     botonContinuar->onClick = [this] { partida_.continuar(); };
     botonMenu->onClick = [this] { abrirMenu(); };
     inventario->onClick = [this] { partida_.elegirObjeto(inventario->listIndex()); };
+    // What a screen reader finds in the scene, read as it asks.
+    EscenaDelJuego lectura;
+    lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return partida_.cosas(); };
+    lectura.lugar = [this] { return partida_.lugar(); };
+    lectura.dicho = [this] { return anunciador_->dichoEnEscena(); };
+    lectura.enFoco = [this] { return cosaEnFoco_; };
+    lectura.pulsar = [this](int cosa) { pulsarCosa(cosa); };
+    escenaAccesible(escena, std::move(lectura));
     qApp->installEventFilter(this);
     accesiblesPropios(this);
     centrar();
@@ -194,7 +200,7 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
                static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason && cosaEnFoco_ >= 0) {
         // Back from a window on top, the thing still has the focus: a screen
         // reader hears so once the window has told of the scene.
-        QTimer::singleShot(0, this, [this] { focoAccesible(*this); });
+        QTimer::singleShot(0, this, [this] { focoAccesible(escena); });
     } else if (objeto == escena && t == QEvent::FocusOut) {
         // Another control took the focus: no thing keeps it. A window that
         // comes on top (the menu, a box) gives it back as it was.
@@ -324,7 +330,7 @@ void Juego::enfocarCosa(int k) {
         cosaEnFoco_ = -1;
         anillo->hide();
         if (teniaCosa)
-            focoAccesible(*this);
+            focoAccesible(escena);
         return;
     }
     if (focusWidget() != escena)
@@ -340,7 +346,7 @@ void Juego::enfocarCosa(int k) {
     else
         partida_.moverEnEscena(c.x, c.y);
     anunciador_->cosa(c.nombre, k + 1, int(cosas.size()));
-    focoAccesible(*this);
+    focoAccesible(escena);
 }
 
 void Juego::enfocarObjeto(int fila) {
@@ -381,7 +387,7 @@ void Juego::mostrarTeclas() {
 // scene, no thing chosen, so Tab gives its first thing; and a screen reader
 // hears where the detective now is, and nothing more of where he was.
 void Juego::cosasCambiadas(bool otraPantalla) {
-    cosasAccesibles(*this);
+    cosasAccesibles(escena);
     if (!otraPantalla) {
         enfocarCosa(-1);
         return;
@@ -393,7 +399,7 @@ void Juego::cosasCambiadas(bool otraPantalla) {
     if (focusWidget() != escena)
         escena->setFocus(Qt::OtherFocusReason);
     else if (teniaCosa)
-        focoAccesible(*this);
+        focoAccesible(escena);
 }
 
 void Juego::ponerMuestra(const nucleo::Muestra &m) {
@@ -476,11 +482,11 @@ dibujos::Medida Juego::medidaDeEscena() const {
     return {escena->size() * dpr, dpr};
 }
 
-QPixmap Juego::dibujo(const char *archivo) { return app_.dibujos().dibujo(archivo); }
+QPixmap Juego::dibujo(const char *archivo) { return ventanas_.dibujos.dibujo(archivo); }
 
 QPixmap Juego::fondo(int pantalla) { return fondos().fondo(pantalla, medidaDeEscena()); }
 
-dibujos::Almacen &Juego::fondos() { return app_.dibujos(); }
+dibujos::Almacen &Juego::fondos() { return ventanas_.dibujos; }
 
 QPixmap Juego::fotograma(Fotograma f) {
     switch (f) {
@@ -521,7 +527,7 @@ void Juego::alCargar() {
 // detective is, with the focus back where it was.
 void Juego::abrirMenu() {
     partida_.mostrarNombres(false);  // Space's release would go to the menu
-    tk::mostrarModal(&app_.primero());
+    tk::mostrarModal(&ventanas_.ventanaDelMenu());
     if (!tk::terminado() && isVisible())
         anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
 }

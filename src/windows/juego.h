@@ -14,13 +14,13 @@
 #include <memory>
 #include <vector>
 
-class Aplicacion;
 class QKeyEvent;
+struct Ventanas;
 
 // The game window.
 class Juego : public tk::Ventana {
 public:
-    explicit Juego(Aplicacion &app);
+    explicit Juego(Ventanas &ventanas);
     ~Juego() override;
 
     nucleo::Partida &partida() { return partida_; }
@@ -98,7 +98,7 @@ private:
     void cosasCambiadas(bool otraPantalla);
     dibujos::Medida medidaDeEscena() const;
 
-    Aplicacion &app_;
+    Ventanas &ventanas_;
     disenos::Controles controles_;
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
