@@ -97,17 +97,13 @@ Juego::Juego(Ventanas &ventanas)
       controles_(disenos::construir(disenos::juego, this, ventanas.dibujos)),
       mostrador_(std::make_unique<Mostrador>(*this)),
       partida_(ventanas.mundo, ventanas.ajustes, *mostrador_) {
-    const disenos::Ventana &d = disenos::juego;
     const disenos::Controles &c = controles_;
-    auto hacerReloj = [&](const char *nombre, Reloj r) {
-        return std::make_unique<tk::Temporizador>(disenos::periodo(d, nombre), [this, r] { partida_.tic(r); });
-    };
     // In the layout's order: where two fall due together, the earlier one ticks first.
-    relojFlechaIzquierda = hacerReloj("relojFlechaIzquierda", Reloj::FlechaIzquierda);
-    relojFlechaDerecha = hacerReloj("relojFlechaDerecha", Reloj::FlechaDerecha);
-    relojPasosIzquierda = hacerReloj("relojPasosIzquierda", Reloj::FotogramasIzquierda);
-    relojPasosDerecha = hacerReloj("relojPasosDerecha", Reloj::FotogramasDerecha);
-    relojPaseo = hacerReloj("relojPaseo", Reloj::Paseo);
+    for (size_t r = 0; r < relojes_.size(); ++r)
+        relojes_[r] =
+            std::make_unique<tk::Temporizador>(disenos::relojes[r].periodo, [this, r] { partida_.tic(Reloj(r)); });
+    for (size_t m = 0; m < mandos_.size(); ++m)
+        mandos_[m] = c.imagen(disenos::mandos[m]);
 
     escena = c.imagen("escena");
     detective = c.imagen("detective");
@@ -157,9 +153,8 @@ Juego::Juego(Ventanas &ventanas)
     }
     // The detective's frames and the verbs' looks are loaded with the window;
     // the backgrounds as play comes near them.
-    for (Fotograma f :
-         {Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda})
-        fotograma(f);
+    for (const char *f : dibujos::fotogramas)
+        dibujo(f);
 
     // The detective is only a picture: moves and clicks on him reach the
     // scene or the corpse beneath, as if he were not there.
@@ -465,17 +460,6 @@ void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) {
     }
 }
 
-tk::Temporizador &Juego::reloj(Reloj r) const {
-    switch (r) {
-    case Reloj::FlechaIzquierda: return *relojFlechaIzquierda;
-    case Reloj::FlechaDerecha: return *relojFlechaDerecha;
-    case Reloj::FotogramasIzquierda: return *relojPasosIzquierda;
-    case Reloj::FotogramasDerecha: return *relojPasosDerecha;
-    case Reloj::Paseo: break;
-    }
-    return *relojPaseo;
-}
-
 // Stretched to the scene's pixels: the scene then paints it as it is.
 dibujos::Medida Juego::medidaDeEscena() const {
     const qreal dpr = devicePixelRatioF();
@@ -488,28 +472,7 @@ QPixmap Juego::fondo(int pantalla) { return fondos().fondo(pantalla, medidaDeEsc
 
 dibujos::Almacen &Juego::fondos() { return ventanas_.dibujos; }
 
-QPixmap Juego::fotograma(Fotograma f) {
-    switch (f) {
-    case Fotograma::ParadoDerecha: return dibujo("prota1");
-    case Fotograma::ZancadaDerecha: return dibujo("prota2");
-    case Fotograma::ParadoIzquierda: return dibujo("prota3");
-    case Fotograma::ZancadaIzquierda: break;
-    }
-    return dibujo("prota4");
-}
-
-tk::Imagen *Juego::control(Mando m) const {
-    switch (m) {
-    case Mando::FlechaDerecha: return flechaDerecha;
-    case Mando::FlechaIzquierda: return flechaIzquierda;
-    case Mando::Muerto: return muerto;
-    case Mando::Continuar: return botonContinuar;
-    case Mando::Menu: return botonMenu;
-    case Mando::Cargando: return cargando;
-    case Mando::Detective: break;
-    }
-    return detective;
-}
+QPixmap Juego::fotograma(Fotograma f) { return dibujo(dibujos::fotogramas[size_t(f)]); }
 
 void Juego::alCargar() {
     // Once the window is up, the inventory shows its first item chosen; the

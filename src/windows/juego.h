@@ -19,6 +19,9 @@ struct Ventanas;
 
 // The game window.
 class Juego : public tk::Ventana {
+    // One timer for each of the rules' (disenos::relojes), made in their order.
+    std::array<std::unique_ptr<tk::Temporizador>, nucleo::kRelojes> relojes_;
+
 public:
     explicit Juego(Ventanas &ventanas);
     ~Juego() override;
@@ -43,9 +46,13 @@ public:
     tk::Anillo *anillo;  // rings the thing of the scene with the focus
     // Every thing's name while Space is held, in the tag's look; made as needed.
     std::vector<tk::Etiqueta *> nombres;
-    std::unique_ptr<tk::Temporizador> relojFlechaIzquierda, relojFlechaDerecha, relojPasosIzquierda, relojPasosDerecha,
-        relojPaseo;
-    tk::Temporizador &reloj(nucleo::Reloj r) const;
+    // The timers, by the rules' names for them.
+    tk::Temporizador &reloj(nucleo::Reloj r) const { return *relojes_[size_t(r)]; }
+    std::unique_ptr<tk::Temporizador> &relojFlechaIzquierda = relojes_[size_t(nucleo::Reloj::FlechaIzquierda)];
+    std::unique_ptr<tk::Temporizador> &relojFlechaDerecha = relojes_[size_t(nucleo::Reloj::FlechaDerecha)];
+    std::unique_ptr<tk::Temporizador> &relojPasosIzquierda = relojes_[size_t(nucleo::Reloj::FotogramasIzquierda)];
+    std::unique_ptr<tk::Temporizador> &relojPasosDerecha = relojes_[size_t(nucleo::Reloj::FotogramasDerecha)];
+    std::unique_ptr<tk::Temporizador> &relojPaseo = relojes_[size_t(nucleo::Reloj::Paseo)];
 
     // Tells a screen reader the answers and the sentence.
     Anunciador &anunciador() { return *anunciador_; }
@@ -56,7 +63,7 @@ public:
     // The store, where the backgrounds are kept as play comes near them.
     dibujos::Almacen &fondos();
     QPixmap fotograma(nucleo::Fotograma f);
-    tk::Imagen *control(nucleo::Mando m) const;
+    tk::Imagen *control(nucleo::Mando m) const { return mandos_[size_t(m)]; }
 
     // The names the rules put on show (Vista::nombres): one label each.
     void ponerNombres(const std::vector<nucleo::Nombre> &lista);
@@ -100,6 +107,7 @@ private:
 
     Ventanas &ventanas_;
     disenos::Controles controles_;
+    std::array<tk::Imagen *, nucleo::kMandos> mandos_;  // the controls the rules show and hide
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
