@@ -64,7 +64,7 @@ public:
     void hablante(const QString &nombre) override { j_.anunciador_->hablante(nombre); }
     void charlaAcabada() override { j_.anunciador_->charlaAcabada(); }
     void objetoQuitado(int fila) override { j_.inventario->removeItem(fila); }
-    void muestra(const nucleo::Muestra &m) override { j_.ponerMuestra(m); }
+    void muestra(const nucleo::Muestra &m) override { j_.rotulos_.muestra(m); }
     void nombres(const std::vector<nucleo::Nombre> &lista) override {
         j_.ponerNombres(lista);
         if (lista.empty())
@@ -95,6 +95,7 @@ private:
 Juego::Juego(Ventanas &ventanas)
     : ventanas_(ventanas),
       controles_(disenos::construir(disenos::juego, this, ventanas.dibujos)),
+      rotulos_(controles_.etiqueta("nombreCosa")),
       mostrador_(std::make_unique<Mostrador>(*this)),
       partida_(ventanas.mundo, ventanas.ajustes, *mostrador_) {
     const disenos::Controles &c = controles_;
@@ -332,10 +333,7 @@ void Juego::enfocarCosa(int k) {
         escena->setFocus(Qt::OtherFocusReason);
     cosaEnFoco_ = k;
     const nucleo::CosaEnEscena &c = cosas[size_t(k)];
-    const QRectF caja = QRectF(QPointF(c.caja.x1, c.caja.y1), QPointF(c.caja.x2, c.caja.y2)).normalized();
-    anillo->rodear(QRectF(caja.topLeft() / tk::kTwipsPorPixel, caja.size() / tk::kTwipsPorPixel)
-                       .translated(escena->geometry().topLeft())
-                       .toAlignedRect());
+    anillo->rodear(escena, QRectF(QPointF(c.caja.x1, c.caja.y1), QPointF(c.caja.x2, c.caja.y2)));
     if (c.muerto)
         partida_.moverEnMuerto();
     else
@@ -397,68 +395,7 @@ void Juego::cosasCambiadas(bool otraPantalla) {
         focoAccesible(escena);
 }
 
-void Juego::ponerMuestra(const nucleo::Muestra &m) {
-    etiquetaVisible_ = m.visible;
-    nombreCosa->setVisible(m.visible && !conNombres_);
-    nombreCosa->setLeft(m.left);
-    nombreCosa->setTop(m.top);
-    nombreCosa->setCaption(m.texto);
-}
-
-// One label per name, in the tag's look, centred on its place and kept
-// inside the scene; above everything the scene shows, and deaf to the mouse.
-void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) {
-    while (nombres.size() < lista.size()) {
-        auto *e = new tk::Etiqueta(this);
-        e->setFont(nombreCosa->font());
-        e->setPalette(nombreCosa->palette());
-        e->setAutoFillBackground(true);
-        e->setAlignment(Qt::AlignCenter);
-        e->setAttribute(Qt::WA_TransparentForMouseEvents);
-        e->hide();
-        nombres.push_back(e);
-    }
-    // The tag waits hidden while they show, then comes back as it was.
-    if (lista.empty() == conNombres_) {
-        if (!conNombres_)
-            etiquetaVisible_ = nombreCosa->visible();
-        conNombres_ = !lista.empty();
-        nombreCosa->setVisible(etiquetaVisible_ && !conNombres_);
-    }
-
-    // Centred on its place inside the scene; a label that would cover one
-    // placed before it moves just below that one, or above it when there is
-    // no room below.
-    using nucleo::kEscenaAlto, nucleo::kEscenaAncho, nucleo::kEscenaLeft, nucleo::kEscenaTop;
-    const float alto = nombreCosa->height(), hueco = tk::kTwipsPorPixel;
-    std::vector<QRectF> puestos;
-    for (size_t i = 0; i < nombres.size(); ++i) {
-        tk::Etiqueta *e = nombres[i];
-        if (i >= lista.size()) {
-            e->hide();
-            continue;
-        }
-        const nucleo::Nombre &n = lista[i];
-        const float ancho = float(e->fontMetrics().horizontalAdvance(n.texto) + 8) * tk::kTwipsPorPixel;
-        QRectF r(std::clamp(n.x - ancho / 2, kEscenaLeft, kEscenaLeft + kEscenaAncho - ancho),
-                 std::clamp(n.y - alto / 2, kEscenaTop, kEscenaTop + kEscenaAlto - alto), ancho, alto);
-        bool subir = false;  // once below is full, it only climbs
-        for (size_t intento = 0; intento <= puestos.size(); ++intento) {
-            const auto choca = std::find_if(puestos.begin(), puestos.end(), [&](const QRectF &p) {
-                return p.adjusted(-hueco, -hueco, hueco, hueco).intersects(r);
-            });
-            if (choca == puestos.end())
-                break;
-            subir = subir || choca->bottom() + hueco + alto > kEscenaTop + kEscenaAlto;
-            r.moveTop(subir ? std::max(qreal(kEscenaTop), choca->top() - hueco - alto) : choca->bottom() + hueco);
-        }
-        puestos.push_back(r);
-        e->colocar(float(r.left()), float(r.top()), ancho, alto);
-        e->raise();
-        e->show();
-        e->setCaption(n.texto);  // shown first: a hidden label says nothing
-    }
-}
+void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) { rotulos_.poner(lista); }
 
 // Stretched to the scene's pixels: the scene then paints it as it is.
 dibujos::Medida Juego::medidaDeEscena() const {

@@ -6,9 +6,11 @@
 #include "../assets/almacen.h"
 #include "../assets/construir.h"
 #include "../core/partida.h"
+#include "../toolkit/anillo.h"
 #include "../toolkit/programa.h"
 #include "../toolkit/temporizador.h"
 #include "anunciador.h"
+#include "rotulos.h"
 
 #include <array>
 #include <memory>
@@ -19,8 +21,12 @@ struct Ventanas;
 
 // The game window.
 class Juego : public tk::Ventana {
-    // One timer for each of the rules' (disenos::relojes), made in their order.
+    // Made first, in this order: one timer for each of the rules'
+    // (disenos::relojes), the controls of the layout and the names Space shows.
     std::array<std::unique_ptr<tk::Temporizador>, nucleo::kRelojes> relojes_;
+    Ventanas &ventanas_;
+    disenos::Controles controles_;
+    Rotulos rotulos_;
 
 public:
     explicit Juego(Ventanas &ventanas);
@@ -45,7 +51,7 @@ public:
     tk::Lista *inventario;
     tk::Anillo *anillo;  // rings the thing of the scene with the focus
     // Every thing's name while Space is held, in the tag's look; made as needed.
-    std::vector<tk::Etiqueta *> nombres;
+    const std::vector<tk::Etiqueta *> &nombres = rotulos_.etiquetas();
     // The timers, by the rules' names for them.
     tk::Temporizador &reloj(nucleo::Reloj r) const { return *relojes_[size_t(r)]; }
     std::unique_ptr<tk::Temporizador> &relojFlechaIzquierda = relojes_[size_t(nucleo::Reloj::FlechaIzquierda)];
@@ -99,20 +105,15 @@ protected:
     bool focusNextPrevChild(bool adelante) override;
 
 private:
-    class Mostrador;  // what the rules ask of this window
-    void ponerMuestra(const nucleo::Muestra &m);
+    class Mostrador;                        // what the rules ask of this window
     bool atenderTecla(const QKeyEvent &e);  // a key pressed: true when the game takes it
     void cosasCambiadas(bool otraPantalla);
     dibujos::Medida medidaDeEscena() const;
 
-    Ventanas &ventanas_;
-    disenos::Controles controles_;
     std::array<tk::Imagen *, nucleo::kMandos> mandos_;  // the controls the rules show and hide
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
-    bool conNombres_ = false;           // the names on show, the tag waiting
-    bool etiquetaVisible_ = false;      // the tag's own visibility meanwhile
     int cosaEnFoco_ = -1;
     nucleo::Partida partida_;
 };
