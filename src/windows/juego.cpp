@@ -5,7 +5,9 @@
 #include "../content/teclas.h"
 #include "../core/senalar.h"
 #include "accesibles.h"
+#include "teclado.h"
 #include "ventanas.h"
+#include "verbos.h"
 
 #include <QApplication>
 #include <QColor>
@@ -133,33 +135,25 @@ Juego::Juego(Ventanas &ventanas)
     const nucleo::Caja &k = mundo.muerto.caja;
     muerto->colocar(nucleo::kEscenaLeft + k.x1, nucleo::kEscenaTop + k.y1, k.x2 - k.x1, k.y2 - k.y1);
 
-    // One button per verb of the table, in the bar's places, in its order.
-    const std::vector<QRectF> sitios = disenos::repartir(disenos::barraVerbos, int(mundo.verbos.size()));
-    for (int i = 0; i < int(mundo.verbos.size()); ++i) {
-        const nucleo::Verbo &v = mundo.verbos[size_t(i)];
-        const QRectF &sitio = sitios[size_t(i)];
-        const QPixmap apagado = dibujo(v.apagado);
-        // Squeezed to its place when the bar holds more verbs than it has room for.
-        auto *boton =
-            new tk::Imagen(this, sitio.width() < apagado.deviceIndependentSize().width() * tk::kTwipsPorPixel);
-        boton->colocar(float(sitio.x()), float(sitio.y()), float(sitio.width()), float(sitio.height()));
-        boton->setPicture(apagado);
-        boton->setObjectName(QString::fromUtf8(v.boton));
-        boton->setAccessibleName(QString::fromUtf8(v.nombre));
-        boton->setFocusPolicy(Qt::NoFocus);
-        boton->stackUnder(lecturaLeft);  // over the name tag, under the corpse and the panels
-        boton->onClick = [this, i] { partida_.elegirVerbo(i); };
-        verbos.push_back(boton);
-        dibujo(v.encendido);
-    }
+    verbos = hacerVerbos(this, mundo.verbos, ventanas_.dibujos, lecturaLeft);
     // The detective's frames and the verbs' looks are loaded with the window;
     // the backgrounds as play comes near them.
     for (const char *f : dibujos::fotogramas)
         dibujo(f);
-
     // The detective is only a picture: moves and clicks on him reach the
     // scene or the corpse beneath, as if he were not there.
     detective->setAttribute(Qt::WA_TransparentForMouseEvents);
+    conectar();
+    teclado_ = std::make_unique<Teclado>(this, static_cast<teclas::Operaciones &>(*this), teclas::tabla(mundo.verbos));
+    qApp->installEventFilter(this);
+    accesiblesPropios(this);
+    centrar();
+}
+
+// Clicks and moves go to the rules; a screen reader reads the scene from them.
+void Juego::conectar() {
+    for (size_t i = 0; i < verbos.size(); ++i)
+        verbos[i]->onClick = [this, i] { partida_.elegirVerbo(int(i)); };
     escena->onMouseMove = [this](float x, float y) { partida_.moverEnEscena(x, y); };
     escena->onMouseDown = [this](float x, float y) { partida_.pulsarEscena(x, y); };
     muerto->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
@@ -169,7 +163,6 @@ Juego::Juego(Ventanas &ventanas)
     botonContinuar->onClick = [this] { partida_.continuar(); };
     botonMenu->onClick = [this] { abrirMenu(); };
     inventario->onClick = [this] { partida_.elegirObjeto(inventario->listIndex()); };
-    // What a screen reader finds in the scene, read as it asks.
     EscenaDelJuego lectura;
     lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return partida_.cosas(); };
     lectura.lugar = [this] { return partida_.lugar(); };
@@ -177,9 +170,6 @@ Juego::Juego(Ventanas &ventanas)
     lectura.enFoco = [this] { return cosaEnFoco_; };
     lectura.pulsar = [this](int cosa) { pulsarCosa(cosa); };
     escenaAccesible(escena, std::move(lectura));
-    qApp->installEventFilter(this);
-    accesiblesPropios(this);
-    centrar();
 }
 
 Juego::~Juego() { qApp->removeEventFilter(this); }
@@ -203,90 +193,8 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
         const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
         if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
             enfocarCosa(-1);
-    } else if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        const auto *receptor = qobject_cast<QWidget *>(objeto);
-        if (tecla->key() == Qt::Key_Space && receptor && receptor->window() == this) {
-            // During a conversation a press is the continue button; a
-            // release always lets the names go.
-            if (tecla->isAutoRepeat())
-                return true;
-            if (t == QEvent::KeyPress && partida_.conversacion().enCurso())
-                partida_.continuar();
-            else
-                partida_.mostrarNombres(t == QEvent::KeyPress);
-            return true;
-        }
-        // The other keys once, as the control with the focus gets them (not
-        // again on their way up to its parents), and never behind a modal window.
-        QWidget *modal = QApplication::activeModalWidget();
-        if (t == QEvent::KeyPress && receptor == (focusWidget() ? focusWidget() : this) && (!modal || modal == this))
-            return atenderTecla(*tecla);
     }
     return tk::Ventana::eventFilter(objeto, evento);
-}
-
-// Modifiers other than Shift leave the key to Qt (Alt+F4...); a key held
-// down acts once.
-bool Juego::atenderTecla(const QKeyEvent &e) {
-    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const int k = e.key();
-    const bool una = !e.isAutoRepeat();
-    // 1 … 9: the verbs, in the bar's order. A list would take a digit to
-    // search its items.
-    if (k >= Qt::Key_1 && k < Qt::Key_1 + teclas::kTeclasDeVerbo) {
-        const int i = k - Qt::Key_1;
-        if (i >= int(verbos.size()))
-            return false;
-        if (una)
-            partida_.elegirVerbo(i);  // nothing during a conversation, as the hidden button
-        return true;
-    }
-    switch (k) {
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        if (focusWidget() == mensajes)
-            return false;  // the answers keep their keys
-        const bool izquierda = k == Qt::Key_Left;
-        if (!una)
-            return true;
-        // No arrow that way (a conversation hides both, and says so itself): said briefly.
-        if (!control(izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha)->visible() &&
-            !partida_.conversacion().enCurso())
-            anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida));
-        else
-            partida_.flecha(izquierda ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
-        return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!una)
-            return true;
-        if (partida_.conversacion().enCurso())
-            partida_.continuar();
-        else if (focusWidget() == escena)
-            pulsarCosa(cosaEnFoco_);
-        else if (focusWidget() == inventario && inventario->currentRow() >= 0) {
-            inventario->setCurrentRow(inventario->currentRow());  // the ringed item, clicked
-            inventario->onClick();
-        } else
-            return false;
-        return true;
-    case Qt::Key_Escape:
-        if (una && !partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu->visible())
-            botonMenu->onClick();
-        return true;
-    case Qt::Key_F1:
-        if (una)
-            mostrarTeclas();
-        return true;
-    case Qt::Key_F3:
-        if (una)
-            partida_.pedirPista();  // written and told as an answer
-        return true;
-    default: return false;
-    }
 }
 
 bool Juego::focusNextPrevChild(bool adelante) {
@@ -373,6 +281,57 @@ void Juego::mostrarTeclas() {
     partida_.mostrarNombres(false);  // Space's release would go to the box
     tk::mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
 }
+
+bool Juego::fueraDeLosMensajes(int) const { return focusWidget() != mensajes; }
+
+bool Juego::hayQuePulsar(int) const {
+    return partida_.conversacion().enCurso() || focusWidget() == escena ||
+           (focusWidget() == inventario && inventario->currentRow() >= 0);
+}
+
+// Nothing during a conversation, as the hidden button.
+void Juego::elegirVerbo(int cual) { partida_.elegirVerbo(cual); }
+
+void Juego::flecha(int cual) {
+    const bool izquierda = cual == 0;
+    // No arrow that way (a conversation hides both, and says so itself): said briefly.
+    if (!control(izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha)->visible() &&
+        !partida_.conversacion().enCurso())
+        anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida));
+    else
+        partida_.flecha(izquierda ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
+}
+
+void Juego::pulsarEnFoco(int) {
+    if (partida_.conversacion().enCurso()) {
+        partida_.continuar();
+    } else if (focusWidget() == escena) {
+        pulsarCosa(cosaEnFoco_);
+    } else if (focusWidget() == inventario && inventario->currentRow() >= 0) {
+        inventario->setCurrentRow(inventario->currentRow());  // the ringed item, clicked
+        inventario->onClick();
+    }
+}
+
+void Juego::dejar(int) {
+    if (!partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu->visible())
+        botonMenu->onClick();
+}
+
+void Juego::ayuda(int) { mostrarTeclas(); }
+
+void Juego::pista(int) { partida_.pedirPista(); }
+
+// During a conversation a press is the continue button; a release always
+// lets the names go.
+void Juego::verNombres(int) {
+    if (partida_.conversacion().enCurso())
+        partida_.continuar();
+    else
+        partida_.mostrarNombres(true);
+}
+
+void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
 
 // A new screen, or the corpse come or gone: no thing keeps the focus, and a
 // screen reader knows the scene and its things by their new names before it

@@ -5,6 +5,7 @@
 // tick to the game's rules and shows what they say.
 #include "../assets/almacen.h"
 #include "../assets/construir.h"
+#include "../content/teclas.h"
 #include "../core/partida.h"
 #include "../toolkit/anillo.h"
 #include "../toolkit/programa.h"
@@ -16,11 +17,12 @@
 #include <memory>
 #include <vector>
 
-class QKeyEvent;
 struct Ventanas;
+class Teclado;
 
-// The game window.
-class Juego : public tk::Ventana {
+// The game window. Its keys are those of the key table (teclas.h); it does
+// what each asks of it.
+class Juego : public tk::Ventana, private teclas::Operaciones {
     // Made first, in this order: one timer for each of the rules'
     // (disenos::relojes), the controls of the layout and the names Space shows.
     std::array<std::unique_ptr<tk::Temporizador>, nucleo::kRelojes> relojes_;
@@ -95,24 +97,35 @@ public:
 
 protected:
     void alCargar() override;
-    // The game's keys, whichever control has the focus (see teclas.h). Space
-    // held shows the things' names; no control of this window ever sees it.
-    // And the scene's first paint after a screen shows lets the screens ahead
-    // be decoded.
+    // Space's release goes to another window when this one loses the keyboard:
+    // the names go. And the scene's first paint after a screen shows lets the
+    // screens ahead be decoded.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     // Tab and Shift+Tab also stop at each thing of the scene, left to right,
     // and at each item of the inventory, first to last.
     bool focusNextPrevChild(bool adelante) override;
 
 private:
-    class Mostrador;                        // what the rules ask of this window
-    bool atenderTecla(const QKeyEvent &e);  // a key pressed: true when the game takes it
+    class Mostrador;  // what the rules ask of this window
+    // What the keys ask of it (teclas::Operaciones).
+    bool fueraDeLosMensajes(int) const override;
+    bool hayQuePulsar(int) const override;
+    void elegirVerbo(int cual) override;
+    void flecha(int cual) override;
+    void pulsarEnFoco(int) override;
+    void dejar(int) override;
+    void ayuda(int) override;
+    void pista(int) override;
+    void verNombres(int) override;
+    void dejarDeVerNombres(int) override;
+    void conectar();
     void cosasCambiadas(bool otraPantalla);
     dibujos::Medida medidaDeEscena() const;
 
     std::array<tk::Imagen *, nucleo::kMandos> mandos_;  // the controls the rules show and hide
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
+    std::unique_ptr<Teclado> teclado_;
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
     int cosaEnFoco_ = -1;
     nucleo::Partida partida_;
