@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QRectF>
 #include <QTimer>
 #include <algorithm>

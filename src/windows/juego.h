@@ -97,9 +97,11 @@ public:
 
 protected:
     void alCargar() override;
-    // Space's release goes to another window when this one loses the keyboard:
-    // the names go. And the scene's first paint after a screen shows lets the
-    // screens ahead be decoded.
+    // Another window taking the keyboard takes the names Space shows (the
+    // release would go there); the scene losing the focus to another control
+    // takes it from its thing, and a window on top gives it back as it was;
+    // the scene's first paint after a screen shows lets the screens ahead be
+    // decoded.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     // Tab and Shift+Tab also stop at each thing of the scene, left to right,
     // and at each item of the inventory, first to last.
