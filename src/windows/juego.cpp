@@ -370,6 +370,8 @@ dibujos::Almacen &Juego::fondos() { return ventanas_.dibujos; }
 
 QPixmap Juego::fotograma(Fotograma f) { return dibujo(dibujos::fotogramas[size_t(f)]); }
 
+tk::Imagen *Juego::control(Mando m) const { return mandos_[size_t(m)]; }
+
 void Juego::alCargar() {
     // Once the window is up, the inventory shows its first item chosen; the
     // focus is on the scene, as on every arrival. Loaded while hidden (the

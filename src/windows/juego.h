@@ -71,7 +71,7 @@ public:
     // The store, where the backgrounds are kept as play comes near them.
     dibujos::Almacen &fondos();
     QPixmap fotograma(nucleo::Fotograma f);
-    tk::Imagen *control(nucleo::Mando m) const { return mandos_[size_t(m)]; }
+    tk::Imagen *control(nucleo::Mando m) const;
 
     // The names the rules put on show (Vista::nombres): one label each.
     void ponerNombres(const std::vector<nucleo::Nombre> &lista);
