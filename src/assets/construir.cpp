@@ -161,11 +161,4 @@ Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen)
     return r;
 }
 
-int periodo(const Ventana &d, const char *nombre) {
-    for (const Temporizador &t : d.temporizadores)
-        if (std::strcmp(t.nombre, nombre) == 0)
-            return t.periodo;
-    throw std::logic_error(std::string("no such timer: ") + nombre);
-}
-
 }  // namespace disenos

@@ -32,9 +32,6 @@ private:
 // colours and tab order.
 Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen);
 
-// Period of a timer of the layout.
-int periodo(const Ventana &d, const char *nombre);
-
 // The font of a layout entry, with our stand-ins for the classic faces.
 QFont fuente(const Fuente &f);
 

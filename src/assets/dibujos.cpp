@@ -41,6 +41,14 @@ const Dibujo kDeLasVentanas[] = {
 
 }  // namespace
 
+constexpr std::array<const char *, nucleo::kFotogramas> fotogramas = {
+    "prota1",  // Fotograma::ParadoDerecha
+    "prota2",  // Fotograma::ZancadaDerecha
+    "prota3",  // Fotograma::ParadoIzquierda
+    "prota4",  // Fotograma::ZancadaIzquierda
+};
+static_assert(std::ranges::none_of(fotogramas, [](const char *f) { return f == nullptr; }), "a frame left out");
+
 std::vector<Dibujo> catalogo(const nucleo::Mundo &mundo) {
     std::vector<Dibujo> r;
     auto anadir = [&r](const Dibujo &d) {

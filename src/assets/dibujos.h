@@ -2,8 +2,11 @@
 #pragma once
 // The picture catalogue: every picture the game shows, embedded as resources
 // at its own size (NAME.gif) and at twice it (NAME@2x.png) for HiDPI screens.
+#include "../core/vista.h"
+
 #include <QImage>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -20,6 +23,9 @@ struct Dibujo {
     bool transparente;
     const char *espejoDe = nullptr;  // drawn as that picture mirrored, not from a source of its own
 };
+
+// The detective's pictures, one for each of the rules' frames (nucleo::Fotograma).
+extern const std::array<const char *, nucleo::kFotogramas> fotogramas;
 
 // Every picture a run of that world shows: each screen's background and each
 // verb's two looks, as the world names them, and the pictures of the windows.

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "disenos.h"
 
-#include "../core/vista.h"
-
+#include <algorithm>
 #include <cmath>
 
 namespace disenos {
@@ -117,19 +116,34 @@ const Ventana juego = {
 
     },
     .tabulacion = {"inventario", "nombreCosa", "frase", "mensajes", "lecturaLeft"},
-    .temporizadores = {
-        {"relojFlechaIzquierda", 1},
-        {"relojFlechaDerecha", 1},
-        {"relojPasosIzquierda", 100},
-        {"relojPasosDerecha", 100},
-        {"relojPaseo", 1},
-    },
+};
+
+constexpr std::array<Temporizador, nucleo::kRelojes> relojes = {{
+    {"relojFlechaIzquierda", 1},  // Reloj::FlechaIzquierda
+    {"relojFlechaDerecha", 1},    // Reloj::FlechaDerecha
+    {"relojPasosIzquierda", 100}, // Reloj::FotogramasIzquierda
+    {"relojPasosDerecha", 100},   // Reloj::FotogramasDerecha
+    {"relojPaseo", 1},            // Reloj::Paseo
+}};
+
+constexpr std::array<const char *, nucleo::kMandos> mandos = {
+    "flechaDerecha",   // Mando::FlechaDerecha
+    "flechaIzquierda", // Mando::FlechaIzquierda
+    "muerto",          // Mando::Muerto
+    "botonContinuar",  // Mando::Continuar
+    "botonMenu",       // Mando::Menu
+    "cargando",        // Mando::Cargando
+    "detective",       // Mando::Detective
 };
 
 // Two rows under the scene, left of the arrows: eight verbs in four columns.
 const Barra barraVerbos = {.left = 120, .top = 4440, .ancho = 8055, .filas = 2, .columnas = 4,
                            .boton = {1935, 405}, .hueco = {105, 195}};
 // clang-format on
+
+static_assert(std::ranges::none_of(relojes, [](const Temporizador &t) { return t.nombre == nullptr; }),
+              "a timer left out");
+static_assert(std::ranges::none_of(mandos, [](const char *m) { return m == nullptr; }), "a control left out");
 
 std::vector<QRectF> repartir(const Barra &b, int botones) {
     // More buttons than places: more columns, each narrower, in the same width.

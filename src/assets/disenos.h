@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window layouts: every control of the three windows, as constant tables.
+#include "../core/mandos.h"
+
 #include <QRectF>
 #include <QRgb>
 #include <QSizeF>
+#include <array>
 #include <vector>
 
 namespace disenos {
@@ -54,7 +57,7 @@ struct Temporizador {
     int periodo;  // ms; all start switched off
 };
 
-// A whole window: its frame, its controls, its tab order and its timers.
+// A whole window: its frame, its controls and its tab order.
 struct Ventana {
     const char *nombre;
     const char *caption;
@@ -63,12 +66,20 @@ struct Ventana {
     Color fondo;
     std::vector<Control> controles;  // stacking order, topmost first
     std::vector<const char *> tabulacion;
-    std::vector<Temporizador> temporizadores = {};
 };
 
 extern const Ventana primero;
 extern const Ventana juego;
 extern const Ventana yasta;
+
+// The game window's timers, one for each of the rules' (nucleo::Reloj), in
+// its order. They are made in that order: where two fall due together, the
+// earlier one ticks first.
+extern const std::array<Temporizador, nucleo::kRelojes> relojes;
+
+// The game window's controls that the rules show and hide, by their names in
+// its layout, one for each nucleo::Mando.
+extern const std::array<const char *, nucleo::kMandos> mandos;
 
 // A bar of equal buttons, filled row by row, in window twips.
 struct Barra {

@@ -11,37 +11,74 @@ const char *const titulo = "Teclas";
 
 std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
     const int n = std::min(int(verbos.size()), kTeclasDeVerbo);
-    QStringList barra;
-    for (int i = 0; i < n; ++i)
-        barra << QStringLiteral("%1 %2").arg(i + 1).arg(QString::fromUtf8(verbos[size_t(i)].nombre));
+    std::vector<int> digitos;
+    QStringList barra, enInglesBarra;
+    for (int i = 0; i < n; ++i) {
+        digitos.push_back(Qt::Key_1 + i);
+        const QString verbo = QString::fromUtf8(verbos[size_t(i)].nombre);
+        barra << QStringLiteral("%1 %2").arg(i + 1).arg(verbo);
+        if (i < 3)  // "1 is Mirar, 2 Hablar, 3 Usar"
+            enInglesBarra << (i == 0 ? QStringLiteral("1 is %1").arg(verbo)
+                                     : QStringLiteral("%1 %2").arg(i + 1).arg(verbo));
+    }
     // Named alike however many verbs there are; the F1 box lists them.
     const QString numeros = QStringLiteral("1, 2, 3…");
+    using O = Operaciones;
     // Tables keep the hand layout that reads like a table.
     // clang-format off
     return {
-        {numeros, numeros,
-         QStringLiteral("elige un verbo, en el orden de la barra: ") + barra.join(QStringLiteral(", "))},
-        {"Tab, Mayús+Tab", "Tab, Shift+Tab",
+        {digitos, numeros, numeros,
+         QStringLiteral("elige un verbo, en el orden de la barra: ") + barra.join(QStringLiteral(", ")),
+         QStringLiteral("choose the verb in that place of the bar, row by row (%1…), as a click on its button")
+             .arg(enInglesBarra.join(QStringLiteral(", "))),
+         nullptr, &O::elegirVerbo},
+        // The focus chain, which the window makes stop at each thing and item.
+        {{}, "Tab, Mayús+Tab", "Tab, Shift+Tab",
          "de la escena, donde queda el foco al llegar a cada pantalla, a cada cosa de la pantalla, de izquierda "
          "a derecha, luego a cada objeto del inventario, uno a uno, y a los mensajes; la cosa o el objeto con el "
-         "foco se rodea con un marco (la cosa muestra su nombre), sin elegirlo ni nombrarlo"},
-        {"Arriba, Abajo, letras", "Up, Down, letters",
-         "en el inventario: eligen un objeto y lo nombran, como un clic"},
-        {"Intro", "Enter",
+         "foco se rodea con un marco (la cosa muestra su nombre), sin elegirlo ni nombrarlo",
+         "from the scene, where the focus lands on every screen entered, to each thing of the screen (the corpse "
+         "too where it lies), left to right, then to each item of the inventory, one by one, then to the answers "
+         "and round again; the thing or item with the focus is ringed (a thing's name tag shows), neither chosen "
+         "nor named"},
+        // The inventory's own keys.
+        {{}, "Arriba, Abajo, letras", "Up, Down, letters",
+         "en el inventario: eligen un objeto y lo nombran, como un clic",
+         "in the inventory: choose an item and name it, as a click on it"},
+        {{Qt::Key_Return, Qt::Key_Enter}, "Intro", "Enter",
          "sobre una cosa: el detective va hasta ella y la nombra en la frase, como un clic; en el inventario: "
-         "nombra el objeto con el foco, como un clic; en una conversación: sigue"},
-        {"Izquierda, Derecha", "Left, Right",
+         "nombra el objeto con el foco, como un clic; en una conversación: sigue",
+         "on a thing: what a click at it does (the detective walks there and the thing is named in the "
+         "sentence); in the inventory: names the item with the focus, as a click on it; during a conversation: "
+         "the continue button",
+         &O::hayQuePulsar, &O::pulsarEnFoco},
+        {{Qt::Key_Left, Qt::Key_Right}, "Izquierda, Derecha", "Left, Right",
          "las flechas de la pantalla, cuando se ven (no en los mensajes); si no hay flecha hacia ese lado, "
-         "se dice"},
-        {"Espacio", "Space",
+         "se dice",
+         "the left and right arrows, whenever they show (not in the answers); where there is no arrow that way, "
+         "says so",
+         &O::fueraDeLosMensajes, &O::flecha},
+        {{Qt::Key_Space}, "Espacio", "Space",
          "mantenido: el nombre de cada cosa de la pantalla, que un lector de pantalla dice de izquierda a "
-         "derecha; en una conversación: sigue"},
-        {"Esc", "Escape",
-         "deshace la frase a medias; en una conversación, la termina de golpe; si no, abre el menú"},
-        {"F1", "F1", "esta lista de teclas"},
-        {"F3", "F3",
+         "derecha; en una conversación: sigue",
+         "held: every thing's name at its place, which a screen reader says left to right; during a "
+         "conversation: the continue button",
+         nullptr, &O::verNombres, &O::dejarDeVerNombres},
+        {{Qt::Key_Escape}, "Esc", "Escape",
+         "deshace la frase a medias; en una conversación, la termina de golpe; si no, abre el menú",
+         "with a sentence half built: drops it; during a conversation: plays it to its end at once (every item "
+         "and flag it gives); otherwise: the menu",
+         nullptr, &O::dejar},
+        {{Qt::Key_F1}, "F1", "F1", "esta lista de teclas", "a box listing these keys", nullptr, &O::ayuda},
+        {{Qt::Key_F3}, "F3", "F3",
          "una pista: adónde ir; pedida otra vez sin avanzar, con qué cosas; y la tercera vez, qué hacer "
-         "exactamente"},
+         "exactamente",
+         "a hint (\"Pista\"), shown and said as an answer: first where to go or what to look at; asked again "
+         "with no progress, the things involved; the third time the whole next step (\"Probaré: Usar Calienta "
+         "Burras con Vater.\", or the arrow to take). A new item, story flag or place starts again at the first. "
+         "During a conversation it says the conversation comes first; where the case can no longer be solved, "
+         "it says so",
+         nullptr, &O::pista},
     };
     // clang-format on
 }
@@ -56,6 +93,13 @@ QString ayuda(const std::vector<nucleo::Verbo> &verbos) {
                   "e Intro o Espacio lo pulsa. En el menú, con una partida en curso, Esc vuelve "
                   "al juego, como Jugar.");
     return lineas.join(QLatin1Char('\n'));
+}
+
+QString tablaDelReadme(const std::vector<nucleo::Verbo> &verbos) {
+    QString r = QStringLiteral("| Key | Does |\n|---|---|\n");
+    for (const Tecla &t : tabla(verbos))
+        r += QStringLiteral("| %1 | %2 |\n").arg(t.enIngles, t.haceEnIngles);
+    return r;
 }
 
 }  // namespace teclas

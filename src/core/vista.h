@@ -21,6 +21,7 @@ constexpr int kRelojes = 5;
 
 // The detective's four pictures.
 enum class Fotograma { ParadoDerecha, ZancadaDerecha, ParadoIzquierda, ZancadaIzquierda };
+constexpr int kFotogramas = int(Fotograma::ZancadaIzquierda) + 1;
 
 enum class Color { Blanco, Rojo };
 

@@ -4,9 +4,8 @@
 #include "../core/medidas.h"
 #include "../core/partida.h"
 #include "../toolkit/controles.h"
+#include "../windows/teclado.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -28,22 +27,28 @@ Contornos::Contornos(QWidget &ventana, const nucleo::Partida &partida)
         setGeometry(escena->geometry());
     raise();
     show();
-    qApp->installEventFilter(this);
+    teclado_ = std::make_unique<Teclado>(&ventana, *this, teclas());
 }
 
-Contornos::~Contornos() { qApp->removeEventFilter(this); }
+Contornos::~Contornos() = default;
 
-bool Contornos::eventFilter(QObject *objeto, QEvent *evento) {
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F2 &&
-        !static_cast<QKeyEvent *>(evento)->isAutoRepeat()) {
-        const auto *w = qobject_cast<QWidget *>(objeto);
-        if (w && w->window() == window()) {
-            setVisible(isHidden());
-            raise();  // over the name labels made since
-            return true;
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
+const std::vector<teclas::Fila<Contornos>> &Contornos::teclas() {
+    static const std::vector<teclas::Fila<Contornos>> tabla = {
+        {{Qt::Key_F2},
+         "F2",
+         "F2",
+         "muestra u oculta los contornos de las cosas y los límites del paseo",
+         "outlines every thing's box with its name, the corpse's box and the detective's walking bounds, or "
+         "hides them",
+         nullptr,
+         &Contornos::alternar},
+    };
+    return tabla;
+}
+
+void Contornos::alternar(int) {
+    setVisible(isHidden());
+    raise();
 }
 
 void Contornos::paintEvent(QPaintEvent *) {

@@ -2,7 +2,10 @@
 #pragma once
 // For people making content: every thing's box, the corpse's while it shows,
 // and the detective's walking bounds, outlined over the scene of a game window.
+#include "../content/teclas.h"
+
 #include <QWidget>
+#include <memory>
 
 namespace nucleo {
 class Partida;
@@ -10,6 +13,7 @@ class Partida;
 namespace tk {
 class Imagen;
 }
+class Teclado;
 
 // A see-through layer over the scene that the pointer passes through. It
 // follows the screen on show at every paint; F2 shows or hides it. It finds
@@ -19,11 +23,16 @@ public:
     Contornos(QWidget &ventana, const nucleo::Partida &partida);
     ~Contornos() override;
 
+    // The workshop's keys, in the game window beside the game's own.
+    static const std::vector<teclas::Fila<Contornos>> &teclas();
+    // Shown if hidden, hidden if shown; over the name labels made since.
+    void alternar(int);
+
 protected:
     void paintEvent(QPaintEvent *) override;
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     const nucleo::Partida &partida_;
     const tk::Imagen *detective_;  // his width bounds the walk's right edge
+    std::unique_ptr<Teclado> teclado_;
 };

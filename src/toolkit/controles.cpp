@@ -117,28 +117,6 @@ void pintarAnillo(QPainter &p, const QRect &r) {
     }
 }
 
-Anillo::Anillo(QWidget *padre) : QWidget(padre) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-}
-
-void Anillo::rodear(const QRect &r) {
-    if (r.isEmpty()) {
-        hide();
-        return;
-    }
-    setGeometry(r.adjusted(-kGrosor, -kGrosor, kGrosor, kGrosor));
-    show();
-    update();
-}
-
-void Anillo::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    pintarAnillo(p, rect());
-}
-
 namespace {
 
 // A list's scroll bar: the arrows as the style draws them, the groove dark and

@@ -119,23 +119,8 @@ private:
 };
 
 // The focus ring's look: a yellow band between two black lines, four pixels
-// in all, along the inside of that rectangle.
+// in all, along the inside of that rectangle (the ring control: anillo.h).
 void pintarAnillo(QPainter &p, const QRect &r);
-
-// A focus ring around a rectangle of its parent, clear on any picture: a
-// yellow band between two black lines, just outside the rectangle. Deaf to
-// the mouse; hidden until it rings something.
-class Anillo : public QWidget {
-public:
-    static constexpr int kGrosor = 4;  // pixels
-    explicit Anillo(QWidget *padre);
-    // Rings that rectangle (the parent's pixels) and shows; an empty one hides it.
-    void rodear(const QRect &r);
-    QRect rodeado() const { return geometry().adjusted(kGrosor, kGrosor, -kGrosor, -kGrosor); }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-};
 
 // List box. onClick runs once for a mouse click on an item (a double click is
 // one click) and once for each keyboard move of the selection. Once an item is

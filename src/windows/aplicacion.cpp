@@ -46,7 +46,18 @@ Aplicacion::Aplicacion() : Aplicacion(contenido::mundo(), dibujos::ruta) {}
 
 // At scale 2 the icon is the 64 px rendering; it is scaled for every size asked.
 Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen)
-    : mundo_(mundo), dibujos_(mundo, std::move(origen)) {
+    : mundo_(mundo),
+      dibujos_(mundo, std::move(origen)),
+      ventanas_{
+          .mundo = mundo_,
+          .ajustes = ajustes_,
+          .dibujos = dibujos_,
+          .ventanaDelMenu = [this]() -> tk::Ventana & { return primero(); },
+          .ventanaDelFin = [this]() -> tk::Ventana & { return yasta(); },
+          .ventanaDelJuego = [this]() -> tk::Ventana & { return juego(); },
+          .juegoEnPantalla = [this] { return juego_ && juego_->isVisible(); },
+          .detectiveVisible = [this](bool visible) { juego().partida().verDetective(visible); },
+      } {
     instalarAccesibles();  // before any window is first asked for
     QApplication::setWindowIcon(QIcon(dibujos_.dibujo("icono")));
 }
@@ -60,7 +71,7 @@ Aplicacion::~Aplicacion() {
 
 Primero &Aplicacion::primero() {
     if (!primero_) {
-        primero_ = std::make_unique<Primero>(*this);
+        primero_ = std::make_unique<Primero>(ventanas_);
         primero_->cargar();
         new TrasPintar(primero_.get(), [this] { empezarADecodificar(); });
     }
@@ -77,7 +88,7 @@ void Aplicacion::empezarADecodificar() {
 
 Juego &Aplicacion::juego() {
     if (!juego_) {
-        juego_ = std::make_unique<Juego>(*this);
+        juego_ = std::make_unique<Juego>(ventanas_);
         juego_->cargar();
     }
     return *juego_;

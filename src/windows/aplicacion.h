@@ -2,9 +2,7 @@
 #pragma once
 // The three windows of one run and its pictures. Each window is made the first
 // time it is needed and lives until the program ends.
-#include "../assets/almacen.h"
-#include "../core/ajustes.h"
-#include "../core/mundo.h"
+#include "ventanas.h"
 
 #include <memory>
 
@@ -12,7 +10,8 @@ class Primero;
 class Juego;
 class YasTa;
 
-// Owns the three windows, the walking step and the pictures for one run.
+// Owns the three windows, the walking step and the pictures for one run, and
+// hands each window the others (Ventanas).
 class Aplicacion {
 public:
     // A run of the game's own world.
@@ -39,6 +38,7 @@ private:
     const nucleo::Mundo &mundo_;
     nucleo::Ajustes ajustes_;
     dibujos::Almacen dibujos_;  // before the windows, which show its pictures
+    Ventanas ventanas_;         // what each window is given
     std::unique_ptr<Primero> primero_;
     std::unique_ptr<Juego> juego_;
     std::unique_ptr<YasTa> yasta_;

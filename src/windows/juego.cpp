@@ -5,13 +5,13 @@
 #include "../content/teclas.h"
 #include "../core/senalar.h"
 #include "accesibles.h"
-#include "aplicacion.h"
-#include "primero.h"
-#include "yasta.h"
+#include "teclado.h"
+#include "ventanas.h"
+#include "verbos.h"
 
 #include <QApplication>
 #include <QColor>
-#include <QKeyEvent>
+#include <QFocusEvent>
 #include <QRectF>
 #include <QTimer>
 #include <algorithm>
@@ -66,7 +66,7 @@ public:
     void hablante(const QString &nombre) override { j_.anunciador_->hablante(nombre); }
     void charlaAcabada() override { j_.anunciador_->charlaAcabada(); }
     void objetoQuitado(int fila) override { j_.inventario->removeItem(fila); }
-    void muestra(const nucleo::Muestra &m) override { j_.ponerMuestra(m); }
+    void muestra(const nucleo::Muestra &m) override { j_.rotulos_.muestra(m); }
     void nombres(const std::vector<nucleo::Nombre> &lista) override {
         j_.ponerNombres(lista);
         if (lista.empty())
@@ -82,8 +82,8 @@ public:
     void lectura(const QString &texto) override { j_.lecturaLeft->setCaption(texto); }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override {
-        YasTa &ventana = j_.app_.yasta();
-        j_.anunciador_->ventana(&ventana, ventana.texto());  // told once it shows
+        tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
+        j_.anunciador_->ventana(&ventana, ventana.descripcionAccesible());  // told once it shows
         tk::mostrarModal(&ventana);
     }
     void cosas(const std::vector<nucleo::CosaEnEscena> &, bool otraPantalla) override {
@@ -94,22 +94,19 @@ private:
     Juego &j_;
 };
 
-Juego::Juego(Aplicacion &app)
-    : app_(app),
-      controles_(disenos::construir(disenos::juego, this, app.dibujos())),
+Juego::Juego(Ventanas &ventanas)
+    : ventanas_(ventanas),
+      controles_(disenos::construir(disenos::juego, this, ventanas.dibujos)),
+      rotulos_(controles_.etiqueta("nombreCosa")),
       mostrador_(std::make_unique<Mostrador>(*this)),
-      partida_(app.mundo(), app.ajustes(), *mostrador_) {
-    const disenos::Ventana &d = disenos::juego;
+      partida_(ventanas.mundo, ventanas.ajustes, *mostrador_) {
     const disenos::Controles &c = controles_;
-    auto hacerReloj = [&](const char *nombre, Reloj r) {
-        return std::make_unique<tk::Temporizador>(disenos::periodo(d, nombre), [this, r] { partida_.tic(r); });
-    };
     // In the layout's order: where two fall due together, the earlier one ticks first.
-    relojFlechaIzquierda = hacerReloj("relojFlechaIzquierda", Reloj::FlechaIzquierda);
-    relojFlechaDerecha = hacerReloj("relojFlechaDerecha", Reloj::FlechaDerecha);
-    relojPasosIzquierda = hacerReloj("relojPasosIzquierda", Reloj::FotogramasIzquierda);
-    relojPasosDerecha = hacerReloj("relojPasosDerecha", Reloj::FotogramasDerecha);
-    relojPaseo = hacerReloj("relojPaseo", Reloj::Paseo);
+    for (size_t r = 0; r < relojes_.size(); ++r)
+        relojes_[r] =
+            std::make_unique<tk::Temporizador>(disenos::relojes[r].periodo, [this, r] { partida_.tic(Reloj(r)); });
+    for (size_t m = 0; m < mandos_.size(); ++m)
+        mandos_[m] = c.imagen(disenos::mandos[m]);
 
     escena = c.imagen("escena");
     detective = c.imagen("detective");
@@ -139,34 +136,25 @@ Juego::Juego(Aplicacion &app)
     muerto->colocar(nucleo::kEscenaLeft + k.izquierda, nucleo::kEscenaTop + k.arriba, k.derecha - k.izquierda,
                     k.abajo - k.arriba);
 
-    // One button per verb of the table, in the bar's places, in its order.
-    const std::vector<QRectF> sitios = disenos::repartir(disenos::barraVerbos, int(mundo.verbos.size()));
-    for (int i = 0; i < int(mundo.verbos.size()); ++i) {
-        const nucleo::Verbo &v = mundo.verbos[size_t(i)];
-        const QRectF &sitio = sitios[size_t(i)];
-        const QPixmap apagado = dibujo(v.apagado);
-        // Squeezed to its place when the bar holds more verbs than it has room for.
-        auto *boton =
-            new tk::Imagen(this, sitio.width() < apagado.deviceIndependentSize().width() * tk::kTwipsPorPixel);
-        boton->colocar(float(sitio.x()), float(sitio.y()), float(sitio.width()), float(sitio.height()));
-        boton->setPicture(apagado);
-        boton->setObjectName(QString::fromUtf8(v.boton));
-        boton->setAccessibleName(QString::fromUtf8(v.nombre));
-        boton->setFocusPolicy(Qt::NoFocus);
-        boton->stackUnder(lecturaLeft);  // over the name tag, under the corpse and the panels
-        boton->onClick = [this, i] { partida_.elegirVerbo(i); };
-        verbos.push_back(boton);
-        dibujo(v.encendido);
-    }
+    verbos = hacerVerbos(this, mundo.verbos, ventanas_.dibujos, lecturaLeft);
     // The detective's frames and the verbs' looks are loaded with the window;
     // the backgrounds as play comes near them.
-    for (Fotograma f :
-         {Fotograma::ParadoDerecha, Fotograma::ZancadaDerecha, Fotograma::ParadoIzquierda, Fotograma::ZancadaIzquierda})
-        fotograma(f);
-
+    for (const char *f : dibujos::fotogramas)
+        dibujo(f);
     // The detective is only a picture: moves and clicks on him reach the
     // scene or the corpse beneath, as if he were not there.
     detective->setAttribute(Qt::WA_TransparentForMouseEvents);
+    conectar();
+    teclado_ = std::make_unique<Teclado>(this, static_cast<teclas::Operaciones &>(*this), teclas::tabla(mundo.verbos));
+    qApp->installEventFilter(this);
+    accesiblesPropios(this);
+    centrar();
+}
+
+// Clicks and moves go to the rules; a screen reader reads the scene from them.
+void Juego::conectar() {
+    for (size_t i = 0; i < verbos.size(); ++i)
+        verbos[i]->onClick = [this, i] { partida_.elegirVerbo(int(i)); };
     escena->onMouseMove = [this](float x, float y) { partida_.moverEnEscena(x, y); };
     escena->onMouseDown = [this](float x, float y) { partida_.pulsarEscena(x, y); };
     muerto->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
@@ -176,9 +164,13 @@ Juego::Juego(Aplicacion &app)
     botonContinuar->onClick = [this] { partida_.continuar(); };
     botonMenu->onClick = [this] { abrirMenu(); };
     inventario->onClick = [this] { partida_.elegirObjeto(inventario->listIndex()); };
-    qApp->installEventFilter(this);
-    accesiblesPropios(this);
-    centrar();
+    EscenaDelJuego lectura;
+    lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return partida_.cosas(); };
+    lectura.lugar = [this] { return partida_.lugar(); };
+    lectura.dicho = [this] { return anunciador_->dichoEnEscena(); };
+    lectura.enFoco = [this] { return cosaEnFoco_; };
+    lectura.pulsar = [this](int cosa) { pulsarCosa(cosa); };
+    escenaAccesible(escena, std::move(lectura));
 }
 
 Juego::~Juego() { qApp->removeEventFilter(this); }
@@ -195,97 +187,15 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
                static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason && cosaEnFoco_ >= 0) {
         // Back from a window on top, the thing still has the focus: a screen
         // reader hears so once the window has told of the scene.
-        QTimer::singleShot(0, this, [this] { focoAccesible(*this); });
+        QTimer::singleShot(0, this, [this] { focoAccesible(escena); });
     } else if (objeto == escena && t == QEvent::FocusOut) {
         // Another control took the focus: no thing keeps it. A window that
         // comes on top (the menu, a box) gives it back as it was.
         const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
         if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
             enfocarCosa(-1);
-    } else if (t == QEvent::KeyPress || t == QEvent::KeyRelease) {
-        const auto *tecla = static_cast<QKeyEvent *>(evento);
-        const auto *receptor = qobject_cast<QWidget *>(objeto);
-        if (tecla->key() == Qt::Key_Space && receptor && receptor->window() == this) {
-            // During a conversation a press is the continue button; a
-            // release always lets the names go.
-            if (tecla->isAutoRepeat())
-                return true;
-            if (t == QEvent::KeyPress && partida_.conversacion().enCurso())
-                partida_.continuar();
-            else
-                partida_.mostrarNombres(t == QEvent::KeyPress);
-            return true;
-        }
-        // The other keys once, as the control with the focus gets them (not
-        // again on their way up to its parents), and never behind a modal window.
-        QWidget *modal = QApplication::activeModalWidget();
-        if (t == QEvent::KeyPress && receptor == (focusWidget() ? focusWidget() : this) && (!modal || modal == this))
-            return atenderTecla(*tecla);
     }
     return tk::Ventana::eventFilter(objeto, evento);
-}
-
-// Modifiers other than Shift leave the key to Qt (Alt+F4...); a key held
-// down acts once.
-bool Juego::atenderTecla(const QKeyEvent &e) {
-    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const int k = e.key();
-    const bool una = !e.isAutoRepeat();
-    // 1 … 9: the verbs, in the bar's order. A list would take a digit to
-    // search its items.
-    if (k >= Qt::Key_1 && k < Qt::Key_1 + teclas::kTeclasDeVerbo) {
-        const int i = k - Qt::Key_1;
-        if (i >= int(verbos.size()))
-            return false;
-        if (una)
-            partida_.elegirVerbo(i);  // nothing during a conversation, as the hidden button
-        return true;
-    }
-    switch (k) {
-    case Qt::Key_Left:
-    case Qt::Key_Right: {
-        if (focusWidget() == mensajes)
-            return false;  // the answers keep their keys
-        const bool izquierda = k == Qt::Key_Left;
-        if (!una)
-            return true;
-        // No arrow that way (a conversation hides both, and says so itself): said briefly.
-        if (!control(izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha)->visible() &&
-            !partida_.conversacion().enCurso())
-            anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida));
-        else
-            partida_.flecha(izquierda ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
-        return true;
-    }
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!una)
-            return true;
-        if (partida_.conversacion().enCurso())
-            partida_.continuar();
-        else if (focusWidget() == escena)
-            pulsarCosa(cosaEnFoco_);
-        else if (focusWidget() == inventario && inventario->currentRow() >= 0) {
-            inventario->setCurrentRow(inventario->currentRow());  // the ringed item, clicked
-            inventario->onClick();
-        } else
-            return false;
-        return true;
-    case Qt::Key_Escape:
-        if (una && !partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu->visible())
-            botonMenu->onClick();
-        return true;
-    case Qt::Key_F1:
-        if (una)
-            mostrarTeclas();
-        return true;
-    case Qt::Key_F3:
-        if (una)
-            partida_.pedirPista();  // written and told as an answer
-        return true;
-    default: return false;
-    }
 }
 
 bool Juego::focusNextPrevChild(bool adelante) {
@@ -325,24 +235,20 @@ void Juego::enfocarCosa(int k) {
         cosaEnFoco_ = -1;
         anillo->hide();
         if (teniaCosa)
-            focoAccesible(*this);
+            focoAccesible(escena);
         return;
     }
     if (focusWidget() != escena)
         escena->setFocus(Qt::OtherFocusReason);
     cosaEnFoco_ = k;
     const nucleo::CosaEnEscena &c = cosas[size_t(k)];
-    const QRectF caja =
-        QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo)).normalized();
-    anillo->rodear(QRectF(caja.topLeft() / tk::kTwipsPorPixel, caja.size() / tk::kTwipsPorPixel)
-                       .translated(escena->geometry().topLeft())
-                       .toAlignedRect());
+    anillo->rodear(escena, QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo)));
     if (c.muerto)
         partida_.moverEnMuerto();
     else
         partida_.moverEnEscena(c.x, c.y);
     anunciador_->cosa(c.nombre, k + 1, int(cosas.size()));
-    focoAccesible(*this);
+    focoAccesible(escena);
 }
 
 void Juego::enfocarObjeto(int fila) {
@@ -377,13 +283,64 @@ void Juego::mostrarTeclas() {
     tk::mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
 }
 
+bool Juego::fueraDeLosMensajes(int) const { return focusWidget() != mensajes; }
+
+bool Juego::hayQuePulsar(int) const {
+    return partida_.conversacion().enCurso() || focusWidget() == escena ||
+           (focusWidget() == inventario && inventario->currentRow() >= 0);
+}
+
+// Nothing during a conversation, as the hidden button.
+void Juego::elegirVerbo(int cual) { partida_.elegirVerbo(cual); }
+
+void Juego::flecha(int cual) {
+    const bool izquierda = cual == 0;
+    // No arrow that way (a conversation hides both, and says so itself): said briefly.
+    if (!control(izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha)->visible() &&
+        !partida_.conversacion().enCurso())
+        anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida));
+    else
+        partida_.flecha(izquierda ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
+}
+
+void Juego::pulsarEnFoco(int) {
+    if (partida_.conversacion().enCurso()) {
+        partida_.continuar();
+    } else if (focusWidget() == escena) {
+        pulsarCosa(cosaEnFoco_);
+    } else if (focusWidget() == inventario && inventario->currentRow() >= 0) {
+        inventario->setCurrentRow(inventario->currentRow());  // the ringed item, clicked
+        inventario->onClick();
+    }
+}
+
+void Juego::dejar(int) {
+    if (!partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu->visible())
+        botonMenu->onClick();
+}
+
+void Juego::ayuda(int) { mostrarTeclas(); }
+
+void Juego::pista(int) { partida_.pedirPista(); }
+
+// During a conversation a press is the continue button; a release always
+// lets the names go.
+void Juego::verNombres(int) {
+    if (partida_.conversacion().enCurso())
+        partida_.continuar();
+    else
+        partida_.mostrarNombres(true);
+}
+
+void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
+
 // A new screen, or the corpse come or gone: no thing keeps the focus, and a
 // screen reader knows the scene and its things by their new names before it
 // hears of them. Every arrival lands alike, whatever had the focus: on the
 // scene, no thing chosen, so Tab gives its first thing; and a screen reader
 // hears where the detective now is, and nothing more of where he was.
 void Juego::cosasCambiadas(bool otraPantalla) {
-    cosasAccesibles(*this);
+    cosasAccesibles(escena);
     if (!otraPantalla) {
         enfocarCosa(-1);
         return;
@@ -395,83 +352,10 @@ void Juego::cosasCambiadas(bool otraPantalla) {
     if (focusWidget() != escena)
         escena->setFocus(Qt::OtherFocusReason);
     else if (teniaCosa)
-        focoAccesible(*this);
+        focoAccesible(escena);
 }
 
-void Juego::ponerMuestra(const nucleo::Muestra &m) {
-    etiquetaVisible_ = m.visible;
-    nombreCosa->setVisible(m.visible && !conNombres_);
-    nombreCosa->setLeft(m.left);
-    nombreCosa->setTop(m.top);
-    nombreCosa->setCaption(m.texto);
-}
-
-// One label per name, in the tag's look, centred on its place and kept
-// inside the scene; above everything the scene shows, and deaf to the mouse.
-void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) {
-    while (nombres.size() < lista.size()) {
-        auto *e = new tk::Etiqueta(this);
-        e->setObjectName(QStringLiteral("nombreEnEscena"));
-        e->setFont(nombreCosa->font());
-        e->setPalette(nombreCosa->palette());
-        e->setAutoFillBackground(true);
-        e->setAlignment(Qt::AlignCenter);
-        e->setAttribute(Qt::WA_TransparentForMouseEvents);
-        e->hide();
-        nombres.push_back(e);
-    }
-    // The tag waits hidden while they show, then comes back as it was.
-    if (lista.empty() == conNombres_) {
-        if (!conNombres_)
-            etiquetaVisible_ = nombreCosa->visible();
-        conNombres_ = !lista.empty();
-        nombreCosa->setVisible(etiquetaVisible_ && !conNombres_);
-    }
-
-    // Centred on its place inside the scene; a label that would cover one
-    // placed before it moves just below that one, or above it when there is
-    // no room below.
-    using nucleo::kEscenaAlto, nucleo::kEscenaAncho, nucleo::kEscenaLeft, nucleo::kEscenaTop;
-    const float alto = nombreCosa->height(), hueco = tk::kTwipsPorPixel;
-    std::vector<QRectF> puestos;
-    for (size_t i = 0; i < nombres.size(); ++i) {
-        tk::Etiqueta *e = nombres[i];
-        if (i >= lista.size()) {
-            e->hide();
-            continue;
-        }
-        const nucleo::Nombre &n = lista[i];
-        const float ancho = float(e->fontMetrics().horizontalAdvance(n.texto) + 8) * tk::kTwipsPorPixel;
-        QRectF r(std::clamp(n.x - ancho / 2, kEscenaLeft, kEscenaLeft + kEscenaAncho - ancho),
-                 std::clamp(n.y - alto / 2, kEscenaTop, kEscenaTop + kEscenaAlto - alto), ancho, alto);
-        bool subir = false;  // once below is full, it only climbs
-        for (size_t intento = 0; intento <= puestos.size(); ++intento) {
-            const auto choca = std::find_if(puestos.begin(), puestos.end(), [&](const QRectF &p) {
-                return p.adjusted(-hueco, -hueco, hueco, hueco).intersects(r);
-            });
-            if (choca == puestos.end())
-                break;
-            subir = subir || choca->bottom() + hueco + alto > kEscenaTop + kEscenaAlto;
-            r.moveTop(subir ? std::max(qreal(kEscenaTop), choca->top() - hueco - alto) : choca->bottom() + hueco);
-        }
-        puestos.push_back(r);
-        e->colocar(float(r.left()), float(r.top()), ancho, alto);
-        e->raise();
-        e->show();
-        e->setCaption(n.texto);  // shown first: a hidden label says nothing
-    }
-}
-
-tk::Temporizador &Juego::reloj(Reloj r) const {
-    switch (r) {
-    case Reloj::FlechaIzquierda: return *relojFlechaIzquierda;
-    case Reloj::FlechaDerecha: return *relojFlechaDerecha;
-    case Reloj::FotogramasIzquierda: return *relojPasosIzquierda;
-    case Reloj::FotogramasDerecha: return *relojPasosDerecha;
-    case Reloj::Paseo: break;
-    }
-    return *relojPaseo;
-}
+void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) { rotulos_.poner(lista); }
 
 // Stretched to the scene's pixels: the scene then paints it as it is.
 dibujos::Medida Juego::medidaDeEscena() const {
@@ -479,34 +363,15 @@ dibujos::Medida Juego::medidaDeEscena() const {
     return {escena->size() * dpr, dpr};
 }
 
-QPixmap Juego::dibujo(const char *archivo) { return app_.dibujos().dibujo(archivo); }
+QPixmap Juego::dibujo(const char *archivo) { return ventanas_.dibujos.dibujo(archivo); }
 
 QPixmap Juego::fondo(int pantalla) { return fondos().fondo(pantalla, medidaDeEscena()); }
 
-dibujos::Almacen &Juego::fondos() { return app_.dibujos(); }
+dibujos::Almacen &Juego::fondos() { return ventanas_.dibujos; }
 
-QPixmap Juego::fotograma(Fotograma f) {
-    switch (f) {
-    case Fotograma::ParadoDerecha: return dibujo("prota1");
-    case Fotograma::ZancadaDerecha: return dibujo("prota2");
-    case Fotograma::ParadoIzquierda: return dibujo("prota3");
-    case Fotograma::ZancadaIzquierda: break;
-    }
-    return dibujo("prota4");
-}
+QPixmap Juego::fotograma(Fotograma f) { return dibujo(dibujos::fotogramas[size_t(f)]); }
 
-tk::Imagen *Juego::control(Mando m) const {
-    switch (m) {
-    case Mando::FlechaDerecha: return flechaDerecha;
-    case Mando::FlechaIzquierda: return flechaIzquierda;
-    case Mando::Muerto: return muerto;
-    case Mando::Continuar: return botonContinuar;
-    case Mando::Menu: return botonMenu;
-    case Mando::Cargando: return cargando;
-    case Mando::Detective: break;
-    }
-    return detective;
-}
+tk::Imagen *Juego::control(Mando m) const { return mandos_[size_t(m)]; }
 
 void Juego::alCargar() {
     // Once the window is up, the inventory shows its first item chosen; the
@@ -524,7 +389,7 @@ void Juego::alCargar() {
 // detective is, with the focus back where it was.
 void Juego::abrirMenu() {
     partida_.mostrarNombres(false);  // Space's release would go to the menu
-    tk::mostrarModal(&app_.primero());
+    tk::mostrarModal(&ventanas_.ventanaDelMenu());
     if (!tk::terminado() && isVisible())
         anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
 }

@@ -5,22 +5,33 @@
 // tick to the game's rules and shows what they say.
 #include "../assets/almacen.h"
 #include "../assets/construir.h"
+#include "../content/teclas.h"
 #include "../core/partida.h"
+#include "../toolkit/anillo.h"
 #include "../toolkit/programa.h"
 #include "../toolkit/temporizador.h"
 #include "anunciador.h"
+#include "rotulos.h"
 
 #include <array>
 #include <memory>
 #include <vector>
 
-class Aplicacion;
-class QKeyEvent;
+struct Ventanas;
+class Teclado;
 
-// The game window.
-class Juego : public tk::Ventana {
+// The game window. Its keys are those of the key table (teclas.h); it does
+// what each asks of it.
+class Juego : public tk::Ventana, private teclas::Operaciones {
+    // Made first, in this order: one timer for each of the rules'
+    // (disenos::relojes), the controls of the layout and the names Space shows.
+    std::array<std::unique_ptr<tk::Temporizador>, nucleo::kRelojes> relojes_;
+    Ventanas &ventanas_;
+    disenos::Controles controles_;
+    Rotulos rotulos_;
+
 public:
-    explicit Juego(Aplicacion &app);
+    explicit Juego(Ventanas &ventanas);
     ~Juego() override;
 
     nucleo::Partida &partida() { return partida_; }
@@ -42,10 +53,14 @@ public:
     tk::Lista *inventario;
     tk::Anillo *anillo;  // rings the thing of the scene with the focus
     // Every thing's name while Space is held, in the tag's look; made as needed.
-    std::vector<tk::Etiqueta *> nombres;
-    std::unique_ptr<tk::Temporizador> relojFlechaIzquierda, relojFlechaDerecha, relojPasosIzquierda, relojPasosDerecha,
-        relojPaseo;
-    tk::Temporizador &reloj(nucleo::Reloj r) const;
+    const std::vector<tk::Etiqueta *> &nombres = rotulos_.etiquetas();
+    // The timers, by the rules' names for them.
+    tk::Temporizador &reloj(nucleo::Reloj r) const { return *relojes_[size_t(r)]; }
+    std::unique_ptr<tk::Temporizador> &relojFlechaIzquierda = relojes_[size_t(nucleo::Reloj::FlechaIzquierda)];
+    std::unique_ptr<tk::Temporizador> &relojFlechaDerecha = relojes_[size_t(nucleo::Reloj::FlechaDerecha)];
+    std::unique_ptr<tk::Temporizador> &relojPasosIzquierda = relojes_[size_t(nucleo::Reloj::FotogramasIzquierda)];
+    std::unique_ptr<tk::Temporizador> &relojPasosDerecha = relojes_[size_t(nucleo::Reloj::FotogramasDerecha)];
+    std::unique_ptr<tk::Temporizador> &relojPaseo = relojes_[size_t(nucleo::Reloj::Paseo)];
 
     // Tells a screen reader the answers and the sentence.
     Anunciador &anunciador() { return *anunciador_; }
@@ -82,10 +97,11 @@ public:
 
 protected:
     void alCargar() override;
-    // The game's keys, whichever control has the focus (see teclas.h). Space
-    // held shows the things' names; no control of this window ever sees it.
-    // And the scene's first paint after a screen shows lets the screens ahead
-    // be decoded.
+    // Another window taking the keyboard takes the names Space shows (the
+    // release would go there); the scene losing the focus to another control
+    // takes it from its thing, and a window on top gives it back as it was;
+    // the scene's first paint after a screen shows lets the screens ahead be
+    // decoded.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     // Tab and Shift+Tab also stop at each thing of the scene, left to right,
     // and at each item of the inventory, first to last.
@@ -93,18 +109,26 @@ protected:
 
 private:
     class Mostrador;  // what the rules ask of this window
-    void ponerMuestra(const nucleo::Muestra &m);
-    bool atenderTecla(const QKeyEvent &e);  // a key pressed: true when the game takes it
+    // What the keys ask of it (teclas::Operaciones).
+    bool fueraDeLosMensajes(int) const override;
+    bool hayQuePulsar(int) const override;
+    void elegirVerbo(int cual) override;
+    void flecha(int cual) override;
+    void pulsarEnFoco(int) override;
+    void dejar(int) override;
+    void ayuda(int) override;
+    void pista(int) override;
+    void verNombres(int) override;
+    void dejarDeVerNombres(int) override;
+    void conectar();
     void cosasCambiadas(bool otraPantalla);
     dibujos::Medida medidaDeEscena() const;
 
-    Aplicacion &app_;
-    disenos::Controles controles_;
+    std::array<tk::Imagen *, nucleo::kMandos> mandos_;  // the controls the rules show and hide
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
+    std::unique_ptr<Teclado> teclado_;
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
-    bool conNombres_ = false;           // the names on show, the tag waiting
-    bool etiquetaVisible_ = false;      // the tag's own visibility meanwhile
     int cosaEnFoco_ = -1;
     nucleo::Partida partida_;
 };

@@ -3,13 +3,12 @@
 
 #include "../content/textos.h"
 #include "accesibles.h"
-#include "aplicacion.h"
-#include "juego.h"
+#include "ventanas.h"
 
 #include <QKeyEvent>
 
-Primero::Primero(Aplicacion &app) : app_(app) {
-    const disenos::Controles c = disenos::construir(disenos::primero, this, app.dibujos());
+Primero::Primero(Ventanas &ventanas) : ventanas_(ventanas) {
+    const disenos::Controles c = disenos::construir(disenos::primero, this, ventanas.dibujos);
     botonJugar = c.boton("botonJugar");
     botonHistoria = c.boton("botonHistoria");
     botonSalir = c.boton("botonSalir");
@@ -39,17 +38,17 @@ Primero::Primero(Aplicacion &app) : app_(app) {
     centrar();
 }
 
-void Primero::alCargar() { listaVelocidad->addItem(QString::number(app_.ajustes().paso())); }
+void Primero::alCargar() { listaVelocidad->addItem(QString::number(ventanas_.ajustes.paso())); }
 
 void Primero::jugar() {
     hide();
-    Juego &j = app_.juego();
+    tk::Ventana &j = ventanas_.ventanaDelJuego();
     j.show();
     j.raise();
     j.activateWindow();
 }
 
-bool Primero::partidaEnCurso() const { return app_.hayJuego() && app_.juego().isVisible(); }
+bool Primero::partidaEnCurso() const { return ventanas_.juegoEnPantalla(); }
 
 QString Primero::descripcionAccesible() const {
     return partidaEnCurso() ? QStringLiteral("Menú de la partida en curso: Jugar, o Escape, vuelve al juego.")
@@ -71,7 +70,7 @@ void Primero::salir() { tk::terminar(); }
 
 // The step shows in its list; each button switches itself off at its end.
 void Primero::ponerVelocidad() {
-    const nucleo::Ajustes &a = app_.ajustes();
+    const nucleo::Ajustes &a = ventanas_.ajustes;
     listaVelocidad->clear();
     listaVelocidad->addItem(QString::number(a.paso()));
     botonMas->setEnabled(a.puedeSubir());
@@ -79,12 +78,12 @@ void Primero::ponerVelocidad() {
 }
 
 void Primero::subirVelocidad() {
-    app_.ajustes().subir();
+    ventanas_.ajustes.subir();
     ponerVelocidad();
 }
 
 void Primero::bajarVelocidad() {
-    app_.ajustes().bajar();
+    ventanas_.ajustes.bajar();
     ponerVelocidad();
 }
 
@@ -92,7 +91,7 @@ void Primero::verDetective(const char *aviso, bool visible) {
     tk::mensaje(this, QString::fromUtf8(aviso), QStringLiteral("Detective Telmurcio."));
     if (tk::terminado())
         return;
-    app_.juego().partida().verDetective(visible);
+    ventanas_.detectiveVisible(visible);
 }
 
 void Primero::ocultarDetective() { verDetective("Protagonista NO visible ACTIVADO.", false); }

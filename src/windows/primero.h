@@ -5,12 +5,12 @@
 #include "../assets/construir.h"
 #include "../toolkit/programa.h"
 
-class Aplicacion;
+struct Ventanas;
 
 // The main menu window.
 class Primero : public tk::Ventana {
 public:
-    explicit Primero(Aplicacion &app);
+    explicit Primero(Ventanas &ventanas);
 
     tk::Boton *botonJugar, *botonHistoria, *botonSalir;
     tk::Boton *botonMas, *botonMenos;        // the walking speed
@@ -40,5 +40,5 @@ protected:
 private:
     void verDetective(const char *aviso, bool visible);
     void ponerVelocidad();
-    Aplicacion &app_;
+    Ventanas &ventanas_;
 };

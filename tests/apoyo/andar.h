@@ -30,17 +30,16 @@ inline void tics(Programa &p, int n = 1) { p.tiempo.avanzar(n * kTic); }
 // Puts the game on screen n, as entering a place does.
 inline void irA(Piloto &j, int n) { j.partida().situar(j.partida().situacion().en(n)); }
 
-// The frame the sprite shows: "Prota1" standing and "Prota2" mid-stride facing
-// right, "Prota3" and "Prota4" the same facing left.
+// The frame the sprite shows, by its picture's name with a capital: "Prota1"
+// standing and "Prota2" mid-stride facing right, "Prota3" and "Prota4" the
+// same facing left.
 inline QString fotograma(Piloto &j) {
-    using nucleo::Fotograma;
-    const std::pair<const char *, Fotograma> frames[] = {{"Prota1", Fotograma::ParadoDerecha},
-                                                         {"Prota2", Fotograma::ZancadaDerecha},
-                                                         {"Prota3", Fotograma::ParadoIzquierda},
-                                                         {"Prota4", Fotograma::ZancadaIzquierda}};
-    for (const auto &[nombre, f] : frames)
-        if (j.detective()->picture().cacheKey() == j.fotograma(f).cacheKey())
+    for (int f = 0; f < nucleo::kFotogramas; ++f)
+        if (j.detective()->picture().cacheKey() == j.fotograma(nucleo::Fotograma(f)).cacheKey()) {
+            QString nombre = QString::fromUtf8(dibujos::fotogramas[size_t(f)]);
+            nombre[0] = nombre[0].toUpper();
             return nombre;
+        }
     return "?";
 }
 

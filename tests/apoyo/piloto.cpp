@@ -42,7 +42,7 @@ std::vector<tk::Imagen *> Piloto::verbos() const {
 
 std::vector<tk::Etiqueta *> Piloto::nombres() const {
     std::vector<tk::Etiqueta *> r;
-    for (tk::Etiqueta *e : juego_.findChildren<tk::Etiqueta *>(QStringLiteral("nombreEnEscena")))
+    for (tk::Etiqueta *e : juego_.findChildren<tk::Etiqueta *>(QStringLiteral("rotulo")))
         r.push_back(e);
     return r;
 }

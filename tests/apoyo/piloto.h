@@ -6,6 +6,7 @@
 // renamed or rebuilt in the window changes this file and piloto.cpp only.
 #include "assets/almacen.h"
 #include "core/partida.h"
+#include "toolkit/anillo.h"
 #include "toolkit/controles.h"
 #include "toolkit/temporizador.h"
 #include "windows/anunciador.h"

@@ -592,6 +592,20 @@ private slots:
         QCOMPARE(teclasDe(archivo, formato), tabla);
     }
 
+    // The README's table of keys is the one the key table makes, row for row
+    // (tools/tabla-de-teclas.sh prints it).
+    void tablaDelReadme() {
+        QFile f(QStringLiteral(TELMURCIO_RAIZ "/README.md"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString texto = QString::fromUtf8(f.readAll());
+        QStringList leida;
+        for (const QString &l :
+             texto.section(QStringLiteral("\n## Keys\n"), 1).section(QStringLiteral("\n## "), 0, 0).split('\n'))
+            if (l.startsWith(QLatin1Char('|')))
+                leida << l;
+        QCOMPARE(leida, teclas::tablaDelReadme(mundo().verbos).split('\n', Qt::SkipEmptyParts));
+    }
+
 private:
     // One row of the table of keys.
     struct Caso {

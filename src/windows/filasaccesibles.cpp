@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "filasaccesibles.h"
+
+#include <utility>
+
+namespace {
+
+std::function<void(QAccessibleEvent *)> g_oyente;
+
+}  // namespace
+
+void avisar(QAccessibleEvent &e) {
+    if (g_oyente)
+        g_oyente(&e);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&e);
+}
+
+void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { g_oyente = std::move(oyente); }
+
+void despues(QObject *contexto, std::function<void()> f) {
+    QMetaObject::invokeMethod(contexto, std::move(f), Qt::QueuedConnection);
+}
+
+ConFilas::~ConFilas() {
+    for (QAccessible::Id id : ids_)
+        QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface *ConFilas::child(int i) const {
+    if (i < 0 || i >= childCount())
+        return nullptr;
+    while (int(ids_.size()) <= i) {
+        QAccessibleInterface *c = const_cast<ConFilas *>(this)->hacerFila(int(ids_.size()));
+        ids_.push_back(QAccessible::registerAccessibleInterface(c));
+        dichos_.push_back(c->text(QAccessible::Name));
+    }
+    return QAccessible::accessibleInterface(ids_[size_t(i)]);
+}
+
+int ConFilas::indexOfChild(const QAccessibleInterface *c) const {
+    const int n = childCount();
+    for (size_t i = 0; i < ids_.size() && int(i) < n; ++i)
+        if (QAccessible::accessibleInterface(ids_[i]) == c)
+            return int(i);
+    return -1;
+}
+
+void ConFilas::renombrarFilas() {
+    const int n = childCount();
+    for (size_t i = 0; i < ids_.size() && int(i) < n; ++i) {
+        QAccessibleInterface *c = QAccessible::accessibleInterface(ids_[i]);
+        const QString nombre = c->text(QAccessible::Name);
+        if (nombre == dichos_[i])
+            continue;
+        dichos_[i] = nombre;
+        QAccessibleEvent e(c, QAccessible::NameChanged);
+        avisar(e);
+    }
+}

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rotulos.h"
+
+#include <algorithm>
+
+namespace {
+
+// Where each name's label goes, window twips: centred on its place inside
+// the scene; a label that would cover one placed before it moves just below
+// that one, or above it when there is no room below.
+std::vector<QRectF> sitios(const std::vector<nucleo::Nombre> &lista, const std::vector<float> &anchos, float alto) {
+    using nucleo::kEscenaAlto, nucleo::kEscenaAncho, nucleo::kEscenaLeft, nucleo::kEscenaTop;
+    const float hueco = tk::kTwipsPorPixel;
+    std::vector<QRectF> puestos;
+    for (size_t i = 0; i < lista.size(); ++i) {
+        const nucleo::Nombre &n = lista[i];
+        const float ancho = anchos[i];
+        QRectF r(std::clamp(n.x - ancho / 2, kEscenaLeft, kEscenaLeft + kEscenaAncho - ancho),
+                 std::clamp(n.y - alto / 2, kEscenaTop, kEscenaTop + kEscenaAlto - alto), ancho, alto);
+        bool subir = false;  // once below is full, it only climbs
+        for (size_t intento = 0; intento <= puestos.size(); ++intento) {
+            const auto choca = std::find_if(puestos.begin(), puestos.end(), [&](const QRectF &p) {
+                return p.adjusted(-hueco, -hueco, hueco, hueco).intersects(r);
+            });
+            if (choca == puestos.end())
+                break;
+            subir = subir || choca->bottom() + hueco + alto > kEscenaTop + kEscenaAlto;
+            r.moveTop(subir ? std::max(qreal(kEscenaTop), choca->top() - hueco - alto) : choca->bottom() + hueco);
+        }
+        puestos.push_back(r);
+    }
+    return puestos;
+}
+
+}  // namespace
+
+Rotulos::Rotulos(tk::Etiqueta *etiqueta) : etiqueta_(etiqueta) {}
+
+void Rotulos::poner(const std::vector<nucleo::Nombre> &lista) {
+    while (etiquetas_.size() < lista.size()) {
+        auto *e = new tk::Etiqueta(etiqueta_->parentWidget());
+        e->setObjectName(QStringLiteral("rotulo"));
+        e->setFont(etiqueta_->font());
+        e->setPalette(etiqueta_->palette());
+        e->setAutoFillBackground(true);
+        e->setAlignment(Qt::AlignCenter);
+        e->setAttribute(Qt::WA_TransparentForMouseEvents);
+        e->hide();
+        etiquetas_.push_back(e);
+    }
+    // The tag waits hidden while they show, then comes back as it was.
+    if (lista.empty() == conNombres_) {
+        if (!conNombres_)
+            etiquetaVisible_ = etiqueta_->visible();
+        conNombres_ = !lista.empty();
+        etiqueta_->setVisible(etiquetaVisible_ && !conNombres_);
+    }
+
+    std::vector<float> anchos;
+    for (size_t i = 0; i < lista.size(); ++i)
+        anchos.push_back(float(etiquetas_[i]->fontMetrics().horizontalAdvance(lista[i].texto) + 8) *
+                         tk::kTwipsPorPixel);
+    const std::vector<QRectF> puestos = sitios(lista, anchos, etiqueta_->height());
+    for (size_t i = 0; i < etiquetas_.size(); ++i) {
+        tk::Etiqueta *e = etiquetas_[i];
+        if (i >= lista.size()) {
+            e->hide();
+            continue;
+        }
+        const QRectF &r = puestos[i];
+        e->colocar(float(r.left()), float(r.top()), float(r.width()), float(r.height()));
+        e->raise();
+        e->show();
+        e->setCaption(lista[i].texto);  // shown first: a hidden label says nothing
+    }
+}
+
+void Rotulos::muestra(const nucleo::Muestra &m) {
+    etiquetaVisible_ = m.visible;
+    etiqueta_->setVisible(m.visible && !conNombres_);
+    etiqueta_->setLeft(m.left);
+    etiqueta_->setTop(m.top);
+    etiqueta_->setCaption(m.texto);
+}
