@@ -26,46 +26,46 @@ public:
     explicit Mostrador(Juego &j) : j_(j) {}
 
     void fondo(int pantalla) override {
-        j_.escena->setPicture(j_.fondos().mostrar(pantalla, j_.medidaDeEscena()));
+        j_.escena_->setPicture(j_.fondos().mostrar(pantalla, j_.medidaDeEscena()));
         j_.adelantarTrasPintar_ = true;
     }
     void detective(float left, float top) override {
-        if (j_.detective->top() != top)
-            j_.detective->setTop(top);
-        j_.detective->setLeft(left);
+        if (j_.detective_->top() != top)
+            j_.detective_->setTop(top);
+        j_.detective_->setLeft(left);
     }
-    void fotograma(Fotograma f) override { j_.detective->setPicture(j_.fotograma(f)); }
+    void fotograma(Fotograma f) override { j_.detective_->setPicture(j_.fotograma(f)); }
     void mostrar(Mando m, bool visible) override { j_.control(m)->setVisible(visible); }
     void verbosVisibles(bool visibles) override {
-        for (tk::Imagen *v : j_.verbos)
+        for (tk::Imagen *v : j_.verbos_)
             v->setVisible(visibles);
     }
     void verbo(int i, bool encendido) override {
         const nucleo::Verbo &v = j_.partida_.mundo().verbos[size_t(i)];
-        j_.verbos[size_t(i)]->setPicture(j_.dibujo(encendido ? v.encendido : v.apagado));
+        j_.verbos_[size_t(i)]->setPicture(j_.dibujo(encendido ? v.encendido : v.apagado));
     }
     void frase(const QString &texto) override {
-        j_.frase->setCaption(texto);
+        j_.frase_->setCaption(texto);
         j_.anunciador_->frase(texto);
     }
     // An answer starts at its first line, whatever was scrolled before.
     void borrarMensajes() override {
-        j_.mensajes->clear();
-        j_.mensajes->scrollToTop();
+        j_.mensajes_->clear();
+        j_.mensajes_->scrollToTop();
         j_.anunciador_->borrarMensajes();
     }
     void escribir(const QString &linea) override {
-        j_.mensajes->addItem(linea);
+        j_.mensajes_->addItem(linea);
         j_.anunciador_->escribir(linea);
     }
     void color(nucleo::Color c) override {
-        j_.mensajes->setForeColor(c == nucleo::Color::Blanco ? QColor(255, 255, 255) : QColor(255, 0, 0));
+        j_.mensajes_->setForeColor(c == nucleo::Color::Blanco ? QColor(255, 255, 255) : QColor(255, 0, 0));
     }
-    void objetoAnadido(const QString &nombre) override { j_.inventario->addItem(nombre); }
+    void objetoAnadido(const QString &nombre) override { j_.inventario_->addItem(nombre); }
     void objetoDado(const QString &nombre) override { j_.anunciador_->objetoDado(nombre); }
     void hablante(const QString &nombre) override { j_.anunciador_->hablante(nombre); }
     void charlaAcabada() override { j_.anunciador_->charlaAcabada(); }
-    void objetoQuitado(int fila) override { j_.inventario->removeItem(fila); }
+    void objetoQuitado(int fila) override { j_.inventario_->removeItem(fila); }
     void muestra(const nucleo::Muestra &m) override { j_.rotulos_.muestra(m); }
     void nombres(const std::vector<nucleo::Nombre> &lista) override {
         j_.ponerNombres(lista);
@@ -79,7 +79,7 @@ public:
             dichos << n.texto;
         j_.anunciador_->nombres(dichos);
     }
-    void lectura(const QString &texto) override { j_.lecturaLeft->setCaption(texto); }
+    void lectura(const QString &texto) override { j_.lecturaLeft_->setCaption(texto); }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override {
         tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
@@ -108,42 +108,42 @@ Juego::Juego(Ventanas &ventanas)
     for (size_t m = 0; m < mandos_.size(); ++m)
         mandos_[m] = c.imagen(disenos::mandos[m]);
 
-    escena = c.imagen("escena");
-    detective = c.imagen("detective");
-    muerto = c.imagen("muerto");
-    cargando = c.imagen("cargando");
-    flechaDerecha = c.imagen("flechaDerecha");
-    flechaIzquierda = c.imagen("flechaIzquierda");
-    botonContinuar = c.imagen("botonContinuar");
-    botonMenu = c.imagen("botonMenu");
-    frase = c.etiqueta("frase");
-    nombreCosa = c.etiqueta("nombreCosa");
-    lecturaLeft = c.etiqueta("lecturaLeft");
-    mensajes = c.lista("mensajes");
-    inventario = c.lista("inventario");
-    anunciador_ = std::make_unique<Anunciador>(frase, mensajes, escena, inventario);
+    escena_ = c.imagen("escena");
+    detective_ = c.imagen("detective");
+    muerto_ = c.imagen("muerto");
+    cargando_ = c.imagen("cargando");
+    flechaDerecha_ = c.imagen("flechaDerecha");
+    flechaIzquierda_ = c.imagen("flechaIzquierda");
+    botonContinuar_ = c.imagen("botonContinuar");
+    botonMenu_ = c.imagen("botonMenu");
+    frase_ = c.etiqueta("frase");
+    nombreCosa_ = c.etiqueta("nombreCosa");
+    lecturaLeft_ = c.etiqueta("lecturaLeft");
+    mensajes_ = c.lista("mensajes");
+    inventario_ = c.lista("inventario");
+    anunciador_ = std::make_unique<Anunciador>(frase_, mensajes_, escena_, inventario_);
     // After the answers, Tab stops at each thing of the scene; the ring shows
     // which, over everything but the loading panel.
-    escena->setFocusPolicy(Qt::TabFocus);
-    QWidget::setTabOrder(mensajes, escena);
-    anillo = new tk::Anillo(this);
-    anillo->setObjectName(QStringLiteral("anillo"));
-    anillo->stackUnder(cargando);
+    escena_->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(mensajes_, escena_);
+    anillo_ = new tk::Anillo(this);
+    anillo_->setObjectName(QStringLiteral("anillo"));
+    anillo_->stackUnder(cargando_);
 
     const nucleo::Mundo &mundo = partida_.mundo();
     // The corpse's control stands on its box in the scene.
     const nucleo::Caja &k = mundo.muerto.caja;
-    muerto->colocar(nucleo::kEscenaLeft + k.izquierda, nucleo::kEscenaTop + k.arriba, k.derecha - k.izquierda,
-                    k.abajo - k.arriba);
+    muerto_->colocar(nucleo::kEscenaLeft + k.izquierda, nucleo::kEscenaTop + k.arriba, k.derecha - k.izquierda,
+                     k.abajo - k.arriba);
 
-    verbos = hacerVerbos(this, mundo.verbos, ventanas_.dibujos, lecturaLeft);
+    verbos_ = hacerVerbos(this, mundo.verbos, ventanas_.dibujos, lecturaLeft_);
     // The detective's frames and the verbs' looks are loaded with the window;
     // the backgrounds as play comes near them.
     for (const char *f : dibujos::fotogramas)
         dibujo(f);
     // The detective is only a picture: moves and clicks on him reach the
     // scene or the corpse beneath, as if he were not there.
-    detective->setAttribute(Qt::WA_TransparentForMouseEvents);
+    detective_->setAttribute(Qt::WA_TransparentForMouseEvents);
     conectar();
     teclado_ = std::make_unique<Teclado>(this, static_cast<teclas::Operaciones &>(*this), teclas::tabla(mundo.verbos));
     qApp->installEventFilter(this);
@@ -153,42 +153,42 @@ Juego::Juego(Ventanas &ventanas)
 
 // Clicks and moves go to the rules; a screen reader reads the scene from them.
 void Juego::conectar() {
-    for (size_t i = 0; i < verbos.size(); ++i)
-        verbos[i]->onClick = [this, i] { partida_.elegirVerbo(int(i)); };
-    escena->onMouseMove = [this](float x, float y) { partida_.moverEnEscena(x, y); };
-    escena->onMouseDown = [this](float x, float y) { partida_.pulsarEscena(x, y); };
-    muerto->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
-    muerto->onMouseDown = [this](float, float) { partida_.pulsarMuerto(); };
-    flechaDerecha->onClick = [this] { partida_.flecha(nucleo::Lado::Derecha); };
-    flechaIzquierda->onClick = [this] { partida_.flecha(nucleo::Lado::Izquierda); };
-    botonContinuar->onClick = [this] { partida_.continuar(); };
-    botonMenu->onClick = [this] { abrirMenu(); };
-    inventario->onClick = [this] { partida_.elegirObjeto(inventario->listIndex()); };
+    for (size_t i = 0; i < verbos_.size(); ++i)
+        verbos_[i]->onClick = [this, i] { partida_.elegirVerbo(int(i)); };
+    escena_->onMouseMove = [this](float x, float y) { partida_.moverEnEscena(x, y); };
+    escena_->onMouseDown = [this](float x, float y) { partida_.pulsarEscena(x, y); };
+    muerto_->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
+    muerto_->onMouseDown = [this](float, float) { partida_.pulsarMuerto(); };
+    flechaDerecha_->onClick = [this] { partida_.flecha(nucleo::Lado::Derecha); };
+    flechaIzquierda_->onClick = [this] { partida_.flecha(nucleo::Lado::Izquierda); };
+    botonContinuar_->onClick = [this] { partida_.continuar(); };
+    botonMenu_->onClick = [this] { abrirMenu(); };
+    inventario_->onClick = [this] { partida_.elegirObjeto(inventario_->listIndex()); };
     EscenaDelJuego lectura;
     lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return partida_.cosas(); };
     lectura.lugar = [this] { return partida_.lugar(); };
     lectura.dicho = [this] { return anunciador_->dichoEnEscena(); };
     lectura.enFoco = [this] { return cosaEnFoco_; };
     lectura.pulsar = [this](int cosa) { pulsarCosa(cosa); };
-    escenaAccesible(escena, std::move(lectura));
+    escenaAccesible(escena_, std::move(lectura));
 }
 
 Juego::~Juego() { qApp->removeEventFilter(this); }
 
 bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
     const QEvent::Type t = evento->type();
-    if (objeto == escena && t == QEvent::Paint && adelantarTrasPintar_) {
+    if (objeto == escena_ && t == QEvent::Paint && adelantarTrasPintar_) {
         // The screens ahead are decoded once this paint is out, not during it.
         adelantarTrasPintar_ = false;
         QTimer::singleShot(0, this, [this] { fondos().adelantar(); });
     } else if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
         partida_.mostrarNombres(false);  // its release would go to another window
-    } else if (objeto == escena && t == QEvent::FocusIn &&
+    } else if (objeto == escena_ && t == QEvent::FocusIn &&
                static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason && cosaEnFoco_ >= 0) {
         // Back from a window on top, the thing still has the focus: a screen
         // reader hears so once the window has told of the scene.
-        QTimer::singleShot(0, this, [this] { focoAccesible(escena); });
-    } else if (objeto == escena && t == QEvent::FocusOut) {
+        QTimer::singleShot(0, this, [this] { focoAccesible(escena_); });
+    } else if (objeto == escena_ && t == QEvent::FocusOut) {
         // Another control took the focus: no thing keeps it. A window that
         // comes on top (the menu, a box) gives it back as it was.
         const Qt::FocusReason r = static_cast<QFocusEvent *>(evento)->reason();
@@ -201,16 +201,16 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
 bool Juego::focusNextPrevChild(bool adelante) {
     const int n = int(partida_.cosas().size());
     const int paso = adelante ? 1 : -1;
-    const bool desdeLaEscena = focusWidget() == escena;
+    const bool desdeLaEscena = focusWidget() == escena_;
     if (desdeLaEscena) {
         const int k = cosaEnFoco_ + paso;  // from none, Tab gives the first
         if (k >= 0 && k < n) {
             enfocarCosa(k);
             return true;
         }
-    } else if (focusWidget() == inventario) {
-        const int fila = inventario->currentRow() + paso;
-        if (fila >= 0 && fila < inventario->count()) {
+    } else if (focusWidget() == inventario_) {
+        const int fila = inventario_->currentRow() + paso;
+        if (fila >= 0 && fila < inventario_->count()) {
             enfocarObjeto(fila);
             return true;
         }
@@ -218,12 +218,12 @@ bool Juego::focusNextPrevChild(bool adelante) {
     // Out of the scene, no thing keeps the focus.
     if (!tk::Ventana::focusNextPrevChild(adelante))
         return false;
-    if (focusWidget() == escena && !desdeLaEscena) {
+    if (focusWidget() == escena_ && !desdeLaEscena) {
         if (n == 0)
             return focusNextPrevChild(adelante);  // nothing to stop at
         enfocarCosa(adelante ? 0 : n - 1);
-    } else if (focusWidget() == inventario && inventario->count() > 0) {
-        enfocarObjeto(adelante ? 0 : inventario->count() - 1);
+    } else if (focusWidget() == inventario_ && inventario_->count() > 0) {
+        enfocarObjeto(adelante ? 0 : inventario_->count() - 1);
     }
     return true;
 }
@@ -233,31 +233,31 @@ void Juego::enfocarCosa(int k) {
     if (k < 0 || k >= int(cosas.size())) {
         const bool teniaCosa = cosaEnFoco_ >= 0;
         cosaEnFoco_ = -1;
-        anillo->hide();
+        anillo_->hide();
         if (teniaCosa)
-            focoAccesible(escena);
+            focoAccesible(escena_);
         return;
     }
-    if (focusWidget() != escena)
-        escena->setFocus(Qt::OtherFocusReason);
+    if (focusWidget() != escena_)
+        escena_->setFocus(Qt::OtherFocusReason);
     cosaEnFoco_ = k;
     const nucleo::CosaEnEscena &c = cosas[size_t(k)];
-    anillo->rodear(escena, QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo)));
+    anillo_->rodear(escena_, QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo)));
     if (c.muerto)
         partida_.moverEnMuerto();
     else
         partida_.moverEnEscena(c.x, c.y);
     anunciador_->cosa(c.nombre, k + 1, int(cosas.size()));
-    focoAccesible(escena);
+    focoAccesible(escena_);
 }
 
 void Juego::enfocarObjeto(int fila) {
-    if (fila < 0 || fila >= inventario->count())
+    if (fila < 0 || fila >= inventario_->count())
         return;
-    if (focusWidget() != inventario)
-        inventario->setFocus(Qt::OtherFocusReason);
-    inventario->setCurrentRow(fila, QItemSelectionModel::NoUpdate);
-    anunciador_->objeto(inventario->itemText(fila), fila + 1, inventario->count());
+    if (focusWidget() != inventario_)
+        inventario_->setFocus(Qt::OtherFocusReason);
+    inventario_->setCurrentRow(fila, QItemSelectionModel::NoUpdate);
+    anunciador_->objeto(inventario_->itemText(fila), fila + 1, inventario_->count());
 }
 
 void Juego::pulsarCosa(int k) {
@@ -283,11 +283,11 @@ void Juego::mostrarTeclas() {
     tk::mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
 }
 
-bool Juego::fueraDeLosMensajes(int) const { return focusWidget() != mensajes; }
+bool Juego::fueraDeLosMensajes(int) const { return focusWidget() != mensajes_; }
 
 bool Juego::hayQuePulsar(int) const {
-    return partida_.conversacion().enCurso() || focusWidget() == escena ||
-           (focusWidget() == inventario && inventario->currentRow() >= 0);
+    return partida_.conversacion().enCurso() || focusWidget() == escena_ ||
+           (focusWidget() == inventario_ && inventario_->currentRow() >= 0);
 }
 
 // Nothing during a conversation, as the hidden button.
@@ -306,17 +306,17 @@ void Juego::flecha(int cual) {
 void Juego::pulsarEnFoco(int) {
     if (partida_.conversacion().enCurso()) {
         partida_.continuar();
-    } else if (focusWidget() == escena) {
+    } else if (focusWidget() == escena_) {
         pulsarCosa(cosaEnFoco_);
-    } else if (focusWidget() == inventario && inventario->currentRow() >= 0) {
-        inventario->setCurrentRow(inventario->currentRow());  // the ringed item, clicked
-        inventario->onClick();
+    } else if (focusWidget() == inventario_ && inventario_->currentRow() >= 0) {
+        inventario_->setCurrentRow(inventario_->currentRow());  // the ringed item, clicked
+        inventario_->onClick();
     }
 }
 
 void Juego::dejar(int) {
-    if (!partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu->visible())
-        botonMenu->onClick();
+    if (!partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu_->visible())
+        botonMenu_->onClick();
 }
 
 void Juego::ayuda(int) { mostrarTeclas(); }
@@ -340,7 +340,7 @@ void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
 // scene, no thing chosen, so Tab gives its first thing; and a screen reader
 // hears where the detective now is, and nothing more of where he was.
 void Juego::cosasCambiadas(bool otraPantalla) {
-    cosasAccesibles(escena);
+    cosasAccesibles(escena_);
     if (!otraPantalla) {
         enfocarCosa(-1);
         return;
@@ -348,11 +348,11 @@ void Juego::cosasCambiadas(bool otraPantalla) {
     anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
     const bool teniaCosa = cosaEnFoco_ >= 0;
     cosaEnFoco_ = -1;
-    anillo->hide();
-    if (focusWidget() != escena)
-        escena->setFocus(Qt::OtherFocusReason);
+    anillo_->hide();
+    if (focusWidget() != escena_)
+        escena_->setFocus(Qt::OtherFocusReason);
     else if (teniaCosa)
-        focoAccesible(escena);
+        focoAccesible(escena_);
 }
 
 void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) { rotulos_.poner(lista); }
@@ -360,7 +360,7 @@ void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) { rotulos_.po
 // Stretched to the scene's pixels: the scene then paints it as it is.
 dibujos::Medida Juego::medidaDeEscena() const {
     const qreal dpr = devicePixelRatioF();
-    return {escena->size() * dpr, dpr};
+    return {escena_->size() * dpr, dpr};
 }
 
 QPixmap Juego::dibujo(const char *archivo) { return ventanas_.dibujos.dibujo(archivo); }
@@ -378,8 +378,8 @@ void Juego::alCargar() {
     // focus is on the scene, as on every arrival. Loaded while hidden (the
     // menu's visibility buttons), nothing is chosen.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && inventario->count() > 0)
-            inventario->setCurrentRow(0);
+        if (isVisible() && inventario_->count() > 0)
+            inventario_->setCurrentRow(0);
     });
     partida_.empezar();
 }

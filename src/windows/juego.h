@@ -37,30 +37,8 @@ public:
     nucleo::Partida &partida() { return partida_; }
     const nucleo::Partida &partida() const { return partida_; }
 
-    // --- Controls, by what they are ---
-    tk::Imagen *escena;     // the painted scene
-    tk::Imagen *detective;  // his sprite over the scene
-    tk::Imagen *muerto;     // the corpse on the bar's floor
-    tk::Imagen *cargando;   // stands in for a walk the player cannot see
-    tk::Imagen *flechaDerecha, *flechaIzquierda;
-    tk::Imagen *botonContinuar;  // a conversation's next step
-    tk::Imagen *botonMenu;
-    std::vector<tk::Imagen *> verbos;  // in the verb table's order
-    tk::Etiqueta *frase;               // the sentence being built
-    tk::Etiqueta *nombreCosa;          // names the thing under the pointer
-    tk::Etiqueta *lecturaLeft;         // hidden read-out of the detective's Left
-    tk::Lista *mensajes;               // the answers
-    tk::Lista *inventario;
-    tk::Anillo *anillo;  // rings the thing of the scene with the focus
-    // Every thing's name while Space is held, in the tag's look; made as needed.
-    const std::vector<tk::Etiqueta *> &nombres = rotulos_.etiquetas();
     // The timers, by the rules' names for them.
     tk::Temporizador &reloj(nucleo::Reloj r) const { return *relojes_[size_t(r)]; }
-    std::unique_ptr<tk::Temporizador> &relojFlechaIzquierda = relojes_[size_t(nucleo::Reloj::FlechaIzquierda)];
-    std::unique_ptr<tk::Temporizador> &relojFlechaDerecha = relojes_[size_t(nucleo::Reloj::FlechaDerecha)];
-    std::unique_ptr<tk::Temporizador> &relojPasosIzquierda = relojes_[size_t(nucleo::Reloj::FotogramasIzquierda)];
-    std::unique_ptr<tk::Temporizador> &relojPasosDerecha = relojes_[size_t(nucleo::Reloj::FotogramasDerecha)];
-    std::unique_ptr<tk::Temporizador> &relojPaseo = relojes_[size_t(nucleo::Reloj::Paseo)];
 
     // Tells a screen reader the answers and the sentence.
     Anunciador &anunciador() { return *anunciador_; }
@@ -124,6 +102,21 @@ private:
     void cosasCambiadas(bool otraPantalla);
     dibujos::Medida medidaDeEscena() const;
 
+    // Its controls, by what they are. Tests find them by their layout names.
+    tk::Imagen *escena_;     // the painted scene
+    tk::Imagen *detective_;  // his sprite over the scene
+    tk::Imagen *muerto_;     // the corpse on the bar's floor
+    tk::Imagen *cargando_;   // stands in for a walk the player cannot see
+    tk::Imagen *flechaDerecha_, *flechaIzquierda_;
+    tk::Imagen *botonContinuar_;  // a conversation's next step
+    tk::Imagen *botonMenu_;
+    std::vector<tk::Imagen *> verbos_;  // in the verb table's order
+    tk::Etiqueta *frase_;               // the sentence being built
+    tk::Etiqueta *nombreCosa_;          // names the thing under the pointer
+    tk::Etiqueta *lecturaLeft_;         // hidden read-out of the detective's Left
+    tk::Lista *mensajes_;               // the answers
+    tk::Lista *inventario_;
+    tk::Anillo *anillo_;  // rings the thing of the scene with the focus
     std::array<tk::Imagen *, nucleo::kMandos> mandos_;  // the controls the rules show and hide
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
