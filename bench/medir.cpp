@@ -260,7 +260,7 @@ int visita(int pantallas, const QString &carpeta) {
     PrimeraPintura pj("Juego");
     clicEn(app->primero().botonJugar, app->primero().botonJugar->rect().center());
     esperarPintura(pj);
-    prueba::Piloto j(app->juego());
+    prueba::Piloto j(app->juego(), app->dibujos());
 
     std::vector<bool> visto(mundo.pantallas.size() + 1);
     visto[0] = visto[size_t(pantalla(j))] = true;
@@ -306,7 +306,7 @@ int partida() {
     t.start();
     clicEn(m.botonJugar, m.botonJugar->rect().center());
     esperarPintura(pj);
-    prueba::Piloto j(app.juego());
+    prueba::Piloto j(app.juego(), app.dibujos());
     std::printf("jugar_ms %.3f\n", t.nsecsElapsed() / 1e6);
     std::printf("escala %d\n", dibujos::escala());  // 2: the 2x pictures
 

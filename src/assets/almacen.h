@@ -95,6 +95,5 @@ private:
 };
 
 // The backgrounds' side of the store, by the name the whole-game tests know.
-using Fondos = Almacen;
 
 }  // namespace dibujos

@@ -46,8 +46,6 @@ public:
     // The pictures it shows, from the application's store.
     QPixmap dibujo(const char *archivo);
     QPixmap fondo(int pantalla);  // as the scene shows it
-    // The store, where the backgrounds are kept as play comes near them.
-    dibujos::Almacen &fondos();
     QPixmap fotograma(nucleo::Fotograma f);
     tk::Imagen *control(nucleo::Mando m) const;
 
@@ -101,6 +99,8 @@ private:
     void conectar();
     void cosasCambiadas(bool otraPantalla);
     dibujos::Medida medidaDeEscena() const;
+    // The store, where the backgrounds are kept as play comes near them.
+    dibujos::Almacen &fondos();
 
     // Its controls, by what they are. Tests find them by their layout names.
     tk::Imagen *escena_;     // the painted scene

@@ -37,7 +37,7 @@ Programa::~Programa() {
 
 Piloto &Programa::juego() {
     if (!piloto)
-        piloto = std::make_unique<Piloto>(app->juego());
+        piloto = std::make_unique<Piloto>(app->juego(), app->dibujos());
     return *piloto;
 }
 

@@ -5,7 +5,7 @@
 
 namespace prueba {
 
-Piloto::Piloto(Juego &juego) : juego_(juego) {}
+Piloto::Piloto(Juego &juego, dibujos::Almacen &dibujos) : juego_(juego), dibujos_(dibujos) {}
 
 // By the layout's name; a test cannot go on without it.
 template <class T>
@@ -63,6 +63,6 @@ Anunciador &Piloto::anunciador() const { return juego_.anunciador(); }
 QPixmap Piloto::dibujo(const char *archivo) const { return juego_.dibujo(archivo); }
 QPixmap Piloto::fondo(int pantalla) const { return juego_.fondo(pantalla); }
 QPixmap Piloto::fotograma(nucleo::Fotograma f) const { return juego_.fotograma(f); }
-dibujos::Almacen &Piloto::fondos() const { return juego_.fondos(); }
+dibujos::Almacen &Piloto::fondos() const { return dibujos_; }
 
 }  // namespace prueba

@@ -21,7 +21,8 @@ namespace prueba {
 // Drives one game window and reads what it shows.
 class Piloto {
 public:
-    explicit Piloto(Juego &juego);
+    // The window, and the application's store of the pictures it shows.
+    Piloto(Juego &juego, dibujos::Almacen &dibujos);
 
     // --- The window itself: to click in, to ask for its platform window ---
     QWidget *ventana() const;
@@ -76,6 +77,7 @@ private:
     template <class T>
     T *buscar(const char *nombre) const;
     Juego &juego_;
+    dibujos::Almacen &dibujos_;
 };
 
 }  // namespace prueba

@@ -29,7 +29,7 @@ private slots:
 
     void delBarHastaElFin_data() {
         QTest::addColumn<int>("limite");
-        QTest::newRow("backgrounds kept to their bound") << dibujos::Fondos::kLimite;
+        QTest::newRow("backgrounds kept to their bound") << dibujos::Almacen::kLimite;
         QTest::newRow("one background kept") << 1;
     }
     void delBarHastaElFin() {
