@@ -5,6 +5,7 @@ namespace nucleo {
 
 void Conversacion::empezar(const Charla &charla) {
     charla_ = &charla;
+    ++empezadas_;
     escenario_.borrarMensajes();
     escenario_.ceder(true);
     mostrarPaso();

@@ -35,12 +35,15 @@ public:
     bool enCurso() const { return charla_ != nullptr; }
     const Charla *charla() const { return charla_; }
     int paso() const { return paso_; }  // the step on show, 1-based; 1 between conversations
+    // Conversations started so far: the one under way, told apart from the last.
+    int empezadas() const { return empezadas_; }
 
 private:
     void mostrarPaso();
     Escenario &escenario_;
     const Charla *charla_ = nullptr;
     int paso_ = 1;
+    int empezadas_ = 0;
 };
 
 }  // namespace nucleo

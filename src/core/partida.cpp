@@ -13,8 +13,7 @@ Partida::Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista)
       mandos_(vista),
       paseo_(mundo, estado_, ajustes, mandos_),
       interprete_(mundo, azar_),
-      conversacion_(*this),
-      pistas_(mundo) {}
+      conversacion_(*this) {}
 
 void Partida::empezar() {
     // Only the menu button and the detective; the arrows come back where the
@@ -159,19 +158,10 @@ void Partida::cruzar(Lado lado) {
     refrescar();
 }
 
-Pista Partida::pedirPista() {
-    if (conversacion_.enCurso()) {
-        const Pista p{pistas_.enConversacion()};
-        const std::pair paso{conversacion_.charla(), conversacion_.paso()};
-        if (paso != pistaEnCharla_)
-            vista_.escribir(p.texto);
-        pistaEnCharla_ = paso;
-        return p;
-    }
-    const Pista p = pistas_.pedir(situacion(), vistas_);
-    vista_.borrarMensajes();
-    vista_.escribir(p.texto);
-    return p;
+void Partida::decirAparte(const QString &texto, bool borrando) {
+    if (borrando)
+        vista_.borrarMensajes();
+    vista_.escribir(texto);
 }
 
 void Partida::decir(int verbo, const QStringList &nombres) {
@@ -350,9 +340,8 @@ void Partida::escribir(const std::vector<const char *> &lineas) {
 }
 
 // The arrows go and come back with them: the conversation is under way, or
-// over. A conversation held again hears the hint again at every step.
+// over.
 void Partida::ceder(bool cedidos) {
-    pistaEnCharla_ = {nullptr, 0};
     vista_.verbosVisibles(!cedidos);
     refrescarFlechas();
     mandos_.mostrar(Mando::Menu, !cedidos);

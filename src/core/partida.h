@@ -12,7 +12,6 @@
 #include "mandos.h"
 #include "mundo.h"
 #include "paseo.h"
-#include "pista.h"
 #include "situacion.h"
 #include "vista.h"
 
@@ -49,10 +48,10 @@ public:
     // screen on show.
     void mostrarNombres(bool pedidos);
 
-    // A hint, written as an answer: the game and the sentence being built
-    // stay as they are. During a conversation it only says, once a step,
-    // that the conversation comes first.
-    Pista pedirPista();
+    // A line of the game's own voice (a hint), written as an answer: the game
+    // and the sentence being built stay as they are. `borrando`: the
+    // messages cleared first.
+    void decirAparte(const QString &texto, bool borrando);
 
     // A whole sentence at once, as clicks would build it: the verb, then each
     // thing, the last one closing it.
@@ -93,6 +92,8 @@ public:
     QString lugar() const;
     // The things of the screen on show, the corpse among them where it shows, left to right.
     const std::vector<CosaEnEscena> &cosas() const { return cosas_; }
+    // The screens seen in this game.
+    const QSet<int> &vistas() const { return vistas_; }
 
 private:
     void apagarVerbos();
@@ -131,8 +132,6 @@ private:
     bool muertoContado_ = false;  // and whether the corpse was among them
     std::vector<CosaEnEscena> cosas_;
     QSet<int> vistas_;  // the screens seen in this game
-    Pistas pistas_;
-    std::pair<const Charla *, int> pistaEnCharla_ = {nullptr, 0};  // the step a hint was last added to
 };
 
 }  // namespace nucleo

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pista.h"
 
+#include "solucion.h"
+
 #include <algorithm>
 
 namespace nucleo {
 
+Pistas::Pistas(const Mundo &mundo) : mundo_(mundo) {}
 Pistas::~Pistas() = default;
 
 // From the game's start: every situation play reaches is in it. A situation
@@ -15,6 +18,21 @@ const Solucion &Pistas::solucion(const Situacion &ahora) {
     if (!solucion_->conocida(ahora))
         solucion_ = std::make_unique<Solucion>(mundo_, ahora);
     return *solucion_;
+}
+
+Pista Pistas::pedir(Partida &partida) {
+    const Conversacion &c = partida.conversacion();
+    if (c.enCurso()) {
+        const Pista p{enConversacion()};
+        const std::pair paso{c.empezadas(), c.paso()};
+        if (paso != enCharla_)
+            partida.decirAparte(p.texto, false);
+        enCharla_ = paso;
+        return p;
+    }
+    const Pista p = pedir(partida.situacion(), partida.vistas());
+    partida.decirAparte(p.texto, true);
+    return p;
 }
 
 QString Pistas::lugar(int pantalla) const {

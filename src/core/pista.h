@@ -5,9 +5,10 @@
 // any progress (an item, a story flag or a place new to this game) starts
 // again at the first. Nothing is written per stage: the texts are the
 // world's templates filled with the solver's next action.
+#include "accion.h"
 #include "mundo.h"
+#include "partida.h"
 #include "situacion.h"
-#include "solucion.h"
 
 #include <QSet>
 #include <QString>
@@ -15,6 +16,8 @@
 #include <optional>
 
 namespace nucleo {
+
+class Solucion;
 
 // A hint as given.
 struct Pista {
@@ -26,10 +29,14 @@ struct Pista {
 // The hints of one game.
 class Pistas {
 public:
-    explicit Pistas(const Mundo &mundo) : mundo_(mundo) {}
+    explicit Pistas(const Mundo &mundo);
     ~Pistas();
 
-    // The hint for where the game stands. `vistas`: the screens seen so far.
+    // A hint for that game, written there as an answer: the game and the
+    // sentence being built stay as they are. During a conversation it only
+    // says, once a step, that the conversation comes first.
+    Pista pedir(Partida &partida);
+    // The hint for where a game stands. `vistas`: the screens seen so far.
     Pista pedir(const Situacion &ahora, const QSet<int> &vistas);
     // The one thing to say while a conversation runs.
     QString enConversacion() const { return QString::fromUtf8(mundo_.pistas.charla); }
@@ -42,6 +49,9 @@ private:
     std::unique_ptr<Solucion> solucion_;  // worked out when first asked
     QSet<QString> logrado_;               // items, flags and screens when last asked
     int nivel_ = 0;                       // the step last given
+    // The conversation (by Conversacion::empezadas) and its step a hint was last
+    // added to: a conversation held again hears it again at every step.
+    std::pair<int, int> enCharla_ = {0, 0};
 };
 
 }  // namespace nucleo

@@ -5,6 +5,7 @@
 // answered by the game's own rules. From it: whether the case can be solved,
 // the shortest way to solve it from anywhere, what no play reaches and where
 // play goes wrong for good.
+#include "accion.h"
 #include "alcance.h"
 #include "mundo.h"
 #include "paseo.h"
@@ -21,20 +22,6 @@
 namespace nucleo {
 
 class Partida;
-
-// One thing a player does: an arrow, or a whole sentence built by clicks.
-struct Accion {
-    enum class Tipo { Flecha, Frase };
-    Tipo tipo = Tipo::Frase;
-    Lado lado = Lado::Derecha;            // Flecha: which arrow
-    int verbo = -1;                       // Frase: row of the verb table
-    std::vector<Nombrable> nombres = {};  // Frase: what each click names, in order
-    QString frase = {};                   // Frase: the sentence as the player sees it
-    int desde = 0, hasta = 0;             // the screen it is done on, and the one after it
-    bool charla = false;                  // Frase: it starts a conversation (played to its end)
-    bool gana = false;                    // Frase: it solves the case
-    const Orden *orden = nullptr;         // Frase: the row that answers it
-};
 
 // Every situation reached from a start, and the ways between them.
 class Solucion {

@@ -321,7 +321,7 @@ void Juego::dejar(int) {
 
 void Juego::ayuda(int) { mostrarTeclas(); }
 
-void Juego::pista(int) { partida_.pedirPista(); }
+void Juego::pista(int) { pistas_.pedir(partida_); }
 
 // During a conversation a press is the continue button; a release always
 // lets the names go.

@@ -7,6 +7,7 @@
 #include "../assets/construir.h"
 #include "../content/teclas.h"
 #include "../core/partida.h"
+#include "../core/pista.h"
 #include "../toolkit/anillo.h"
 #include "../toolkit/programa.h"
 #include "../toolkit/temporizador.h"
@@ -116,7 +117,7 @@ private:
     tk::Etiqueta *lecturaLeft_;         // hidden read-out of the detective's Left
     tk::Lista *mensajes_;               // the answers
     tk::Lista *inventario_;
-    tk::Anillo *anillo_;  // rings the thing of the scene with the focus
+    tk::Anillo *anillo_;                                // rings the thing of the scene with the focus
     std::array<tk::Imagen *, nucleo::kMandos> mandos_;  // the controls the rules show and hide
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
@@ -124,4 +125,5 @@ private:
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
     int cosaEnFoco_ = -1;
     nucleo::Partida partida_;
+    nucleo::Pistas pistas_{partida_.mundo()};  // F3's, worked out when first asked
 };

@@ -24,10 +24,12 @@ namespace {
 
 // A game of the rules, its window remembering what it was told.
 struct Mesa {
-    explicit Mesa(const Mundo &m) : partida(m, ajustes, vista) { partida.empezar(); }
+    explicit Mesa(const Mundo &m) : partida(m, ajustes, vista), pistas(m) { partida.empezar(); }
     Ajustes ajustes;
     prueba::VistaFalsa vista;
     Partida partida;
+    Pistas pistas;
+    Pista pedirPista() { return pistas.pedir(partida); }
     // The screens seen in this game, as the window was told of them.
     QSet<int> vistas() const { return {vista.lugares.begin(), vista.lugares.end()}; }
 };
@@ -234,7 +236,7 @@ private slots:
         QCOMPARE(resto.size(), plan_.size() - size_t(hechas));
         const QStringList textos = esperadas(mundo_, resto, mesa.partida.estado().pantalla, mesa.vistas());
         for (int vez = 1; vez <= 4; ++vez) {
-            const Pista p = mesa.partida.pedirPista();
+            const Pista p = mesa.pedirPista();
             const int nivel = std::min(vez, 3);
             QCOMPARE(p.nivel, nivel);
             QCOMPARE(p.texto, textos[nivel - 1]);
@@ -266,7 +268,7 @@ private slots:
             const QStringList textos = esperadas(mundo_, resto, mesa.partida.estado().pantalla, mesa.vistas());
             for (size_t vez = 0; vez < k % 4; ++vez) {
                 const Foto antes = foto(mesa);
-                const Pista p = mesa.partida.pedirPista();
+                const Pista p = mesa.pedirPista();
                 nivel = std::min(nivel + 1, 3);
                 QCOMPARE(p.nivel, nivel);
                 QCOMPARE(p.texto, textos[nivel - 1]);
@@ -296,7 +298,7 @@ private slots:
         const QStringList textos =
             esperadas(mundo_, solucion_->planDesde(mesa.partida.situacion()), a.desde, mesa.vistas());
         for (int nivel = 1; nivel <= 3; ++nivel) {
-            const Pista p = mesa.partida.pedirPista();
+            const Pista p = mesa.pedirPista();
             QCOMPARE(p.texto, textos[nivel - 1]);
             QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
             QCOMPARE(foto(mesa), antes);
@@ -326,7 +328,7 @@ private slots:
             const QStringList lineas = mesa.vista.lineas;
             const Foto antes = foto(mesa);
             for (int vez = 0; vez < 2; ++vez) {
-                const Pista p = mesa.partida.pedirPista();
+                const Pista p = mesa.pedirPista();
                 QCOMPARE(p.texto, aviso);
                 QCOMPARE(p.nivel, 0);
                 QVERIFY(!p.accion);
@@ -369,7 +371,7 @@ private slots:
         const bool perdida = pistas.front() == QLatin1String(m.pistas.perdida);
         QCOMPARE(Solucion(m).sinSalida(mesa.partida.situacion()), perdida);
         for (int nivel = 1; nivel <= 3; ++nivel) {
-            const Pista p = mesa.partida.pedirPista();
+            const Pista p = mesa.pedirPista();
             QCOMPARE(p.texto, pistas[nivel - 1]);
             QCOMPARE(p.nivel, perdida ? 0 : nivel);
             QCOMPARE(bool(p.accion), !perdida);
@@ -390,7 +392,7 @@ private slots:
                 mesa.partida.continuar();
             QVERIFY(mesa.partida.conversacion().enCurso());
             const QStringList lineas = mesa.vista.lineas;
-            mesa.partida.pedirPista();
+            mesa.pedirPista();
             QCOMPARE(mesa.vista.lineas, lineas + QStringList{"Antes, la charla."});
             mesa.partida.continuar();
             QVERIFY(!mesa.partida.conversacion().enCurso());
