@@ -30,11 +30,12 @@ public:
         j_.adelantarTrasPintar_ = true;
     }
     void detective(float left, float top) override {
-        if (j_.detective_->top() != top)
-            j_.detective_->setTop(top);
-        j_.detective_->setLeft(left);
+        tk::Imagen *d = j_.control(Mando::Detective);
+        if (d->top() != top)
+            d->setTop(top);
+        d->setLeft(left);
     }
-    void fotograma(Fotograma f) override { j_.detective_->setPicture(j_.fotograma(f)); }
+    void fotograma(Fotograma f) override { j_.control(Mando::Detective)->setPicture(j_.fotograma(f)); }
     void mostrar(Mando m, bool visible) override { j_.control(m)->setVisible(visible); }
     void verbosVisibles(bool visibles) override {
         for (tk::Imagen *v : j_.verbos_)
@@ -109,15 +110,7 @@ Juego::Juego(Ventanas &ventanas)
         mandos_[m] = c.imagen(disenos::mandos[m]);
 
     escena_ = c.imagen("escena");
-    detective_ = c.imagen("detective");
-    muerto_ = c.imagen("muerto");
-    cargando_ = c.imagen("cargando");
-    flechaDerecha_ = c.imagen("flechaDerecha");
-    flechaIzquierda_ = c.imagen("flechaIzquierda");
-    botonContinuar_ = c.imagen("botonContinuar");
-    botonMenu_ = c.imagen("botonMenu");
     frase_ = c.etiqueta("frase");
-    nombreCosa_ = c.etiqueta("nombreCosa");
     lecturaLeft_ = c.etiqueta("lecturaLeft");
     mensajes_ = c.lista("mensajes");
     inventario_ = c.lista("inventario");
@@ -128,13 +121,14 @@ Juego::Juego(Ventanas &ventanas)
     QWidget::setTabOrder(mensajes_, escena_);
     anillo_ = new tk::Anillo(this);
     anillo_->setObjectName(QStringLiteral("anillo"));
-    anillo_->stackUnder(cargando_);
+    anillo_->stackUnder(control(Mando::Cargando));
 
     const nucleo::Mundo &mundo = partida_.mundo();
     // The corpse's control stands on its box in the scene.
     const nucleo::Caja &k = mundo.muerto.caja;
-    muerto_->colocar(nucleo::kEscenaLeft + k.izquierda, nucleo::kEscenaTop + k.arriba, k.derecha - k.izquierda,
-                     k.abajo - k.arriba);
+    control(Mando::Muerto)
+        ->colocar(nucleo::kEscenaLeft + k.izquierda, nucleo::kEscenaTop + k.arriba, k.derecha - k.izquierda,
+                  k.abajo - k.arriba);
 
     verbos_ = hacerVerbos(this, mundo.verbos, ventanas_.dibujos, lecturaLeft_);
     // The detective's frames and the verbs' looks are loaded with the window;
@@ -143,7 +137,7 @@ Juego::Juego(Ventanas &ventanas)
         dibujo(f);
     // The detective is only a picture: moves and clicks on him reach the
     // scene or the corpse beneath, as if he were not there.
-    detective_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    control(Mando::Detective)->setAttribute(Qt::WA_TransparentForMouseEvents);
     conectar();
     teclado_ = std::make_unique<Teclado>(this, static_cast<teclas::Operaciones &>(*this), teclas::tabla(mundo.verbos));
     qApp->installEventFilter(this);
@@ -157,12 +151,13 @@ void Juego::conectar() {
         verbos_[i]->onClick = [this, i] { partida_.elegirVerbo(int(i)); };
     escena_->onMouseMove = [this](float x, float y) { partida_.moverEnEscena(x, y); };
     escena_->onMouseDown = [this](float x, float y) { partida_.pulsarEscena(x, y); };
-    muerto_->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
-    muerto_->onMouseDown = [this](float, float) { partida_.pulsarMuerto(); };
-    flechaDerecha_->onClick = [this] { partida_.flecha(nucleo::Lado::Derecha); };
-    flechaIzquierda_->onClick = [this] { partida_.flecha(nucleo::Lado::Izquierda); };
-    botonContinuar_->onClick = [this] { partida_.continuar(); };
-    botonMenu_->onClick = [this] { abrirMenu(); };
+    tk::Imagen *muerto = control(Mando::Muerto);
+    muerto->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
+    muerto->onMouseDown = [this](float, float) { partida_.pulsarMuerto(); };
+    control(Mando::FlechaDerecha)->onClick = [this] { partida_.flecha(nucleo::Lado::Derecha); };
+    control(Mando::FlechaIzquierda)->onClick = [this] { partida_.flecha(nucleo::Lado::Izquierda); };
+    control(Mando::Continuar)->onClick = [this] { partida_.continuar(); };
+    control(Mando::Menu)->onClick = [this] { abrirMenu(); };
     inventario_->onClick = [this] { partida_.elegirObjeto(inventario_->listIndex()); };
     EscenaDelJuego lectura;
     lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return partida_.cosas(); };
@@ -315,8 +310,9 @@ void Juego::pulsarEnFoco(int) {
 }
 
 void Juego::dejar(int) {
-    if (!partida_.deshacerFrase() && !partida_.terminarConversacion() && botonMenu_->visible())
-        botonMenu_->onClick();
+    tk::Imagen *menu = control(Mando::Menu);
+    if (!partida_.deshacerFrase() && !partida_.terminarConversacion() && menu->visible())
+        menu->onClick();
 }
 
 void Juego::ayuda(int) { mostrarTeclas(); }

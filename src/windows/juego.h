@@ -104,21 +104,16 @@ private:
     dibujos::Almacen &fondos();
 
     // Its controls, by what they are. Tests find them by their layout names.
-    tk::Imagen *escena_;     // the painted scene
-    tk::Imagen *detective_;  // his sprite over the scene
-    tk::Imagen *muerto_;     // the corpse on the bar's floor
-    tk::Imagen *cargando_;   // stands in for a walk the player cannot see
-    tk::Imagen *flechaDerecha_, *flechaIzquierda_;
-    tk::Imagen *botonContinuar_;  // a conversation's next step
-    tk::Imagen *botonMenu_;
+    tk::Imagen *escena_;                // the painted scene
     std::vector<tk::Imagen *> verbos_;  // in the verb table's order
     tk::Etiqueta *frase_;               // the sentence being built
-    tk::Etiqueta *nombreCosa_;          // names the thing under the pointer
     tk::Etiqueta *lecturaLeft_;         // hidden read-out of the detective's Left
     tk::Lista *mensajes_;               // the answers
     tk::Lista *inventario_;
-    tk::Anillo *anillo_;                                // rings the thing of the scene with the focus
-    std::array<tk::Imagen *, nucleo::kMandos> mandos_;  // the controls the rules show and hide
+    tk::Anillo *anillo_;  // rings the thing of the scene with the focus
+    // The controls the rules show and hide (the arrows, the corpse, the
+    // panels, the detective), by the layout's names in disenos::mandos.
+    std::array<tk::Imagen *, nucleo::kMandos> mandos_;
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
     std::unique_ptr<Teclado> teclado_;

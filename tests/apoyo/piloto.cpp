@@ -19,13 +19,13 @@ T *Piloto::buscar(const char *nombre) const {
 QWidget *Piloto::ventana() const { return &juego_; }
 
 tk::Imagen *Piloto::escena() const { return buscar<tk::Imagen>("escena"); }
-tk::Imagen *Piloto::detective() const { return buscar<tk::Imagen>("detective"); }
-tk::Imagen *Piloto::muerto() const { return buscar<tk::Imagen>("muerto"); }
-tk::Imagen *Piloto::cargando() const { return buscar<tk::Imagen>("cargando"); }
-tk::Imagen *Piloto::flechaDerecha() const { return buscar<tk::Imagen>("flechaDerecha"); }
-tk::Imagen *Piloto::flechaIzquierda() const { return buscar<tk::Imagen>("flechaIzquierda"); }
-tk::Imagen *Piloto::botonContinuar() const { return buscar<tk::Imagen>("botonContinuar"); }
-tk::Imagen *Piloto::botonMenu() const { return buscar<tk::Imagen>("botonMenu"); }
+tk::Imagen *Piloto::detective() const { return control(nucleo::Mando::Detective); }
+tk::Imagen *Piloto::muerto() const { return control(nucleo::Mando::Muerto); }
+tk::Imagen *Piloto::cargando() const { return control(nucleo::Mando::Cargando); }
+tk::Imagen *Piloto::flechaDerecha() const { return control(nucleo::Mando::FlechaDerecha); }
+tk::Imagen *Piloto::flechaIzquierda() const { return control(nucleo::Mando::FlechaIzquierda); }
+tk::Imagen *Piloto::botonContinuar() const { return control(nucleo::Mando::Continuar); }
+tk::Imagen *Piloto::botonMenu() const { return control(nucleo::Mando::Menu); }
 tk::Etiqueta *Piloto::frase() const { return buscar<tk::Etiqueta>("frase"); }
 tk::Etiqueta *Piloto::nombreCosa() const { return buscar<tk::Etiqueta>("nombreCosa"); }
 tk::Etiqueta *Piloto::lecturaLeft() const { return buscar<tk::Etiqueta>("lecturaLeft"); }
