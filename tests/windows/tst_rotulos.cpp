@@ -53,22 +53,29 @@ private slots:
     void laEtiquetaEspera() {
         Programa p;
         Piloto &j = p.jugar();
+        const nucleo::Pantalla &aqui = *j.partida().mundo().pantalla(pantalla(j));
+        QVERIFY(aqui.cosas.size() >= 2);
+        auto apuntarA = [&j](const nucleo::Cosa &c) {
+            j.partida().moverEnEscena((c.caja.izquierda + c.caja.derecha) / 2, (c.caja.arriba + c.caja.abajo) / 2);
+        };
+        const nucleo::Cosa &primera = aqui.cosas[0], &otra = aqui.cosas[1];
         tk::Etiqueta *etiqueta = j.nombreCosa();
-        j.partida().moverEnEscena(1905, 800);  // over the tree
+        apuntarA(primera);
         QVERIFY(etiqueta->visible());
-        j.ponerNombres({{"Arbol", 2000, 1500}});
+        j.ponerNombres({{primera.nombre, 2000, 1500}});
         QVERIFY(!etiqueta->visible());
-        j.partida().moverEnEscena(6270, 2000);  // over the door, meanwhile
+        apuntarA(otra);  // meanwhile
         QVERIFY(!etiqueta->visible());
         j.ponerNombres({});
         QVERIFY(etiqueta->visible());
-        QCOMPARE(etiqueta->caption(), QString("Puerta"));
-        QCOMPARE(etiqueta->left(), 6270.f);
-        QCOMPARE(etiqueta->top(), 2400.f);
+        const nucleo::Muestra &m = j.partida().muestra();
+        QCOMPARE(etiqueta->caption(), QString::fromUtf8(otra.nombre));
+        QCOMPARE(etiqueta->left(), m.left);
+        QCOMPARE(etiqueta->top(), m.top);
         // Hidden before the names, hidden after.
-        j.partida().moverEnEscena(4000, 300);  // bare sky
+        j.partida().moverEnEscena(0, 0);  // the corner of the sky
         QVERIFY(!etiqueta->visible());
-        j.ponerNombres({{"Arbol", 2000, 1500}});
+        j.ponerNombres({{primera.nombre, 2000, 1500}});
         j.ponerNombres({});
         QVERIFY(!etiqueta->visible());
     }
