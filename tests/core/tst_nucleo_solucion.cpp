@@ -67,9 +67,11 @@ Mundo pequeno() {
         .globales = {},
         .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
         .charlas = {{.nombre = "vecino",
+                     .otro = "Vecino",
                      .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
                                {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
                      .marca = "charlado"}},
+        .detective = "Yo",
         .comodines = {},
         .mentiras = {},
         .negativas = {"No.", "Ni hablar."},
@@ -77,6 +79,17 @@ Mundo pequeno() {
         .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
         .bordeDerecho = 8000,
         .bordeIzquierdo = 500,
+        .pistas = {.ir = "A %1.",
+                   .volver = "A %1 otra vez.",
+                   .fijarse = "Aquí: %1.",
+                   .encima = "Encima.",
+                   .una = "Con %1.",
+                   .dos = "%1 y %2.",
+                   .frase = "Probaré: %1.",
+                   .derecha = "Por la derecha, a %1.",
+                   .izquierda = "Por la izquierda, a %1.",
+                   .charla = "La charla primero.",
+                   .perdida = "Perdido."},
     };
 }
 
@@ -210,8 +223,9 @@ private slots:
             // Cat and key are never held together.
             m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .charla = "gato"});
             m.pantallas[0].ordenes.push_back({.claves = {"TOCAR CAJA CON PEZ"}, .lineas = {"Huele."}});
-            m.charlas.push_back(
-                {.nombre = "gato", .pasos = {{.quien = Habla::Otro, .lineas = {"Miau."}, .objeto = "Pez"}}});
+            m.charlas.push_back({.nombre = "gato",
+                                 .otro = "Gato",
+                                 .pasos = {{.quien = Habla::Otro, .lineas = {"Miau."}, .objeto = "Pez"}}});
             return QStringList{
                 "pantalla 1, orden 4 \"TOCAR GATO CON LLAVE\": no play reaches it",
                 "pantalla 1, orden 5 \"TOCAR CAJA CON PEZ\": no play reaches it",
