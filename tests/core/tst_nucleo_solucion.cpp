@@ -4,6 +4,7 @@
 // reaches and the bound of the search; and the content's check saying each
 // as one located sentence. The real game is solved too.
 #include "content/contenido.h"
+#include "core/grafico.h"
 #include "core/partida.h"
 #include "core/revision.h"
 #include "core/solucion.h"
@@ -12,6 +13,7 @@
 #include "vista_falsa.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -119,6 +121,30 @@ Orden *fila(Mundo &m, int n, const char *clave, const char *si = nullptr) {
     qFatal("no row \"%s\" on screen %d", clave, n);
 }
 
+// The chart's steps and what each needs, as "step -> step: need", each step
+// by its sentence (the first line of its label), and each step's colour.
+struct Grafico {
+    QStringList aristas;
+    QMap<QString, QString> colores;
+};
+Grafico leerGrafico(const QString &dot) {
+    static const QRegularExpression nodo(QStringLiteral(R"re(^  (\w+) \[label="([^"\\]*)[^\]]*fillcolor="([^"]*)")re"));
+    static const QRegularExpression arista(QStringLiteral(R"re(^  (\w+) -> (\w+) \[label="([^"]*)"\];$)re"));
+    QMap<QString, QString> frases;
+    Grafico g;
+    for (const QString &linea : dot.split(u'\n')) {
+        if (const auto n = nodo.match(linea); n.hasMatch()) {
+            frases[n.captured(1)] = n.captured(2);
+            g.colores[n.captured(2)] = n.captured(3);
+        } else if (const auto a = arista.match(linea); a.hasMatch()) {
+            g.aristas << QStringLiteral("%1 -> %2: %3")
+                             .arg(frases.value(a.captured(1), a.captured(1)), frases.value(a.captured(2)),
+                                  a.captured(3));
+        }
+    }
+    return g;
+}
+
 }  // namespace
 
 class PruebaSolucion : public QObject {
@@ -175,6 +201,28 @@ private slots:
     }
 
     // A search that would go on past its bound stops and says so.
+    // The chart of the small world: each step that gains, sets, opens or
+    // wins, from the steps it needs; a dead end and a row no play reaches
+    // in colours of their own.
+    void grafico() {
+        Mundo m = pequeno();
+        const Grafico g = leerGrafico(graficoDelCaso(m, Solucion(m)));
+        QCOMPARE(g.aristas, (QStringList{
+                                "Tocar Vecino -> Tocar Caja con Llave: Llave",
+                                "Tocar Vecino -> Tocar Caja con Llave: flag charlado",
+                                "Tocar Caja con Llave -> Tocar Gato con Vecino: Gato",
+                                "Tocar Vecino -> Tocar Gato con Vecino: flag charlado",
+                            }));
+        QCOMPARE(g.colores.value("Tocar Gato con Vecino"), QString("#ffd24d"));
+
+        m.pantallas[1].ordenes.push_back(
+            {.claves = {"TOCAR LLAVE CON VECINO"}, .lineas = {"Se la queda."}, .quitar = "Llave"});
+        m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .lineas = {"Nunca."}, .dar = "Pez"});
+        const Grafico mal = leerGrafico(graficoDelCaso(m, Solucion(m)));
+        QCOMPARE(mal.colores.value("Tocar Llave con Vecino"), QString("#f28b82"));
+        QCOMPARE(mal.colores.value("TOCAR GATO CON LLAVE"), QString("#d9d9d9"));
+    }
+
     void limite() {
         const Solucion corta(pequeno(), 3);
         QVERIFY(!corta.completa());
