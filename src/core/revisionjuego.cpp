@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <map>
 
 namespace nucleo::revision {
 
@@ -119,7 +120,16 @@ void Revisor::jugar() {
 // the same step of a conversation played again), not where the item can come
 // from elsewhere, and never where every play arrives holding it.
 void Revisor::objetosEnJuego(const Solucion &solucion) {
-    auto tenido = [&](int nodo, const char *objeto) { return tiene(solucion.situacion(nodo).objetos, objeto); };
+    // Whether each situation holds an item, worked out once for each item.
+    std::map<QString, std::vector<char>> tenidos;
+    auto enCada = [&](const char *objeto) -> const std::vector<char> & {
+        std::vector<char> &en = tenidos[de(objeto).toUpper()];
+        if (en.empty())
+            for (int n = 0; n < solucion.estados(); ++n)
+                en.push_back(tiene(solucion.situacion(n).objetos, objeto) ? 1 : 0);
+        return en;
+    };
+    auto tenido = [&](int nodo, const char *objeto) { return enCada(objeto)[size_t(nodo)] != 0; };
     // What an action that brings the item gives it by.
     auto dadorDe = [&](const Accion &a, const char *objeto) {
         const Orden *o = a.orden;
@@ -152,30 +162,30 @@ void Revisor::objetosEnJuego(const Solucion &solucion) {
     // not take for the same deed: how it got there (the situation before,
     // the step taken), back to the action that gave it.
     struct Via {
-        int desde, paso;
-        bool dada;  // the step that gave it
-        // cppcheck-suppress unusedStructMember ; read through QHash::value
-        Dador dador;
+        int desde = -2, paso = -1;  // desde: -1 at the start, -2 where it is not held so
+        bool dada = false;          // the step that gave it
+        Dador dador = {};
     };
     auto ajenos = [&](const char *objeto, const std::function<bool(const Dador &)> &repite) {
-        QHash<int, Via> vias;
+        const std::vector<char> &tenida = enCada(objeto);
+        std::vector<Via> vias(size_t(solucion.estados()));
         std::deque<int> cola;
-        if (tenido(0, objeto) && !repite(Dador{})) {
-            vias.insert(0, {-1, -1, true, Dador{}});
+        if (tenida[0] && !repite(Dador{})) {
+            vias[0] = {-1, -1, true, Dador{}};
             cola.push_back(0);
         }
         for (int u = 0; u < solucion.estados(); ++u) {
-            if (tenido(u, objeto))
+            if (tenida[size_t(u)])
                 continue;
             const auto &pasos = solucion.pasos(u);
             for (size_t k = 0; k < pasos.size(); ++k) {
                 const int v = pasos[k].destino;
-                if (v < 0 || vias.contains(v) || !tenido(v, objeto))
+                if (v < 0 || vias[size_t(v)].desde != -2 || !tenida[size_t(v)])
                     continue;
                 const Dador d = dadorDe(pasos[k].accion, objeto);
                 if (repite(d))
                     continue;
-                vias.insert(v, {u, int(k), true, d});
+                vias[size_t(v)] = {u, int(k), true, d};
                 cola.push_back(v);
             }
         }
@@ -184,17 +194,17 @@ void Revisor::objetosEnJuego(const Solucion &solucion) {
             cola.pop_front();
             const auto &pasos = solucion.pasos(u);
             for (size_t k = 0; k < pasos.size(); ++k)
-                if (const int v = pasos[k].destino; v >= 0 && !vias.contains(v) && tenido(v, objeto)) {
-                    vias.insert(v, {u, int(k), false, vias.value(u).dador});
+                if (const int v = pasos[k].destino; v >= 0 && vias[size_t(v)].desde == -2 && tenida[size_t(v)]) {
+                    vias[size_t(v)] = {u, int(k), false, vias[size_t(u)].dador};
                     cola.push_back(v);
                 }
         }
         return vias;
     };
     // The actions of that way there, from the start.
-    auto camino = [&](const QHash<int, Via> &vias, int nodo) {
+    auto camino = [&](const std::vector<Via> &vias, int nodo) {
         std::vector<Accion> despues;
-        for (Via v = vias.value(nodo);; v = vias.value(v.desde)) {
+        for (Via v = vias[size_t(nodo)];; v = vias[size_t(v.desde)]) {
             if (v.desde < 0)
                 return despues;
             despues.insert(despues.begin(), solucion.pasos(v.desde)[size_t(v.paso)].accion);
@@ -222,13 +232,13 @@ void Revisor::objetosEnJuego(const Solucion &solucion) {
                              .arg(de(objeto), mejorNo));
             return;
         }
-        const QHash<int, Via> vias = ajenos(objeto, repite);
+        const std::vector<Via> vias = ajenos(objeto, repite);
         for (const Dado &d : dados) {
-            if (!d.tenido || !vias.contains(d.nodo))
+            if (!d.tenido || vias[size_t(d.nodo)].desde == -2)
                 continue;
             falla(donde, QStringLiteral("gives the item \"%1\", which some plays hold already (%2), %3: %4, then "
                                         "\"%5\"")
-                             .arg(de(objeto), decirDador(vias.value(d.nodo).dador), mejorNo,
+                             .arg(de(objeto), decirDador(vias[size_t(d.nodo)].dador), mejorNo,
                                   decir(camino(vias, d.nodo)), de(d.fila->claves.front())));
             return;
         }
@@ -248,7 +258,7 @@ void Revisor::objetosEnJuego(const Solucion &solucion) {
             if (o.dar) {
                 std::vector<Dado> dados(nodos.size());
                 std::transform(nodos.begin(), nodos.end(), dados.begin(), [&](int n) {
-                    return Dado{n, &o, tiene(sinQuitar(solucion.situacion(n).objetos, o), o.dar)};
+                    return Dado{n, &o, !mismo(o.quitar, o.dar) && tenido(n, o.dar)};
                 });
                 dado(donde, o.dar, dados, [&](const Dador &d) {
                     return !d.charla && d.orden &&
