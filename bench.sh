@@ -103,4 +103,37 @@ for n in 11 50 200; do
         "$(mb "$(visita "$n" 1 rss_anon_kb)")" "$(mb "$(visita "$n" 2 rss_anon_kb)")" "$(cambio "$n" 1)" "$(cambio "$n" 2)"
 done
 printf '%-10s %9s %14s %14s %14s %14s\n' "target" "" "200: 11 + 3" "200: 11 + 3" "" "< 16"
+
+# The solver and the content's check on the same worlds: situations, the
+# shortest plan, the whole search and the whole check (median of three runs),
+# and what the check finds there. The copies share the real items and flags
+# under the same names, so each copy's rows give what an earlier copy gave.
+for n in 50 200; do
+    for i in 1 2 3; do $B/telmurcio_medir solucion "$n" >"$tmp/m$n-$i"; done
+done
+solm() { cat "$tmp/m$1"-[123] | awk -v k="$2" '$1 == k {print $2}' | mediana; }
+echo
+echo "the solver as the content grows"
+printf '%-10s %11s %8s %12s %12s %10s\n' "screens" "situations" "plan" "search (ms)" "check (ms)" "problems"
+printf '%-10s %11s %8s %12s %12s %10s\n' "11" "$(sol estados)" "$(sol plan)" "$(sol solucion_ms)" "$(sol revisar_ms)" \
+    "$(sol problemas)"
+for n in 50 200; do
+    printf '%-10s %11s %8s %12s %12s %10s\n' "$n" "$(solm "$n" estados)" "$(solm "$n" plan)" "$(solm "$n" solucion_ms)" \
+        "$(solm "$n" revisar_ms)" "$(solm "$n" problemas)"
+done
+printf '%-10s %11s %8s %12s %12s %10s\n' "target" "< 20000" "" "" "< 1000" ""
+for n in 50 200; do
+    if [ "$(solm "$n" completa)" != 1 ]; then
+        echo "$n screens: the search stopped at its bound of 20000 situations, so the check did not follow play to the end."
+    fi
+    if awk -v t="$(solm "$n" revisar_ms)" 'BEGIN {exit !(t >= 1000)}'; then
+        echo "$n screens: the check takes $(solm "$n" revisar_ms) ms, over a second. Its search alone takes" \
+            "$(solm "$n" solucion_ms) ms: the copies share the items and flags, so play reaches every copy with" \
+            "every set of them ($(solm "$n" estados) situations); following the items through those adds the rest."
+    fi
+    if [ "$(solm "$n" problemas)" != 0 ]; then
+        echo "$n screens: the copies give the real items under the same names, so the check names each" \
+            "row that gives what an earlier copy gave; the first: $(sed -n 's/^problema //p' "$tmp/m$n-1" | head -1)"
+    fi
+done
 rm -rf "$tmp"

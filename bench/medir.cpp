@@ -363,22 +363,31 @@ int partida() {
     return 0;
 }
 
-// The plot found by the solver, and the content's whole check, which runs it.
-int solucion() {
+// The plot found by the solver, and the content's whole check, which runs it:
+// in the real world, or in a world of that many screens made of it.
+int solucion(int pantallas) {
+    const std::unique_ptr<mundos::Repetido> repetido = pantallas ? mundos::repetir(pantallas) : nullptr;
+    const nucleo::Mundo &mundo = repetido ? repetido->mundo : contenido::mundo();
     QElapsedTimer t;
     t.start();
-    const nucleo::Solucion s(contenido::mundo());
+    const nucleo::Solucion s(mundo);
     std::printf("solucion_ms %.1f\n", t.nsecsElapsed() / 1e6);
     std::printf("estados %d\n", s.estados());
     std::printf("plan %zu\n", s.plan().size());
     std::printf("ganable %d\n", s.ganable() && s.completa() ? 1 : 0);
+    std::printf("completa %d\n", s.completa() ? 1 : 0);
     QSet<QString> nombres;  // as a Debug build's start names them
     for (const QFileInfo &f : QDir(QStringLiteral(":/pictures")).entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
         nombres << f.completeBaseName();
+    if (repetido)
+        for (const QByteArray &f : repetido->fondos)
+            nombres << QString::fromUtf8(f);
     t.restart();
-    const QStringList problemas = nucleo::revisar(contenido::mundo(), nombres);
+    const QStringList problemas = nucleo::revisar(mundo, nombres);
     std::printf("revisar_ms %.1f\n", t.nsecsElapsed() / 1e6);
     std::printf("problemas %lld\n", qlonglong(problemas.size()));
+    for (const QString &p : problemas)
+        std::printf("problema %s\n", qPrintable(p));
     return 0;
 }
 
@@ -391,7 +400,7 @@ int main(int argc, char **argv) {
     if (modo == "partida")
         return partida();
     if (modo == "solucion")
-        return solucion();
+        return solucion(args.value(2).toInt());
     if (modo == "dibujar" && args.size() == 4) {
         mundos::dibujarCopias(args[2], args[3].toInt());
         return 0;
@@ -400,7 +409,7 @@ int main(int argc, char **argv) {
         return visita(args[2].toInt(), args[3]);
     std::fprintf(stderr,
                  "uso: medir partida\n"
-                 "     medir solucion\n"
+                 "     medir solucion [PANTALLAS]\n"
                  "     medir dibujar CARPETA PANTALLAS\n"
                  "     medir visita PANTALLAS CARPETA\n");
     return 2;

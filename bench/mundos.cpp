@@ -53,6 +53,8 @@ std::unique_ptr<Repetido> repetir(int pantallas) {
         if (copia > 0) {
             r->fondos.push_back(nombre(p.fondo, copia).toLatin1());
             p.fondo = r->fondos.back().constData();
+            r->lugares.push_back(QStringLiteral("%1 %2").arg(QString::fromUtf8(p.lugar)).arg(copia + 1).toUtf8());
+            p.lugar = r->lugares.back().constData();
         }
         r->mundo.pantallas.push_back(std::move(p));
     }
@@ -70,7 +72,8 @@ std::unique_ptr<Repetido> repetir(int pantallas) {
         const int desde = copia * n + puente, siguiente = (copia + 1) * n + 1, atras = (copia + 1) * n + vuelta;
         r->mundo.pantallas[size_t(desde - 1)].adelante = {.destino = siguiente, .llegada = 600};
         if (atras <= pantallas)
-            r->mundo.pantallas[size_t(atras - 1)].atras = {.destino = desde, .llegada = 8000};
+            r->mundo.pantallas[size_t(atras - 1)].atras = {
+                .destino = desde, .llegada = std::min(8000.0f, r->mundo.pantallas[size_t(desde - 1)].limites.derecha)};
     }
     return r;
 }

@@ -16,11 +16,12 @@ namespace mundos {
 // A world of that many screens: copy c of real screen s is screen c * 11 + s,
 // its arrows and doors lead within its copy (those that would lead past the
 // last screen lead nowhere), and arrows join each copy to the next both ways.
-// The first copy keeps the real backgrounds, the others have their own
-// ("uno-2", "uno-3"...).
+// The first copy keeps the real backgrounds and place names, the others have
+// their own ("uno-2", "uno-3"...; "Fuera del bar 2"...).
 struct Repetido {
     nucleo::Mundo mundo;
-    std::deque<QByteArray> fondos;  // the copies' background names
+    std::deque<QByteArray> fondos;   // the copies' background names
+    std::deque<QByteArray> lugares;  // and place names
 };
 std::unique_ptr<Repetido> repetir(int pantallas);
 

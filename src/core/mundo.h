@@ -6,6 +6,7 @@
 #include "medidas.h"
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 namespace nucleo {
@@ -160,6 +161,30 @@ struct TextosDePista {
     const char *charla = "";     // during a conversation
     const char *perdida = "";    // the case can no longer be solved
 };
+
+// Each template the content fills, with the values it is filled with (%1,
+// %2...): the content's check holds every template to exactly those. A new
+// template of TextosDePista is listed here too, or this does not build.
+struct Plantilla {
+    const char *TextosDePista::*texto;
+    const char *nombre;
+    int huecos;
+};
+inline constexpr Plantilla kPlantillasDePista[] = {
+    {&TextosDePista::ir, "ir", 1},
+    {&TextosDePista::volver, "volver", 1},
+    {&TextosDePista::fijarse, "fijarse", 1},
+    {&TextosDePista::encima, "encima", 0},
+    {&TextosDePista::una, "una", 1},
+    {&TextosDePista::dos, "dos", 2},
+    {&TextosDePista::frase, "frase", 1},
+    {&TextosDePista::derecha, "derecha", 1},
+    {&TextosDePista::izquierda, "izquierda", 1},
+    {&TextosDePista::charla, "charla", 0},
+    {&TextosDePista::perdida, "perdida", 0},
+};
+static_assert(std::size(kPlantillasDePista) * sizeof(const char *) == sizeof(TextosDePista),
+              "every template of TextosDePista is listed with what fills it");
 
 // The whole content the rules work on.
 struct Mundo {

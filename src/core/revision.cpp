@@ -8,6 +8,7 @@
 #include "interprete.h"
 #include "revisor.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace nucleo {
@@ -65,6 +66,7 @@ Revisor::Revisor(const Mundo &mundo, const QSet<QString> &dibujos) : m_(mundo), 
     verbos();
     charlas();
     respuestas();
+    plantillas();
     muertoEInicio();
     if (problemas.isEmpty())  // play follows the tables: it is tried on sound ones
         jugar();
@@ -158,10 +160,28 @@ void Revisor::cosas(int n) {
         if (de(c.nombre).isEmpty())
             causa = QStringLiteral("has no name");
         if (causa.isEmpty())
+            causa = mismoNombre(n, k);
+        if (causa.isEmpty())
             continue;
         falla(donde, causa);
         malPuestas_ << QStringLiteral("%1 %2").arg(n).arg(de(c.nombre).toUpper());
     }
+}
+
+// Two things of a screen, or a thing and the corpse where it shows, of one
+// name: a sentence, the keys and a screen reader cannot tell them apart.
+QString Revisor::mismoNombre(int n, size_t k) const {
+    const std::vector<Cosa> &cs = m_.pantalla(n)->cosas;
+    const QString nombre = de(cs[k].nombre);
+    for (size_t j = 0; j < k; ++j)
+        if (de(cs[j].nombre).compare(nombre, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("cosa %1 has the same name, so no sentence or screen reader tells them apart")
+                .arg(j + 1);
+    if (alcance_.muertoEn(n) && de(m_.muerto.nombre).compare(nombre, Qt::CaseInsensitive) == 0)
+        return QStringLiteral(
+            "the corpse shows there with the same name, so no sentence or screen reader tells "
+            "them apart");
+    return {};
 }
 
 bool Revisor::malPuesta(int n, const QString &nombre) const {
@@ -211,12 +231,23 @@ void Revisor::charlas() {
     }
 }
 
+// Steps of one to four lines, the speakers taking turns, each named as
+// a screen reader hears who speaks.
 void Revisor::pasos(const Charla &c, const QString &donde) {
     if (c.pasos.empty())
         falla(donde, QStringLiteral("has no steps"));
+    const bool otroHabla =
+        std::any_of(c.pasos.begin(), c.pasos.end(), [](const Paso &p) { return p.quien == Habla::Otro; });
+    if (otroHabla && de(c.otro).trimmed().isEmpty())
+        falla(donde, QStringLiteral("names no other speaker (otro), so his lines are heard with no one saying them"));
     for (size_t j = 0; j < c.pasos.size(); ++j) {
         const Paso &p = c.pasos[j];
         const QString paso = QStringLiteral("%1, paso %2").arg(donde).arg(j + 1);
+        if (j > 0 && p.quien == c.pasos[j - 1].quien)
+            falla(paso, QStringLiteral("is %1's again after paso %2; the speakers take turns, one step each")
+                            .arg(p.quien == Habla::Detective ? QStringLiteral("the detective")
+                                                             : QStringLiteral("the other speaker"))
+                            .arg(j));
         if (p.lineas.empty() || p.lineas.size() > 4)
             falla(paso, QStringLiteral("has %1 lines; a step holds one to four").arg(p.lineas.size()));
         lineas(paso, p.lineas);
@@ -248,10 +279,45 @@ void Revisor::respuestas() {
               QStringLiteral("there are none, so a sentence nothing answers gets no line"));
 }
 
+// Each template the content fills holds exactly the placeholders it is
+// filled with: a missing one drops a value, one too many shows as typed.
+void Revisor::plantillas() {
+    static const QRegularExpression hueco(QStringLiteral("%(\\d{1,2})"));
+    for (const Plantilla &p : kPlantillasDePista) {
+        const QString texto = de(m_.pistas.*p.texto);
+        const QString donde = QStringLiteral("pista \"%1\"").arg(QLatin1String(p.nombre));
+        if (texto.trimmed().isEmpty()) {
+            falla(donde, QStringLiteral("the template is empty"));
+            continue;
+        }
+        QSet<int> tiene, pide;
+        for (const QRegularExpressionMatch &h : hueco.globalMatch(texto))
+            tiene << h.captured(1).toInt();
+        QStringList esperados, hallados;
+        for (int k = 1; k <= p.huecos; ++k) {
+            pide << k;
+            esperados << QStringLiteral("%") + QString::number(k);
+        }
+        if (tiene == pide)
+            continue;
+        QList<int> numeros(tiene.begin(), tiene.end());
+        std::sort(numeros.begin(), numeros.end());
+        for (int k : numeros)
+            hallados << QStringLiteral("%") + QString::number(k);
+        falla(donde,
+              QStringLiteral("\"%1\" is filled with %2, but holds %3")
+                  .arg(texto, esperados.isEmpty() ? QStringLiteral("nothing") : esperados.join(QStringLiteral(" and ")),
+                       hallados.isEmpty() ? QStringLiteral("no placeholder") : hallados.join(QStringLiteral(" and "))));
+    }
+}
+
 void Revisor::muertoEInicio() {
     const QString muerto = QStringLiteral("muerto \"%1\"").arg(de(m_.muerto.nombre));
     if (de(m_.muerto.nombre).isEmpty())
         falla(muerto, QStringLiteral("has no name"));
+    if (!m_.charlas.empty() && de(m_.detective).trimmed().isEmpty())
+        falla(QStringLiteral("detective"),
+              QStringLiteral("has no name, so his lines in conversations are heard with no one saying them"));
     if (const QString causa = fallaDeCaja(m_.muerto.caja); !causa.isEmpty())
         falla(muerto, causa);
 

@@ -14,6 +14,8 @@
 
 namespace nucleo {
 
+class Solucion;
+
 namespace revision {
 
 inline QString de(const char *texto) { return texto ? QString::fromUtf8(texto) : QString(); }
@@ -32,11 +34,13 @@ private:
     void limites(int n, const QString &aqui);
     void salidas(int n, const QString &aqui);
     void cosas(int n);
+    QString mismoNombre(int n, size_t k) const;
     bool malPuesta(int n, const QString &nombre) const;
     void verbos();
     void charlas();
     void pasos(const Charla &c, const QString &donde);
     void respuestas();
+    void plantillas();
     void muertoEInicio();
     // The rows (revisionordenes.cpp).
     void orden(const Orden &o, int n, int k);
@@ -48,6 +52,7 @@ private:
     void objetoQuitado(const QString &donde, const char *objeto);
     // Play (revisionjuego.cpp).
     void jugar();
+    void objetosEnJuego(const Solucion &solucion);
     QString dondeFila(const Orden &o) const;
     // Shared: lines are not empty, an item given is named by some key, a flag
     // set is waited for, a picture named is there.

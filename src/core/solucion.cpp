@@ -121,6 +121,8 @@ void Solucion::probarFrases(Mesa &mesa, size_t i) {
                     if (!responde)
                         continue;
                     ordenes_ << responde;
+                    if (std::vector<int> &en = respuestas_[responde]; en.empty() || en.back() != int(i))
+                        en.push_back(int(i));
                     if (decir(mesa, i, hecha, responde))
                         mesa.partida.situar(s);
                 }
@@ -225,8 +227,8 @@ std::vector<Accion> Solucion::planDesde(int nodo) const {
     std::vector<Accion> resto;
     while (distancia(nodo) > 0) {
         const int d = distancia(nodo);
-        const std::vector<Paso> &pasos = nodos_[size_t(nodo)].pasos;
-        const auto p = std::find_if(pasos.begin(), pasos.end(), [&](const Paso &x) {
+        const std::vector<Paso> &salen = nodos_[size_t(nodo)].pasos;
+        const auto p = std::find_if(salen.begin(), salen.end(), [&](const Paso &x) {
             return x.destino < 0 ? d == 1 : distancia(x.destino) == d - 1;
         });
         resto.push_back(p->accion);  // one always is: that is how d was reached
@@ -238,6 +240,13 @@ std::vector<Accion> Solucion::planDesde(int nodo) const {
 bool Solucion::sinSalida(const Situacion &s) const {
     const int n = indice(s);
     return completa_ && n >= 0 && distancia(n) < 0;
+}
+
+std::vector<int> Solucion::recorrido(int nodo) const {
+    std::vector<int> r;
+    for (int n = nodo; n >= 0; n = nodos_[size_t(n)].padre)
+        r.insert(r.begin(), n);
+    return r;
 }
 
 std::vector<Accion> Solucion::caminoHasta(int nodo) const {

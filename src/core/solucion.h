@@ -68,11 +68,26 @@ public:
     // One for each action that leads from a solvable situation into a dead end.
     std::vector<Callejon> callejones() const;
 
-private:
+    // The situations themselves, numbered in the order they were reached
+    // (0 is where the search started), and the ways out of each.
     struct Paso {
         Accion accion;
         int destino;  // -1 when it wins
     };
+    const Situacion &situacion(int nodo) const { return nodos_[size_t(nodo)].situacion; }
+    const std::vector<Paso> &pasos(int nodo) const { return nodos_[size_t(nodo)].pasos; }
+    // Actions from there to a win; -1 for none.
+    int distancia(int nodo) const {
+        return nodo >= 0 && nodo < int(distancias_.size()) ? distancias_[size_t(nodo)] : -1;
+    }
+    // The situations a row answers in, nearest first (also where it changes nothing).
+    std::vector<int> respondida(const Orden *o) const { return respuestas_.value(o); }
+    // The shortest way there from where the search started: its situations
+    // (the first is 0, the last that one) and the actions between them.
+    std::vector<int> recorrido(int nodo) const;
+    std::vector<Accion> caminoHasta(int nodo) const;
+
+private:
     struct Nodo {
         Situacion situacion;
         QString clave;  // the situation's
@@ -89,11 +104,7 @@ private:
     void probarFlechas(Mesa &mesa, size_t i);
     bool llegar(const Partida &partida, size_t desde, const Accion &accion);
     void medirDistancias();
-    int distancia(int nodo) const {
-        return nodo >= 0 && nodo < int(distancias_.size()) ? distancias_[size_t(nodo)] : -1;
-    }
     std::vector<Accion> planDesde(int nodo) const;
-    std::vector<Accion> caminoHasta(int nodo) const;
     int indice(const Situacion &s) const { return indices_.value(s.clave(), -1); }
 
     const Mundo &mundo_;
@@ -103,6 +114,7 @@ private:
     std::vector<int> distancias_;  // actions to a win; -1 for none
     bool completa_ = true;
     QSet<const Orden *> ordenes_;
+    QHash<const Orden *, std::vector<int>> respuestas_;  // the situations each row answers in
     QSet<const Charla *> charlas_;
     QSet<QString> objetos_, marcas_;
     QSet<int> pantallas_;

@@ -2,6 +2,8 @@
 // The workshop: the game window opened straight on a screen, for people making
 // content. Not the game: the game itself takes no command line.
 #include "../content/contenido.h"
+#include "../core/grafico.h"
+#include "../core/solucion.h"
 #include "../windows/aplicacion.h"
 #include "../windows/arranque.h"
 #include "../windows/juego.h"
@@ -22,6 +24,18 @@ int main(int argc, char *argv[]) {
         return aviso->startsWith(QLatin1String("Usage")) ? 0 : 2;
     }
     const Preparativos &p = std::get<Preparativos>(leido);
+    if (p.grafico) {  // the chart from that set-up, printed: no window
+        const nucleo::Mundo &mundo = contenido::mundo();
+        const nucleo::Solucion desdeElInicio(mundo);
+        const nucleo::Situacion inicio = desdeElInicio.situacion(0);
+        const nucleo::Situacion aqui = situacionPreparada(mundo, inicio, p);
+        const QByteArray dot =
+            (aqui.clave() == inicio.clave() ? nucleo::graficoDelCaso(mundo, desdeElInicio)
+                                            : nucleo::graficoDelCaso(mundo, nucleo::Solucion(mundo, aqui)))
+                .toUtf8();
+        std::fwrite(dot.constData(), 1, size_t(dot.size()), stdout);
+        return 0;
+    }
     QApplication a(argc, argv);
     prepararPrograma();
     Aplicacion app;

@@ -20,7 +20,10 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     const QCommandLineOption muerto(QStringLiteral("muerto"), QStringLiteral("Show the corpse on any screen."));
     const QCommandLineOption cajas(QStringLiteral("cajas"),
                                    QStringLiteral("Outline the boxes and the walking bounds from the start (F2)."));
-    l.addOptions({pantalla, objeto, marca, muerto, cajas});
+    const QCommandLineOption grafico(QStringLiteral("grafico"),
+                                     QStringLiteral("Print the case's chart from that set-up (Graphviz dot) and end; "
+                                                    "tools/grafico.sh draws it."));
+    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico});
     l.addHelpOption();
     if (!l.parse(argumentos))
         return l.errorText();
@@ -41,12 +44,11 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     p.marcas = l.values(marca);
     p.muerto = l.isSet(muerto);
     p.cajas = l.isSet(cajas);
+    p.grafico = l.isSet(grafico);
     return p;
 }
 
-void preparar(nucleo::Partida &partida, const Preparativos &p) {
-    const nucleo::Mundo &m = partida.mundo();
-    nucleo::Situacion s = partida.situacion();
+nucleo::Situacion situacionPreparada(const nucleo::Mundo &m, nucleo::Situacion s, const Preparativos &p) {
     if (p.pantalla)
         s.pantalla = p.pantalla;
     // The corpse shows where a door brings it.
@@ -58,5 +60,9 @@ void preparar(nucleo::Partida &partida, const Preparativos &p) {
         if (!s.marcas.contains(marca))
             s.marcas << marca;
     s.marcas.sort();
-    partida.situar(s);
+    return s;
+}
+
+void preparar(nucleo::Partida &partida, const Preparativos &p) {
+    partida.situar(situacionPreparada(partida.mundo(), partida.situacion(), p));
 }

@@ -2,6 +2,7 @@
 #include "apoyo.h"
 
 #include "assets/construir.h"
+#include "assets/dibujos.h"
 #include "core/clave.h"
 #include "toolkit/programa.h"
 #include "windows/accesibles.h"
@@ -26,6 +27,12 @@ Programa::Programa() {
     tk::reiniciar();
     tk::alTerminar([this] { terminada = true; });
     app = std::make_unique<Aplicacion>();
+}
+
+Programa::Programa(const nucleo::Mundo &mundo) {
+    tk::reiniciar();
+    tk::alTerminar([this] { terminada = true; });
+    app = std::make_unique<Aplicacion>(mundo, dibujos::ruta);
 }
 
 Programa::~Programa() {

@@ -21,6 +21,8 @@ namespace prueba {
 // record of the program's end instead of a real exit.
 struct Programa {
     Programa();
+    // A run of another world (the tests' own), its pictures missing: shown as nothing.
+    explicit Programa(const nucleo::Mundo &mundo);
     ~Programa();
     tk::TiempoManual tiempo;
     std::unique_ptr<Aplicacion> app;

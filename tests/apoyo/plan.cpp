@@ -36,6 +36,23 @@ void Reproductor::jugar(const nucleo::Solucion &solucion) {
     }
 }
 
+AntesDelFin antesDelFin(const nucleo::Solucion &solucion) {
+    int nodo = 0;
+    for (;;) {
+        const int d = solucion.distancia(nodo);
+        if (d < 1)
+            qFatal("the case cannot be solved");
+        for (const nucleo::Solucion::Paso &p : solucion.pasos(nodo)) {
+            if (d == 1 && p.destino < 0)
+                return {solucion.situacion(nodo), p.accion};
+            if (d > 1 && p.destino >= 0 && solucion.distancia(p.destino) == d - 1) {
+                nodo = p.destino;
+                break;
+            }
+        }
+    }
+}
+
 void Reproductor::hacer(const Accion &a) {
     if (antesDeCadaAccion)
         antesDeCadaAccion(a);

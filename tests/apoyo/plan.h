@@ -73,6 +73,15 @@ private:
     bool finVisto_ = false;
 };
 
+// One action from the end on the solver's shortest plan: the situation there
+// and the action that wins. Tests that need the end reach it so, never by
+// writing the winning row's screen, items and flags out.
+struct AntesDelFin {
+    nucleo::Situacion situacion;
+    nucleo::Accion accion;
+};
+AntesDelFin antesDelFin(const nucleo::Solucion &solucion);
+
 // What the conversation that sentence starts shows, step by step as its
 // table holds it, and the empty list after its end; empty when none.
 QList<QStringList> guion(const nucleo::Mundo &mundo, const QString &frase);

@@ -128,6 +128,7 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
         },
         .charlas = {
             {.nombre = "vecino",
+             .otro = "Vecino",
              .pasos = {{Habla::Detective, {"¿Ha visto algo raro esta noche?"}},
                        {.quien = Habla::Otro,
                         .lineas = {"Nada de nada. Tenga la llave de la bodega", "y mire usted mismo."},
@@ -135,9 +136,11 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
                        {Habla::Detective, {"Gracias, vecino."}}},
              .marca = "charlado"},
             {.nombre = "jardinero",
+             .otro = "Jardinero",
              .pasos = {{Habla::Detective, {"¿Qué tal la poda?"}},
                        {Habla::Otro, {"Mucho trabajo y poco sueldo."}}}},
         },
+        .detective = "Detective",
         .comodines = {
             {.patron = "HABLAR CON", .lineas = {"No me contesta."}},
             {.patron = "MENTIR A", .mentira = true},
@@ -153,6 +156,11 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
         .inicio = {.pantalla = kCalle, .left = 3000, .top = 2100, .mensaje = "Otro caso.", .objeto = "Libreta"},
         .bordeDerecho = 8500,
         .bordeIzquierdo = 700,
+        .pistas = {
+            .ir = "A %1.", .volver = "Otra vez a %1.", .fijarse = "Aquí: %1.", .encima = "Lo que llevo.",
+            .una = "Con %1.", .dos = "%1 con %2.", .frase = "Probaré: %1.", .derecha = "Derecha, a %1.",
+            .izquierda = "Izquierda, a %1.", .charla = "Primero la charla.", .perdida = "Ya no hay caso.",
+        },
     };
     // clang-format on
     return m;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The content's check: one mistake of each kind planted in the tests' small
-// world, and exactly the message that names it (or the few it leads to)
-// expected back; the small world itself passes. What clicks reach on its
+// world, and the writer's usual ones in a copy of the real case, and exactly
+// the message that names it (or the few it leads to) expected back; the small
+// world itself passes. What clicks reach on its
 // screens, which the check and the script's tests build on.
+#include "content/contenido.h"
 #include "core/alcance.h"
 #include "core/revision.h"
 #include "core/vista.h"
+#include "dibujos_reales.h"
 #include "mundo_de_ensayo.h"
 
 #include <QTest>
@@ -310,7 +313,7 @@ private slots:
 
         // Conversations.
         caso("conversation no row starts", [](Mundo &m) {
-            m.charlas.push_back({.nombre = "farola", .pasos = {{Habla::Otro, {"..."}}}});
+            m.charlas.push_back({.nombre = "farola", .otro = "Farola", .pasos = {{Habla::Otro, {"..."}}}});
             return QStringList{dondeCharla(m, m.charlas.size() - 1) + ": no command row starts it"};
         });
         caso("row starting a conversation that does not exist", [](Mundo &m) {
@@ -326,7 +329,7 @@ private slots:
                                donde.replace("jardinero", "Jardinero") + ": no command row starts it"};
         });
         caso("conversation with no name", [](Mundo &m) {
-            m.charlas.push_back({.nombre = "", .pasos = {{Habla::Otro, {"..."}}}});
+            m.charlas.push_back({.nombre = "", .otro = "Nadie", .pasos = {{Habla::Otro, {"..."}}}});
             return QStringList{dondeCharla(m, m.charlas.size() - 1) + ": has no name"};
         });
         caso("two conversations of one name", [](Mundo &m) {
@@ -352,6 +355,46 @@ private slots:
             auto [c, donde] = charla(m, "jardinero");
             c->pasos = {};
             return QStringList{donde + ": has no steps"};
+        });
+
+        caso("conversation with no other speaker", [](Mundo &m) {
+            auto [c, donde] = charla(m, "jardinero");
+            c->otro = nullptr;
+            return QStringList{donde +
+                               ": names no other speaker (otro), so his lines are heard with no one saying them"};
+        });
+        caso("conversation whose speakers do not take turns", [](Mundo &m) {
+            auto [c, donde] = charla(m, "vecino");
+            c->pasos[1].quien = Habla::Detective;
+            return QStringList{donde +
+                                   ", paso 2: is the detective's again after paso 1; the speakers take turns, one "
+                                   "step each",
+                               donde +
+                                   ", paso 3: is the detective's again after paso 2; the speakers take turns, one "
+                                   "step each"};
+        });
+        caso("detective with no name", [](Mundo &m) {
+            m.detective = "";
+            return QStringList{
+                "detective: has no name, so his lines in conversations are heard with no one saying them"};
+        });
+
+        // Items as play holds them.
+        caso("item given by a conversation and by a row", [](Mundo &m) {
+            charla(m, "jardinero").first->pasos.back().objeto = "Lupa";
+            const QString coger = fila(m, kCaseta, "COGER LUPA").second;
+            const QString jardinero = charla(m, "jardinero").second;
+            const QString camino = QStringLiteral("the right arrow to screen %1, \"Usar Caseta\", ").arg(kParque);
+            return QStringList{
+                coger + QStringLiteral(": gives the item \"Lupa\", which some plays hold already (from %1, paso 2), so "
+                                       "\"Mejor no.\" replaces its lines: %2\"Hablar con Jardinero\", then \"COGER "
+                                       "LUPA\"")
+                            .arg(jardinero, camino),
+                jardinero +
+                    QStringLiteral(", paso 2: gives the item \"Lupa\", which some plays hold already (from %1), "
+                                   "so \"Mejor no.\" replaces its lines: %2\"Coger Lupa\", then \"HABLAR CON "
+                                   "JARDINERO\"")
+                        .arg(coger, camino)};
         });
 
         // Screens, exits and walking.
@@ -508,13 +551,77 @@ private slots:
         QCOMPARE(revisar(m, prueba::dibujosDeEnsayo()), esperados);
     }
 
+    // A writer's mistakes, each planted alone in a copy of the real case, and
+    // the one sentence that names it.
+    void enElCaso_data() {
+        QTest::addColumn<Siembra>("siembra");
+        auto caso = [](const char *nombre, const Siembra &s) { QTest::newRow(nombre) << s; };
+        caso("a conversation gives an item every play holds", [](Mundo &m) {
+            auto [c, donde] = charla(m, "jefe");
+            c->pasos.back().objeto = "Papel y sangre";  // its row needs it
+            return QStringList{donde + QStringLiteral(", paso %1: gives the item \"Papel y sangre\", which every play "
+                                                      "reaching it holds already, so \"Mejor no.\" replaces its lines")
+                                           .arg(c->pasos.size())};
+        });
+        caso("a row gives an item every play holds", [](Mundo &m) {
+            auto [o, donde] = fila(m, 9, "USAR PAPEL Y SANGRE CON JEFE");
+            o->dar = "Papel y sangre";  // its key names it
+            return QStringList{donde +
+                               ": gives the item \"Papel y sangre\", which every play reaching it holds already, "
+                               "so \"Mejor no.\" replaces its lines"};
+        });
+        caso("a row takes an item no play holds there", [](Mundo &m) {
+            auto [o, donde] = fila(m, 0, "USAR SUPER CALIENTA BURRAS CON SANGRE DE JIM");
+            o->quitar = "Calienta Burras";
+            return QStringList{donde +
+                               ": takes the item \"Calienta Burras\", which no play reaching it holds, so it "
+                               "takes nothing"};
+        });
+        caso("a misspelt placeholder", [](Mundo &m) {
+            m.pistas.dos = "Me huele que %1 tiene algo que ver con $2.";
+            return QStringList{
+                "pista \"dos\": \"Me huele que %1 tiene algo que ver con $2.\" is filled with %1 and %2, "
+                "but holds %1"};
+        });
+        caso("an empty template", [](Mundo &m) {
+            m.pistas.perdida = "";
+            return QStringList{"pista \"perdida\": the template is empty"};
+        });
+        caso("a conversation without its other speaker", [](Mundo &m) {
+            auto [c, donde] = charla(m, "negro");
+            c->otro = nullptr;
+            return QStringList{donde +
+                               ": names no other speaker (otro), so his lines are heard with no one saying them"};
+        });
+        caso("two things of one name on a screen", [](Mundo &m) {
+            std::vector<Cosa> &cs = m.pantallas[4].cosas;
+            cs.push_back({"Cartel", {8000, 8600, 3000, 3500}});
+            return QStringList{
+                QStringLiteral("pantalla 5, cosa %1 \"Cartel\": cosa 1 has the same name, so no sentence "
+                               "or screen reader tells them apart")
+                    .arg(cs.size())};
+        });
+        caso("a story flag set by the winning row", [](Mundo &m) {
+            auto [o, donde] = fila(m, 4, "USAR HIPER CALIENTA BURRAS CON NEGRO");
+            o->marca = "detenido";
+            return QStringList{donde + ": wins the game, so the story flag \"detenido\" it sets is never read"};
+        });
+    }
+    void enElCaso() {
+        QFETCH(Siembra, siembra);
+        Mundo m = contenido::mundo();
+        const QStringList esperados = siembra(m);
+        QCOMPARE(revisar(m, prueba::dibujosReales()), esperados);
+    }
+
     // What a row does, combined as the rules apply it in order, where no step
     // hides or voids another: the check finds nothing.
     void combinado_data() {
         QTest::addColumn<Siembra>("siembra");
         auto caso = [](const char *nombre, const Siembra &s) { QTest::newRow(nombre) << s; };
         caso("a door that gives an item", [](Mundo &m) {
-            fila(m, kParque, "USAR CASETA").first->dar = "Lupa";
+            fila(m, kParque, "USAR CASETA").first->dar = "Linterna";
+            anadir(m, 0, comentario("MIRAR LINTERNA"));
             return QStringList{};
         });
         caso("a door that sets a flag", [](Mundo &m) {

@@ -4,6 +4,7 @@
 // reaches and the bound of the search; and the content's check saying each
 // as one located sentence. The real game is solved too.
 #include "content/contenido.h"
+#include "core/grafico.h"
 #include "core/partida.h"
 #include "core/revision.h"
 #include "core/solucion.h"
@@ -12,6 +13,7 @@
 #include "vista_falsa.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
@@ -67,9 +69,11 @@ Mundo pequeno() {
         .globales = {},
         .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
         .charlas = {{.nombre = "vecino",
+                     .otro = "Vecino",
                      .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
                                {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
                      .marca = "charlado"}},
+        .detective = "Yo",
         .comodines = {},
         .mentiras = {},
         .negativas = {"No.", "Ni hablar."},
@@ -77,6 +81,17 @@ Mundo pequeno() {
         .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
         .bordeDerecho = 8000,
         .bordeIzquierdo = 500,
+        .pistas = {.ir = "A %1.",
+                   .volver = "A %1 otra vez.",
+                   .fijarse = "Aquí: %1.",
+                   .encima = "Encima.",
+                   .una = "Con %1.",
+                   .dos = "%1 y %2.",
+                   .frase = "Probaré: %1.",
+                   .derecha = "Por la derecha, a %1.",
+                   .izquierda = "Por la izquierda, a %1.",
+                   .charla = "La charla primero.",
+                   .perdida = "Perdido."},
     };
 }
 
@@ -104,6 +119,30 @@ Orden *fila(Mundo &m, int n, const char *clave, const char *si = nullptr) {
         if (qstrcmp(o.claves.front(), clave) == 0 && qstrcmp(o.si, si) == 0)
             return &o;
     qFatal("no row \"%s\" on screen %d", clave, n);
+}
+
+// The chart's steps and what each needs, as "step -> step: need", each step
+// by its sentence (the first line of its label), and each step's colour.
+struct Grafico {
+    QStringList aristas;
+    QMap<QString, QString> colores;
+};
+Grafico leerGrafico(const QString &dot) {
+    static const QRegularExpression nodo(QStringLiteral(R"re(^  (\w+) \[label="([^"\\]*)[^\]]*fillcolor="([^"]*)")re"));
+    static const QRegularExpression arista(QStringLiteral(R"re(^  (\w+) -> (\w+) \[label="([^"]*)"\];$)re"));
+    QMap<QString, QString> frases;
+    Grafico g;
+    for (const QString &linea : dot.split(u'\n')) {
+        if (const auto n = nodo.match(linea); n.hasMatch()) {
+            frases[n.captured(1)] = n.captured(2);
+            g.colores[n.captured(2)] = n.captured(3);
+        } else if (const auto a = arista.match(linea); a.hasMatch()) {
+            g.aristas << QStringLiteral("%1 -> %2: %3")
+                             .arg(frases.value(a.captured(1), a.captured(1)), frases.value(a.captured(2)),
+                                  a.captured(3));
+        }
+    }
+    return g;
 }
 
 }  // namespace
@@ -162,6 +201,28 @@ private slots:
     }
 
     // A search that would go on past its bound stops and says so.
+    // The chart of the small world: each step that gains, sets, opens or
+    // wins, from the steps it needs; a dead end and a row no play reaches
+    // in colours of their own.
+    void grafico() {
+        Mundo m = pequeno();
+        const Grafico g = leerGrafico(graficoDelCaso(m, Solucion(m)));
+        QCOMPARE(g.aristas, (QStringList{
+                                "Tocar Vecino -> Tocar Caja con Llave: Llave",
+                                "Tocar Vecino -> Tocar Caja con Llave: flag charlado",
+                                "Tocar Caja con Llave -> Tocar Gato con Vecino: Gato",
+                                "Tocar Vecino -> Tocar Gato con Vecino: flag charlado",
+                            }));
+        QCOMPARE(g.colores.value("Tocar Gato con Vecino"), QString("#ffd24d"));
+
+        m.pantallas[1].ordenes.push_back(
+            {.claves = {"TOCAR LLAVE CON VECINO"}, .lineas = {"Se la queda."}, .quitar = "Llave"});
+        m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .lineas = {"Nunca."}, .dar = "Pez"});
+        const Grafico mal = leerGrafico(graficoDelCaso(m, Solucion(m)));
+        QCOMPARE(mal.colores.value("Tocar Llave con Vecino"), QString("#f28b82"));
+        QCOMPARE(mal.colores.value("TOCAR GATO CON LLAVE"), QString("#d9d9d9"));
+    }
+
     void limite() {
         const Solucion corta(pequeno(), 3);
         QVERIFY(!corta.completa());
@@ -210,8 +271,9 @@ private slots:
             // Cat and key are never held together.
             m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .charla = "gato"});
             m.pantallas[0].ordenes.push_back({.claves = {"TOCAR CAJA CON PEZ"}, .lineas = {"Huele."}});
-            m.charlas.push_back(
-                {.nombre = "gato", .pasos = {{.quien = Habla::Otro, .lineas = {"Miau."}, .objeto = "Pez"}}});
+            m.charlas.push_back({.nombre = "gato",
+                                 .otro = "Gato",
+                                 .pasos = {{.quien = Habla::Otro, .lineas = {"Miau."}, .objeto = "Pez"}}});
             return QStringList{
                 "pantalla 1, orden 4 \"TOCAR GATO CON LLAVE\": no play reaches it",
                 "pantalla 1, orden 5 \"TOCAR CAJA CON PEZ\": no play reaches it",

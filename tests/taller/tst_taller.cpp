@@ -5,6 +5,8 @@
 #include "apoyo/apoyo.h"
 #include "content/contenido.h"
 #include "core/alcance.h"
+#include "core/grafico.h"
+#include "core/solucion.h"
 #include "taller/contornos.h"
 #include "taller/preparar.h"
 
@@ -42,8 +44,26 @@ private slots:
         QCOMPARE(p.pantalla, 9);
         QCOMPARE(p.objetos, (QStringList{"Papel y sangre", "Pistola"}));
         QCOMPARE(p.marcas, QStringList{"habladoJefe"});
-        QVERIFY(p.cajas && !p.muerto);
+        QVERIFY(p.cajas && !p.muerto && !p.grafico);
         QCOMPARE(std::get<Preparativos>(leer({})).pantalla, 0);
+        QVERIFY(std::get<Preparativos>(leer({"--grafico"})).grafico);
+    }
+
+    // The chart of a set-up is drawn from where it stands: from the boss's
+    // office with the sample and his word given, the conversation and what
+    // leads to it are behind, so only the rest of the plot shows.
+    void graficoPreparado() {
+        const nucleo::Solucion desdeElInicio(mundo());
+        const Preparativos prep =
+            std::get<Preparativos>(leer({"--pantalla", "9", "--objeto", "Papel y sangre", "--marca", "habladoJefe"}));
+        const nucleo::Situacion aqui = situacionPreparada(mundo(), desdeElInicio.situacion(0), prep);
+        QCOMPARE(aqui.pantalla, 9);
+        QVERIFY(aqui.objetos.contains("Papel y sangre") && aqui.marcas.contains("habladoJefe"));
+        const QString entero = nucleo::graficoDelCaso(mundo(), desdeElInicio);
+        const QString preparado = nucleo::graficoDelCaso(mundo(), nucleo::Solucion(mundo(), aqui));
+        QVERIFY(entero.contains("conversation \\\"jefe\\\"") && entero.contains("WINS"));
+        QVERIFY(!preparado.contains("conversation \\\"jefe\\\"") && preparado.contains("WINS"));
+        QVERIFY(preparado.contains("flag habladoJefe"));  // the start holds it
     }
 
     void opcionesMalas_data() {

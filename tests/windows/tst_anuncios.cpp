@@ -320,11 +320,10 @@ private slots:
             dichoAbierta = p.app->yasta().isVisible() && oido.contains({&p.app->yasta(), p.app->yasta().texto()});
             clic(p.app->yasta().botonFin);
         });
-        j.partida().situar(j.partida().situacion().en(4));
-        for (const char *o : {"Hiper Calienta Burras"})
-            j.partida().darObjeto(o);
-        marcar(j, QStringLiteral("habladoJefe"));
-        decir(j, "Usar Hiper Calienta Burras con Negro");
+        // One sentence from the end, where the solver's plan stands.
+        const AntesDelFin fin = antesDelFin(nucleo::Solucion(j.partida().mundo()));
+        j.partida().situar(fin.situacion);
+        decir(j, fin.accion.frase);
         QVERIFY(p.terminada);
         QVERIFY(dichoAbierta);
         QVERIFY(p.app->yasta().texto().contains(p.app->yasta().epilogo->caption()));

@@ -4,6 +4,7 @@
 #include "apoyo/jugador.h"
 
 #include "content/contenido.h"
+#include "core/mundo_de_ensayo.h"
 
 using namespace prueba;
 
@@ -302,30 +303,32 @@ private slots:
     }
 
     // Items are kept once, whatever their case; a command takes one whatever
-    // its case, and taking one that is not there does nothing.
+    // its case, and taking one that is not there does nothing. In the tests'
+    // small world, whose row "USAR LUPA CON BOTELLA" takes the bottle and
+    // gives the prints.
     void anadirYQuitar() {
-        Programa p;
+        const nucleo::Mundo &m = prueba::mundoDeEnsayo();
+        Programa p(m);
         Piloto &j = p.jugar();
-        j.partida().darObjeto("Papel");
-        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel"}));
-        QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
-        j.partida().darObjeto("PAPEL");
-        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel"}));
+        const QString libreta = QString::fromUtf8(m.inicio.objeto);
+        j.partida().darObjeto("Lupa");
+        QCOMPARE(j.inventario()->items(), (QStringList{libreta, "Lupa"}));
+        QCOMPARE(j.mensajes()->items(), QStringList{QString::fromUtf8(m.inicio.mensaje)});
+        j.partida().darObjeto("LUPA");
+        QCOMPARE(j.inventario()->items(), (QStringList{libreta, "Lupa"}));
         QCOMPARE(j.mensajes()->items(), QStringList{"Mejor no."});
 
-        // This one takes "Super Calienta Burras" and gives "Hiper Calienta Burras".
-        j.partida().darObjeto("super calienta burras");
-        decir(j, "Usar Super Calienta Burras con Sangre de Jim");
-        QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel", "Hiper Calienta Burras"}));
-        QCOMPARE(j.mensajes()->items(), lineasGlobales("USAR SUPER CALIENTA BURRAS CON SANGRE DE JIM"));
+        // The bottle is not held: nothing is taken, the prints come.
+        decir(j, "Usar Lupa con Botella");
+        QCOMPARE(j.inventario()->items(), (QStringList{libreta, "Lupa", "Huellas"}));
+        QCOMPARE(j.mensajes()->items(), lineasDe(m.globales, "USAR LUPA CON BOTELLA"));
 
-        // This one takes "Calienta Burras", not held, and gives "Super Calienta Burras".
-        aLaPantalla(j, 8);
-        decir(j, "Usar Calienta Burras con Vater");
-        QCOMPARE(j.inventario()->items(),
-                 (QStringList{"Placa", "Papel", "Hiper Calienta Burras", "Super Calienta Burras"}));
-        QCOMPARE(j.mensajes()->items(),
-                 lineasDe(j.partida().mundo().pantalla(8)->ordenes, "USAR CALIENTA BURRAS CON VATER"));
+        // Held in another case, the bottle goes; the prints, held, are not given again.
+        j.partida().darObjeto("botella");
+        QCOMPARE(j.inventario()->items(), (QStringList{libreta, "Lupa", "Huellas", "botella"}));
+        decir(j, "Usar Lupa con Botella");
+        QCOMPARE(j.inventario()->items(), (QStringList{libreta, "Lupa", "Huellas"}));
+        QCOMPARE(j.mensajes()->items(), QStringList{"Mejor no."});
     }
 
     // Taking the pistol from the car twice: the second time only "Mejor no.".

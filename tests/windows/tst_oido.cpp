@@ -11,6 +11,7 @@
 // end window's text is heard once.
 #include "apoyo/apoyo.h"
 #include "apoyo/escenas.h"
+#include "apoyo/plan.h"
 #include "apoyo/texto.h"
 #include "content/contenido.h"
 #include "core/interprete.h"
@@ -503,10 +504,10 @@ private slots:
             propia = fin.accessibleDescription();
             clic(fin.botonFin);
         });
-        j.partida().situar(j.partida().situacion().en(4));
-        j.partida().darObjeto(QStringLiteral("Hiper Calienta Burras"));
-        marcar(j, QStringLiteral("habladoJefe"));
-        decir(j, "Usar Hiper Calienta Burras con Negro");
+        // One sentence from the end, where the solver's plan stands.
+        const AntesDelFin fin = antesDelFin(nucleo::Solucion(j.partida().mundo()));
+        j.partida().situar(fin.situacion);
+        decir(j, fin.accion.frase);
         QVERIFY(p.terminada);
         const QString texto = p.app->yasta().texto();
         QCOMPARE(oido.count(texto), 1);
