@@ -59,7 +59,8 @@ QtMessageHandler g_anterior = nullptr;
 void trasAvisoDeQt(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto) {
     g_anterior(tipo, contexto, texto);
     if (texto.startsWith(QLatin1String("The X11 connection broke")) ||
-        texto.startsWith(QLatin1String("The Wayland connection broke")))
+        texto.startsWith(QLatin1String("The Wayland connection broke")) ||
+        texto.startsWith(QLatin1String("The Wayland connection experienced a fatal error")))
         std::fprintf(stderr, "%s\n", kPantallaPerdida);
 }
 
