@@ -125,7 +125,8 @@ void TecladoX11::repetir(int tecla, int veces) {
     // has the keyboard by then.
     QVERIFY(QTest::qWaitFor([] {
         const QWidget *arriba = QApplication::activeModalWidget();
-        return QGuiApplication::focusWindow() && (!arriba || QGuiApplication::focusWindow() == arriba->windowHandle());
+        const QWindow *w = QGuiApplication::focusWindow();
+        return w && w->isVisible() && (!arriba || w == arriba->windowHandle());
     }));
     for (int i = 0; i < veces && !p_.terminada; ++i) {
         const int espera = i == 0 ? 660 : 40;
