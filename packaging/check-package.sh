@@ -5,7 +5,8 @@
 # starts the installed game on X11 (Xvfb) and on Wayland (headless weston),
 # presses Jugar, checks that the game window opens, takes a screenshot of it,
 # destroys windows from outside on X11 (the game must end, or the menu answer
-# again) and removes the package again, with whatever apt installed along with it.
+# again), holds keys with the server's repeat on and minimises and closes
+# windows under openbox (packaging/teclas-sostenidas.sh), and removes the package again, with whatever apt installed along with it.
 # Needs root (or sudo) and installs its tools.
 #
 #   packaging/check-package.sh [build-dir]     (default: build/deb)
@@ -23,7 +24,7 @@ falla() { echo "FAIL: $*" >&2; exit 1; }
 paso() { echo "== $*"; }
 
 "$root/tools/prepare.sh" dpkg-dev devscripts desktop-file-utils appstream lintian xvfb xdotool x11-utils \
-    imagemagick weston dbus-daemon at-spi2-core python3-pyatspi
+    x11-xserver-utils openbox wmctrl imagemagick weston dbus-daemon at-spi2-core python3-pyatspi
 
 if dpkg-query -W -f='${Status}' telmurcio 2>/dev/null | grep -q "install ok installed"; then
     falla "telmurcio is already installed; remove it first (this check installs and removes it)"
@@ -278,7 +279,18 @@ juego=$!
 /usr/bin/python3 "$root/packaging/oir-respuestas.py" telmurcio ||
     { cat "$tmp/juego.log" >&2; falla "a screen reader does not hear the game played from the keyboard"; }
 parar_juego
+
+paso "keys held and windows minimised: $juego_bin on X11"
+"$root/packaging/teclas-sostenidas.sh" "$juego_bin"
 unset DISPLAY
+
+paso "$juego_bin with no screen"
+r=0
+salida=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=xcb $juego_bin 2>&1) || r=$?
+echo "$salida"
+[ "$r" = 1 ] || falla "with no screen the game ended with status $r, not 1"
+[ "$(echo "$salida" | wc -l)" = 1 ] && echo "$salida" | grep -q "pantalla gráfica" ||
+    falla "with no screen the game did not say so in one Spanish line"
 
 paso "starting $juego_bin on Wayland (headless weston)"
 # The headless compositor takes no input from outside, so Jugar is pressed

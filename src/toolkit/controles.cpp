@@ -84,8 +84,7 @@ Boton::Boton(QWidget *padre) : Control<QPushButton>(padre) {
 void Boton::keyPressEvent(QKeyEvent *e) {
     const bool intro = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     if (intro && (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier) {
-        if (!e->isAutoRepeat())
-            click();
+        click();
         return;
     }
     QPushButton::keyPressEvent(e);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programa.h"
 
-#include <xcb/xproto.h>
+#include "pulsaciones.h"
+
+#include <xcb/xcb.h>
 #include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
@@ -10,6 +12,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -69,24 +74,55 @@ private:
 // windowclose, a crashed compositor). Qt tells no widget of it: the program
 // would go on with the window gone, or wait for ever on a box nobody sees.
 // So the window is closed, as through its close box: a window of the game ends
-// the program, a message box counts as dismissed. Other platforms send no
-// event of this type, so there it does nothing.
+// the program, a message box counts as dismissed. It also hears the desktop
+// ask a window that a box blocks to close (its close button, Alt+F4), which Qt
+// drops: pedirCierre() answers it. Other platforms send no event of this
+// type, so there it does nothing.
 class DestruidasDesdeFuera : public QObject, public QAbstractNativeEventFilter {
 public:
-    DestruidasDesdeFuera() : QObject(qApp) { qApp->installNativeEventFilter(this); }
+    DestruidasDesdeFuera() : QObject(qApp) {
+        qApp->installNativeEventFilter(this);
+        auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
+            protocolos_ = atomo(x11->connection(), "WM_PROTOCOLS");
+            cerrar_ = atomo(x11->connection(), "WM_DELETE_WINDOW");
+        }
+    }
     bool nativeEventFilter(const QByteArray &tipo, void *mensaje, qintptr *) override {
         if (tipo != "xcb_generic_event_t")
             return false;
+        const auto *e = static_cast<const xcb_generic_event_t *>(mensaje);
         // From the server itself: one that another client sent proves nothing.
-        if (static_cast<const xcb_generic_event_t *>(mensaje)->response_type != XCB_DESTROY_NOTIFY)
-            return false;
-        // A window the program destroys itself has let go of its id by the time the news comes.
-        const WId id = static_cast<const xcb_destroy_notify_event_t *>(mensaje)->window;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->internalWinId() == id)  // closed after the platform's event, not in the middle of it
+        if (e->response_type == XCB_DESTROY_NOTIFY) {
+            // A window the program destroys itself has let go of its id by the time the news comes.
+            if (QWidget *w = ventanaDeX11(reinterpret_cast<const xcb_destroy_notify_event_t *>(e)->window))
                 QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
-        return false;
+        } else if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && cerrar_) {
+            const auto *m = reinterpret_cast<const xcb_client_message_event_t *>(e);
+            QWidget *w = ventanaDeX11(m->window);
+            // Qt passes it on where no box blocks the window.
+            if (w && m->type == protocolos_ && m->data.data32[0] == cerrar_ && QApplication::activeModalWidget() &&
+                QApplication::activeModalWidget() != w)
+                QMetaObject::invokeMethod(
+                    w, [w] { pedirCierre(w); }, Qt::QueuedConnection);
+        }
+        return false;  // closed after the platform's event, not in the middle of it
     }
+
+private:
+    static QWidget *ventanaDeX11(xcb_window_t id) {
+        const QWidgetList todas = QApplication::topLevelWidgets();
+        const auto w = std::find_if(todas.begin(), todas.end(), [id](QWidget *v) { return v->internalWinId() == id; });
+        return w == todas.end() ? nullptr : *w;
+    }
+    static xcb_atom_t atomo(xcb_connection_t *c, const char *nombre) {
+        xcb_intern_atom_reply_t *r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(std::strlen(nombre)), nombre), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    xcb_atom_t protocolos_ = 0, cerrar_ = 0;  // none off X11
 };
 
 // Once per program, with its first window.
@@ -95,6 +131,45 @@ void vigilarDestruidasDesdeFuera() {
     if (!vigia)
         vigia = new DestruidasDesdeFuera;
 }
+
+// A window or box that blocks the others is never left minimised out of
+// reach: minimised, it takes the windows it blocks along; back, it brings
+// them back; one of them brought back (from the taskbar) brings it back.
+class MinimizadasJuntas : public QObject {
+public:
+    MinimizadasJuntas() : QObject(qApp) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        if (evento->type() != QEvent::WindowStateChange || !objeto->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(objeto);
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!w->isWindow() || !modal || terminado())
+            return false;
+        if (w == modal) {
+            for (QWidget *otra : QApplication::topLevelWidgets())
+                if (otra != modal && otra->isVisible() && otra->isMinimized() != modal->isMinimized())
+                    QMetaObject::invokeMethod(otra,
+                                              modal->isMinimized() ? &QWidget::showMinimized : &QWidget::showNormal,
+                                              Qt::QueuedConnection);
+        } else if (w->isVisible() && !w->isMinimized() && modal->isMinimized()) {
+            QMetaObject::invokeMethod(
+                modal,
+                [modal] {
+                    modal->showNormal();
+                    modal->raise();
+                    modal->activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+void vigilarMinimizadas() {
+    static QPointer<MinimizadasJuntas> vigia;
+    if (!vigia)
+        vigia = new MinimizadasJuntas;
+}
 }  // namespace
 
 void nuncaSinPintar(QWidget *ventana) { new Tapa(ventana); }
@@ -102,6 +177,8 @@ void nuncaSinPintar(QWidget *ventana) { new Tapa(ventana); }
 Ventana::Ventana(QWidget *padre) : QWidget(padre) {
     nuncaSinPintar(this);
     vigilarDestruidasDesdeFuera();
+    vigilarMinimizadas();
+    vigilarPulsaciones();
 }
 
 void Ventana::cargar() {
@@ -173,6 +250,8 @@ void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     nuncaSinPintar(&caja);
     vigilarDestruidasDesdeFuera();
+    vigilarMinimizadas();
+    vigilarPulsaciones();
     // It takes the keyboard as it shows, as the game's modal windows do, and
     // gives it back to the window it was opened from, where no window manager does.
     QMetaObject::invokeMethod(
@@ -180,6 +259,20 @@ void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
     caja.exec();
     if (padre && !terminado() && padre->window()->isVisible())
         padre->window()->activateWindow();
+}
+
+void pedirCierre(QWidget *ventana) {
+    const QPointer<QWidget> v = ventana;
+    while (v && !terminado()) {
+        QWidget *encima = QApplication::activeModalWidget();
+        if (!encima || encima == v)
+            break;
+        encima->close();  // a box counts as dismissed; a window of the game ends the program
+        if (encima->isVisible())
+            return;  // it would not close
+    }
+    if (v && !terminado())
+        v->close();
 }
 
 void terminar() {
@@ -206,6 +299,9 @@ void taparHastaPintar(bool si) { g_tapar = si; }
 
 void alTerminar(std::function<void()> f) { g_alTerminar = std::move(f); }
 
-void reiniciar() { g_terminado = false; }
+void reiniciar() {
+    g_terminado = false;
+    olvidarPulsaciones();
+}
 
 }  // namespace tk

@@ -53,6 +53,12 @@ void mostrarModal(Ventana *v);
 // (destroyed from outside the program counts as dismissed).
 void mensaje(QWidget *padre, const QString &texto, const QString &titulo);
 
+// The desktop asks that window to close (its close button, Alt+F4): whatever
+// blocks it is closed first, from the top (a box counts as dismissed), then
+// the window itself. Where a box blocks the window, Qt drops the request; on
+// X11 the program hears it and comes here.
+void pedirCierre(QWidget *ventana);
+
 // Ends the program at once: timers stop, windows go, no further handler runs.
 void terminar();
 bool terminado();

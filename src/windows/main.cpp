@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../content/contenido.h"
 #include "../core/revision.h"
+#include "../toolkit/escritorio.h"
 #include "aplicacion.h"
 #include "arranque.h"
 #include "primero.h"
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #ifndef NDEBUG
 namespace {
@@ -29,6 +32,16 @@ bool contenidoEnOrden() {
 #endif
 
 int main(int argc, char *argv[]) {
+    // With no screen Qt would abort, in English, with a core file. A platform
+    // named on the command line is Qt's to judge.
+    const bool plataformaDada = std::any_of(argv + 1, argv + argc, [](const char *a) {
+        return std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0;
+    });
+    if (!plataformaDada && !tk::hayPantalla()) {
+        std::fprintf(stderr, "%s\n", tk::kSinPantalla);
+        return 1;
+    }
+    tk::avisarSiSePierdeLaPantalla();
     QApplication a(argc, argv);
 #ifndef NDEBUG
     if (!contenidoEnOrden())

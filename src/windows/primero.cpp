@@ -57,8 +57,7 @@ QString Primero::descripcionAccesible() const {
 
 void Primero::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && partidaEnCurso()) {
-        if (!e->isAutoRepeat())
-            jugar();
+        jugar();
         return;
     }
     tk::Ventana::keyPressEvent(e);

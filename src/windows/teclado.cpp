@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teclado.h"
 
+#include "../toolkit/pulsaciones.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <algorithm>
 
 Teclado::Teclado(QWidget *ventana, std::vector<Atajo> atajos) : ventana_(ventana), atajos_(std::move(atajos)) {
-    qApp->installEventFilter(this);
+    tk::filtrarTeclas(this);
 }
 
 Teclado::~Teclado() { qApp->removeEventFilter(this); }
@@ -26,8 +28,7 @@ bool Teclado::eventFilter(QObject *objeto, QEvent *evento) {
             continue;
         const int cual = int(k - a.codigos.begin());
         if (a.soltar) {
-            if (!tecla->isAutoRepeat())
-                (t == QEvent::KeyPress ? a.pulsar : a.soltar)(cual);
+            (t == QEvent::KeyPress ? a.pulsar : a.soltar)(cual);
             return true;
         }
         const QWidget *foco = ventana_->focusWidget();
@@ -36,8 +37,7 @@ bool Teclado::eventFilter(QObject *objeto, QEvent *evento) {
             (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
             (a.toma && !a.toma(cual)))
             return false;
-        if (!tecla->isAutoRepeat())
-            a.pulsar(cual);
+        a.pulsar(cual);
         return true;
     }
     return false;

@@ -16,7 +16,8 @@ class QWidget;
 // window, with any modifier. Any other key is taken once, as the control
 // with the focus gets it (not again on its way up to its parents), never
 // behind a modal window, and not with a modifier other than Shift (Alt+F4
-// and the like stay Qt's); where its row says so, and held down, it acts once.
+// and the like stay Qt's). Held down, a key acts once: the toolkit lets no
+// repeat through (toolkit/pulsaciones.h).
 class Teclado : public QObject {
 public:
     template <class Destino>

@@ -5,14 +5,17 @@
 #include "assets/dibujos.h"
 #include "core/clave.h"
 #include "toolkit/programa.h"
+#include "toolkit/pulsaciones.h"
 #include "windows/accesibles.h"
 #include "windows/arranque.h"
 #include "windows/juego.h"
 
 #include <xcb/xproto.h>
 #include <QAbstractEventDispatcher>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <tuple>
 
 namespace prueba {
@@ -93,6 +96,59 @@ bool soltarTecla(int t, Qt::KeyboardModifiers m) {
     if (w)
         QTest::keyRelease(w, Qt::Key(t), m);
     return w;
+}
+
+void TecladoX11::enviar(QEvent::Type tipo, int tecla) {
+    struct Fisica {
+        int tecla;
+        quint32 codigo;  // evdev's keycodes, as X11 numbers them
+        const char *texto;
+    };
+    static const Fisica teclas[] = {{Qt::Key_Return, 36, "\r"},  {Qt::Key_Enter, 104, "\r"}, {Qt::Key_Space, 65, " "},
+                                    {Qt::Key_Escape, 9, "\x1b"}, {Qt::Key_F1, 67, ""},       {Qt::Key_F3, 69, ""}};
+    const Fisica *f = std::find_if(std::begin(teclas), std::end(teclas), [tecla](auto &x) { return x.tecla == tecla; });
+    QVERIFY(f != std::end(teclas));
+    QWindow *w = QGuiApplication::focusWindow();
+    QVERIFY2(w, "no window has the keyboard");
+    const Qt::KeyboardModifiers m = tecla == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    const QString texto = QString::fromLatin1(f->texto);
+    if (tipo == QEvent::KeyPress) {
+        // First offered as a shortcut to the control with the focus (the
+        // game has none, so the press follows whatever the answer).
+        QKeyEvent antes(QEvent::ShortcutOverride, tecla, m, f->codigo, 0, 0, texto);
+        antes.setTimestamp(ms_);
+        antes.ignore();
+        QCoreApplication::sendEvent(w->focusObject() ? w->focusObject() : w, &antes);
+    }
+    QKeyEvent e(tipo, tecla, m, f->codigo, 0, 0, texto);
+    e.setTimestamp(ms_);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void TecladoX11::bajar(int tecla) { enviar(QEvent::KeyPress, tecla); }
+
+void TecladoX11::repetir(int tecla, int veces) {
+    // The first repeat comes 660 ms on: a window the press opened or showed
+    // has the keyboard by then.
+    QVERIFY(QTest::qWaitFor([] {
+        const QWidget *arriba = QApplication::activeModalWidget();
+        const QWindow *w = QGuiApplication::focusWindow();
+        return w && w->isVisible() && (!arriba || w == arriba->windowHandle());
+    }));
+    for (int i = 0; i < veces && !p_.terminada; ++i) {
+        const int espera = i == 0 ? 660 : 40;
+        ms_ += ulong(espera);
+        p_.tiempo.avanzar(espera);
+        enviar(QEvent::KeyRelease, tecla);
+        enviar(QEvent::KeyPress, tecla);
+    }
+}
+
+void TecladoX11::soltar(int tecla) {
+    ms_ += 90;
+    p_.tiempo.avanzar(90);
+    enviar(QEvent::KeyRelease, tecla);
+    p_.tiempo.avanzar(2 * tk::kEsperaDeSoltar);
 }
 
 int filaDelVerbo(const Piloto &j, const QString &nombre) {

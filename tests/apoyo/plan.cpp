@@ -173,7 +173,10 @@ void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
     QCOMPARE(QApplication::focusWidget(), objeto ? static_cast<QWidget *>(j_.inventario()) : j_.escena());
     QCOMPARE(objeto ? j_.inventario()->currentRow() : j_.cosaEnFoco(), destino);
     esperarAlFin(ultimo);
-    teclado_.pulsar(Qt::Key_Return);
+    if (ultimo && teclaQueGana)
+        teclaQueGana();
+    else
+        teclado_.pulsar(Qt::Key_Return);
 }
 
 // Tab goes round the screen's things left to right, then the items held, then

@@ -32,6 +32,8 @@ public:
     // Runs inside the end window's modal loop, opened by the winning action.
     // Unset: the end window's button, clicked or by Enter.
     std::function<void()> enElFin;
+    // With the keyboard: the press that wins, made by this instead of Enter's tap.
+    std::function<void()> teclaQueGana;
     // The key that takes a conversation on a step: Enter or Space (Escape plays it to its end at once).
     int teclaDeCharla = Qt::Key_Return;
 

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Whether there is a graphical screen to show the game on, asked before the
+// application is made: Qt itself would end with an abort and a core file.
+
+namespace tk {
+
+// What the player is told, on standard error, when there is none: at the
+// start, and when it goes away during a game.
+extern const char *const kSinPantalla;
+extern const char *const kPantallaPerdida;
+
+// Whether one of the platforms Qt is going to try (QT_QPA_PLATFORM, else
+// Wayland where the session says so, then X11) can show windows: an X server
+// answers at DISPLAY, or a Wayland compositor at WAYLAND_DISPLAY. Platforms
+// that need neither (offscreen, a framebuffer) count as able.
+bool hayPantalla();
+
+// From here on, Qt's own notice that the connection to the screen broke (it
+// then ends the program with status 1) is followed by ours.
+void avisarSiSePierdeLaPantalla();
+
+}  // namespace tk

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pulsaciones.h"
+
+#include "temporizador.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+// The window of the program an event goes to: a widget's own window, or the
+// widget a platform window shows.
+QWidget *ventanaDe(QObject *o) {
+    if (auto *w = qobject_cast<QWidget *>(o))
+        return w->window();
+    auto *plataforma = qobject_cast<QWindow *>(o);
+    if (!plataforma)
+        return nullptr;
+    const QWidgetList todas = QApplication::topLevelWidgets();
+    const auto w =
+        std::find_if(todas.begin(), todas.end(), [plataforma](QWidget *v) { return v->windowHandle() == plataforma; });
+    return w == todas.end() ? nullptr : *w;
+}
+
+// Watches every key event on its way to the program (an application filter
+// sees each one first at the platform window, then at each widget it goes
+// up through: what it does must be the same each time it sees one event).
+class Guardia : public QObject {
+public:
+    Guardia() : QObject(qApp), espera_(kEsperaDeSoltar / 2, [this] { esperado(); }) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject *objeto, QEvent *evento) override {
+        const QEvent::Type t = evento->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride)
+            return false;
+        auto *e = static_cast<QKeyEvent *>(evento);
+        if (e == reenviada_)
+            return false;
+        QWidget *ventana = ventanaDe(objeto);
+        if (!ventana)
+            return false;
+        // A real keyboard's key by its place on it, which no modifier changes.
+        const bool real = e->nativeScanCode() != 0;
+        Tecla &k = teclas_[real ? qint64(e->nativeScanCode()) : (qint64(1) << 32) + e->key()];
+        const bool repetida = e->isAutoRepeat() || (real && k.soltada && *k.soltada == e->timestamp());
+        switch (t) {
+        case QEvent::ShortcutOverride:
+            if (!repetida)
+                return false;
+            e->accept();  // no shortcut either: the press comes, and goes
+            return true;
+        case QEvent::KeyPress:
+            if (repetida) {
+                k.soltando.reset();  // that release was the repeat's
+                return true;
+            }
+            if (k.soltando)
+                soltar(k);  // let go and pressed again: both real
+            k.abajoEn = ventana;
+            return false;
+        default:
+            if (e->isAutoRepeat())
+                return true;
+            if (!real) {
+                if (k.abajoEn && k.abajoEn != ventana)
+                    return true;
+                k.abajoEn = nullptr;
+                return false;
+            }
+            k.soltada = e->timestamp();
+            if (k.abajoEn != ventana)
+                return true;  // it went down elsewhere, or before this window came
+            k.soltando.reset(e->clone());
+            k.destino = objeto;
+            k.esperas = 0;
+            espera_.setEnabled(true);
+            return true;
+        }
+    }
+
+    void olvidar() {
+        teclas_.clear();
+        espera_.setEnabled(false);
+    }
+
+private:
+    struct Tecla {
+        QPointer<QWidget> abajoEn;            // the window that saw it go down, until its release
+        std::optional<ulong> soltada;         // the time stamp of its last release
+        std::unique_ptr<QKeyEvent> soltando;  // a release waiting to go
+        QPointer<QObject> destino;
+        int esperas = 0;
+    };
+
+    // Each release waits at least one whole period.
+    void esperado() {
+        std::vector<qint64> listas;
+        bool quedan = false;
+        for (auto &[clave, k] : teclas_)
+            if (k.soltando && ++k.esperas >= 2)
+                listas.push_back(clave);
+            else if (k.soltando)
+                quedan = true;
+        if (!quedan)
+            espera_.setEnabled(false);
+        for (qint64 clave : listas)
+            if (Tecla &k = teclas_[clave]; k.soltando)
+                soltar(k);
+    }
+
+    // The release goes where it was going.
+    void soltar(Tecla &k) {
+        std::unique_ptr<QKeyEvent> e = std::move(k.soltando);
+        const QPointer<QObject> destino = k.destino;
+        k.abajoEn = nullptr;
+        if (!destino)
+            return;
+        const QKeyEvent *antes = std::exchange(reenviada_, e.get());
+        QCoreApplication::sendEvent(destino, e.get());
+        reenviada_ = antes;
+    }
+
+    std::map<qint64, Tecla> teclas_;
+    const QKeyEvent *reenviada_ = nullptr;
+    Temporizador espera_;
+};
+
+QPointer<Guardia> g_guardia;
+
+}  // namespace
+
+void vigilarPulsaciones() {
+    if (!g_guardia)
+        g_guardia = new Guardia;
+}
+
+void filtrarTeclas(QObject *filtro) {
+    qApp->installEventFilter(filtro);
+    vigilarPulsaciones();
+    qApp->installEventFilter(g_guardia);  // filters installed last go first
+}
+
+void olvidarPulsaciones() {
+    if (g_guardia)
+        g_guardia->olvidar();
+}
+
+}  // namespace tk

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One press of a key acts once, in every window of the program and in the
+// toolkit's own buttons and boxes, whatever the platform says of repeats.
+class QObject;
+
+namespace tk {
+
+// From the first window on, the program sees of each key only its press and
+// its release, in the window that saw it go down:
+// - a press that is the platform's repeat is dropped (X11 delivers a repeat as
+//   a release and a press with one time stamp, and Qt does not always mark
+//   them as repeats), and so is the release that came with it;
+// - so is a key's release in a window that did not see it go down (held
+//   while that window appeared);
+// - a release waits kEsperaDeSoltar ms or so for the press that would make it
+//   a repeat, so a key held on purpose (Space shows the names) stays down
+//   until it is let go.
+// Keys of a real keyboard carry the platform's scan code; keys made by the
+// program itself or by a test without one only lose the presses and releases
+// marked as repeats.
+void vigilarPulsaciones();
+// How long a release may wait for its press, at most.
+constexpr int kEsperaDeSoltar = 40;
+
+// Installs an application-wide filter that sees keys after the watch above,
+// never a repeat.
+void filtrarTeclas(QObject *filtro);
+
+// Tests only: forget every key seen down.
+void olvidarPulsaciones();
+
+}  // namespace tk
