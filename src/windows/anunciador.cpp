@@ -2,6 +2,7 @@
 #include "anunciador.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -11,7 +12,33 @@ const char *const Anunciador::kAhoraTienes = "Ahora tienes: ";
 const char *const Anunciador::kSinSalida = "No hay salida por ahí";
 
 Anunciador::Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena, QWidget *inventario)
-    : frase_(frase), mensajes_(mensajes), escena_(escena), inventario_(inventario) {}
+    : frase_(frase), mensajes_(mensajes), escena_(escena), inventario_(inventario) {
+    for (QWidget *w : {mensajes, escena, inventario})
+        if (w)
+            w->installEventFilter(this);
+}
+
+// A reader reads a control's description with it as the focus comes: what
+// was said there before is gone by then, the focus only names it.
+bool Anunciador::eventFilter(QObject *objeto, QEvent *evento) {
+    if (evento->type() == QEvent::FocusIn)
+        olvidar(qobject_cast<QWidget *>(objeto));
+    return QObject::eventFilter(objeto, evento);
+}
+
+// A reader keeps the description it was last told of: an empty one tells
+// it there is nothing to read, and says nothing.
+void Anunciador::olvidar(QWidget *control) {
+    if (!control)
+        return;
+    if (control == escena_)
+        dichoEnEscena_.clear();
+    if (control->accessibleDescription().isEmpty())
+        return;
+    control->setAccessibleDescription(QString());
+    if (alOlvidar)
+        alOlvidar(control);
+}
 
 void Anunciador::frase(const QString &texto) {
     fraseNueva_ = texto;
@@ -39,12 +66,11 @@ void Anunciador::charlaAcabada() {
 }
 
 // What the scene said of the last screen goes now, before the focus lands
-// on the scene and a reader reads it there; with no event, which a reader
-// that reads the description as the event comes would take for a new one.
+// on the scene and a reader reads it there.
 void Anunciador::lugar(const QString &nombre, int cosas) {
     enEscena_ = {QStringLiteral("%1, %2 %3").arg(nombre).arg(cosas).arg(cosas == 1 ? "cosa" : "cosas")};
     objetoEnFoco_.clear();
-    dichoEnEscena_.clear();
+    olvidar(escena_);
     pendiente();
 }
 
@@ -101,8 +127,8 @@ void Anunciador::anunciarYa() {
     if (respuesta_) {
         respuesta_ = false;
         anunciar(mensajes_, texto);
-    } else if (mensajes_ && !charlaAcabada_ && mensajes_->accessibleDescription() != texto) {
-        mensajes_->setAccessibleDescription(texto);  // cleared: nothing to hear; unchanged: not again
+    } else if (texto.isEmpty() && !charlaAcabada_) {
+        olvidar(mensajes_);  // cleared: nothing to hear
     }
     if (!objetoEnFoco_.isEmpty())
         anunciar(inventario_, std::exchange(objetoEnFoco_, QString()));

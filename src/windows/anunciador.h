@@ -30,6 +30,9 @@ public:
     };
     // Sees every announcement as it is raised; tests record them here.
     std::function<void(const Anuncio &)> alAnunciar;
+    // Sees a control's description emptied, so that nothing said there
+    // before is read with the focus.
+    std::function<void(QWidget *)> alOlvidar;
 
     void frase(const QString &texto);
     void borrarMensajes();
@@ -41,6 +44,7 @@ public:
     void charlaAcabada();
     // A screen entered: "Fuera del bar, 3 cosas". Nothing the scene said of
     // the last screen is left to be heard, nor the item the focus left.
+    // (Nor is anything said before on a control the focus comes to.)
     void lugar(const QString &nombre, int cosas);
     // The focus on a thing of the scene: "Puerta, 2 de 3".
     void cosa(const QString &nombre, int n, int de);
@@ -69,7 +73,11 @@ public:
     static const char *const kAhoraTienes;  // "Ahora tienes: "
     static const char *const kSinSalida;    // "No hay salida por ahí"
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    void olvidar(QWidget *control);
     void pendiente();
     void anunciar(QWidget *control, const QString &texto, bool conEvento = true);
 

@@ -29,7 +29,8 @@ private slots:
         QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
         QCOMPARE(j.inventario()->listIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), j.escena());  // where every arrival lands
+        QCOMPARE(j.inventario()->currentRow(), 0);
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
         QCOMPARE(j.frase()->caption(), QString());
         const nucleo::Partida &partida = j.partida();
         QCOMPARE(partida.conversacion().paso(), 1);
