@@ -6,7 +6,7 @@
 // where the player had it, and only a focus on a thing of the screen left
 // goes to the scene, on no thing. On the inventory, Down and Up choose the
 // next item and name it where a sentence waits, as a click on it; a letter
-// goes to an item of that letter, the same; Ctrl+Down moves the ring alone;
+// goes to an item of that letter, the same; Ctrl+Up moves the ring alone;
 // one Tab goes to the answers, one Shift+Tab from there back, and one
 // Shift+Tab from the inventory to the last thing of the screen.
 #include "apoyo/apoyo.h"

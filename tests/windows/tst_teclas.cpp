@@ -874,9 +874,8 @@ private:
                                  // The ring moves; nothing is chosen or named.
                                  QCOMPARE(j.inventario()->currentRow(), fila);
                                  QVERIFY(j.inventario()->anillado());
-                                 Foto igual = despues;
-                                 QCOMPARE(igual.foco, j.inventario());
-                                 QVERIFY(igual == antes);
+                                 QCOMPARE(despues.foco, j.inventario());
+                                 QVERIFY(despues == antes);
                              }});
             c.push_back({"Tab onto the inventory with a verb waiting",
                          1,
