@@ -152,6 +152,11 @@ def oir(evento):
         return
     if not texto:
         return
+    try:
+        if evento.source.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_LIST_ITEM):
+            return  # a thing's or an item's description, read as the focus comes to it
+    except Exception:
+        return
     oido.append((nombre, texto))
     if nombre == "Mensajes":
         if texto == ultima_respuesta and paso not in (0,):
@@ -193,16 +198,19 @@ def enfocada(evento):
         rol = evento.source.getRole()
         nombre = evento.source.name  # as the reader knows it
         descripcion = evento.source.description  # read with it
-        padre = evento.source.parent.name if rol == pyatspi.ROLE_LIST_ITEM else None
+        padre = evento.source.parent.name
     except Exception:  # gone already
         return
-    # A thing or an item held: what the game says of them must follow.
-    if rol == pyatspi.ROLE_IMAGE or padre == "Inventario":
+    # A thing or an item held: its name, then its description, which says
+    # its place, as the reader reads them.
+    if rol == pyatspi.ROLE_IMAGE or (rol == pyatspi.ROLE_LIST_ITEM and padre == "Inventario"):
         oir_algo("foco", nombre)
+        if descripcion:
+            oido.append((padre, descripcion))
+            oir_algo(padre, descripcion)
     else:
         dicho(nombre)
-    dicho(descripcion)
-    una_con_el_foco()
+        dicho(descripcion)
 
 
 def activada(evento):

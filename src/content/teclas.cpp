@@ -37,11 +37,11 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          "del inventario, donde está el foco al empezar, a los mensajes, luego a cada cosa de la pantalla, de "
          "izquierda a derecha, y otra vez al inventario; la cosa con el foco se rodea con un marco y muestra su "
          "nombre, sin elegirla ni nombrarla; al llegar a otra pantalla el foco sigue donde estaba, y desde una "
-         "cosa pasa a la escena, donde Tab da la primera cosa",
+         "cosa pasa al inventario",
          "from the inventory, where the focus is as the game opens, to the answers, then to each thing of the "
          "screen (the corpse too where it lies), left to right, and back to the inventory; the thing with the "
          "focus is ringed and its name tag shows, neither chosen nor named; entering another screen the focus "
-         "stays where it was, and from a thing it goes to the scene, where Tab gives the first thing"},
+         "stays where it was, and from a thing it goes to the inventory"},
         // The inventory's own keys.
         {{}, "Arriba, Abajo, letras", "Up, Down, letters",
          "en el inventario: eligen un objeto y lo nombran, como un clic",

@@ -145,6 +145,9 @@ public:
     std::function<void()> onClick;
     // The keyboard moved its current item, chosen or not (before onClick).
     std::function<void()> onMover;
+    // With the focus: assistive technology told now that its current item
+    // has it (else once the focus has come in).
+    void focoEnLaFila();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -157,7 +160,6 @@ protected:
                                                          const QEvent *e = nullptr) const override;
 
 private:
-    void focoEnLaFila();
     bool porTeclado_ = false;  // the keyboard brought the focus, or moved in the list since
     int filaDicha_ = -1;       // the current item assistive technology heard has the focus
     bool entrando_ = false;    // the focus is coming in

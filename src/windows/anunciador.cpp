@@ -70,13 +70,26 @@ void Anunciador::charlaAcabada() {
 void Anunciador::lugar(const QString &nombre, int cosas) {
     enEscena_ = {QStringLiteral("%1, %2 %3").arg(nombre).arg(cosas).arg(cosas == 1 ? "cosa" : "cosas")};
     objetoEnFoco_.clear();
-    olvidar(escena_);
+    cosaEnFoco_.clear();
+    dichoEnEscena_.clear();
     pendiente();
 }
 
+// A thing or an item the focus comes to is read with it: what it is and its
+// place are the description of the focused object, which a reader reads as
+// the focus comes (accesibles), with no event of its own that would have it
+// heard twice.
 void Anunciador::cosa(const QString &nombre, int n, int de) {
-    enEscena_ << QStringLiteral("%1, %2 de %3").arg(nombre).arg(n).arg(de);
+    cosaEnFoco_ = dichoDeCosa(nombre, n, de);
     pendiente();
+}
+
+QString Anunciador::dichoDeCosa(const QString &nombre, int n, int de) {
+    return QStringLiteral("%1, %2 de %3").arg(nombre).arg(n).arg(de);
+}
+
+QString Anunciador::dichoDeObjeto(const QString &nombre, int n, int de) {
+    return QStringLiteral("%1, en el inventario, %2 de %3").arg(nombre).arg(n).arg(de);
 }
 
 void Anunciador::nombres(const QStringList &nombres) {
@@ -90,7 +103,7 @@ void Anunciador::aviso(const QString &texto) {
 }
 
 void Anunciador::objeto(const QString &nombre, int n, int de) {
-    objetoEnFoco_ = QStringLiteral("%1, en el inventario, %2 de %3").arg(nombre).arg(n).arg(de);
+    objetoEnFoco_ = dichoDeObjeto(nombre, n, de);
     pendiente();
 }
 
@@ -119,6 +132,8 @@ void Anunciador::anunciarYa() {
         fraseDicha_ = fraseNueva_;
         anunciar(frase_, fraseDicha_);
     }
+    if (!cosaEnFoco_.isEmpty())
+        anunciar(escena_, std::exchange(cosaEnFoco_, QString()), false, true);
     for (const QString &dicho : std::exchange(enEscena_, {}))
         anunciar(escena_, dicho);
     QString texto = lineas_.join(QLatin1Char('\n'));
@@ -131,7 +146,7 @@ void Anunciador::anunciarYa() {
         olvidar(mensajes_);  // cleared: nothing to hear
     }
     if (!objetoEnFoco_.isEmpty())
-        anunciar(inventario_, std::exchange(objetoEnFoco_, QString()));
+        anunciar(inventario_, std::exchange(objetoEnFoco_, QString()), false, true);
     for (const QString &dicho : std::exchange(dados_, {}))
         anunciar(inventario_, dicho);
     if (std::exchange(charlaAcabada_, false))
@@ -145,13 +160,13 @@ void Anunciador::anunciarYa() {
 // object:property-change:accessible-description with the text; a reader that
 // asks the control later gets it too. A window opening holds its text
 // already: nothing is raised for it.
-void Anunciador::anunciar(QWidget *control, const QString &texto, bool conEvento) {
+void Anunciador::anunciar(QWidget *control, const QString &texto, bool conEvento, bool conElFoco) {
     if (!control)
         return;
-    if (control == escena_)
+    if (control == escena_ && conEvento)
         dichoEnEscena_ = texto;
     if (conEvento)
         control->setAccessibleDescription(texto);
     if (alAnunciar && !texto.isEmpty())
-        alAnunciar({control, texto});
+        alAnunciar({control, texto, conElFoco});
 }

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 using nucleo::Fotograma;
 using nucleo::Mando;
@@ -339,18 +340,25 @@ void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
 // A new screen, or the corpse come or gone: no thing keeps the focus, so no
 // thing renamed says it has it, and a screen reader knows the scene and its
 // things by their new names before it hears of them. The focus stays where
-// the player had it; only one on a thing goes to the scene, with no thing, so
-// Tab gives the first thing there. A screen reader hears where the detective
-// now is, once, and nothing more of where he was.
+// the player had it; only one on a thing of the screen left goes to the
+// inventory (the corpse come or gone leaves it on the scene, on no thing). A
+// screen reader hears where the detective now is, once, on the scene, and
+// nothing more of where he was.
 void Juego::cosasCambiadas(bool otraPantalla) {
-    const bool teniaCosa = cosaEnFoco_ >= 0;
-    cosaEnFoco_ = -1;
+    const int cosa = std::exchange(cosaEnFoco_, -1);
     anillo_->hide();
     if (otraPantalla)
         anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
-    cosasAccesibles(escena_);
-    if (teniaCosa)
+    // The focus off the thing, and on the item it goes to, before the thing
+    // is renamed: no renamed thing says it has the focus.
+    if (cosa >= 0 && otraPantalla && focusWidget() == escena_) {
+        inventario_->setFocus(Qt::OtherFocusReason);
+        inventario_->focoEnLaFila();
+        objetoOido();
+    } else if (cosa >= 0) {
         focoAccesible(escena_);
+    }
+    cosasAccesibles(escena_);
 }
 
 void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) { rotulos_.poner(lista); }

@@ -174,7 +174,7 @@ void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
 // Tab goes round from the inventory to the answers, then the screen's things
 // left to right, and back to the inventory; Shift+Tab the other way. Where the
 // focus stands on that round: the inventory 0, the answers 1, the things from
-// 2; -1 for the scene with no thing, where an arrival from a thing leaves it.
+// 2; -1 for the scene with no thing (where the corpse come or gone leaves it).
 int Reproductor::parada() const {
     const QWidget *foco = QApplication::focusWidget();
     if (foco == j_.escena())

@@ -4,7 +4,7 @@
 // conversation, the menu), with no item, one and three held. The game opens
 // on the inventory, its first item chosen; after any of those the focus is
 // where the player had it, and only a focus on a thing of the screen left
-// goes to the scene, on no thing. On the inventory, Down and Up choose the
+// goes to the inventory. On the inventory, Down and Up choose the
 // next item and name it where a sentence waits, as a click on it; a letter
 // goes to an item of that letter, the same; Ctrl+Up moves the ring alone;
 // one Tab goes to the answers, one Shift+Tab from there back, and one
@@ -168,17 +168,17 @@ private slots:
         }
         procesar();
 
-        // The focus where it was; on a thing of the screen left, it went to the scene.
+        // The focus where it was; on a thing of the screen left, it went to the inventory.
         const bool otraPantalla = s == Suceso::Flecha || s == Suceso::Puerta;
-        if (enCosa) {
+        if (enCosa && !otraPantalla) {
             QCOMPARE(QApplication::focusWidget(), j.escena());
-            QCOMPARE(j.cosaEnFoco(), otraPantalla ? -1 : cosa);
-            QCOMPARE(j.anillo()->isVisible(), !otraPantalla);
+            QCOMPARE(j.cosaEnFoco(), cosa);
+            QVERIFY(j.anillo()->isVisible());
             tecla(Qt::Key_Tab);
-            const int siguienteCosa = otraPantalla ? 0 : cosa + 1;
-            QCOMPARE(j.cosaEnFoco(), siguienteCosa < int(j.partida().cosas().size()) ? siguienteCosa : -1);
+            QCOMPARE(j.cosaEnFoco(), cosa + 1 < int(j.partida().cosas().size()) ? cosa + 1 : -1);
             return;
         }
+        QVERIFY(!j.anillo()->isVisible());
         QCOMPARE(QApplication::focusWidget(), j.inventario());
         QCOMPARE(j.cosaEnFoco(), -1);
         QCOMPARE(j.inventario()->listIndex(), elegido);

@@ -41,12 +41,16 @@ public:
         // the key is over: the focus is heard first.
         j.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
             mirar();
+            if (a.conElFoco)
+                return;  // read with the focus, as the focused thing's or item's description
             oir(a.control->objectName() + ": " + a.texto, {a.texto});
             descripciones_[a.control] = a.texto;
         };
         j.anunciador().alOlvidar = [this](QWidget *w) { descripciones_.remove(w); };
         oirEventosAccesibles([this](QAccessibleEvent *e) {
             QAccessibleInterface *i = e->accessibleInterface();
+            if (i && e->type() == QAccessible::DescriptionChanged)
+                descritas_[i] = i->text(QAccessible::Description);
             if (!i || e->type() != QAccessible::NameChanged)
                 return;
             nombres_[i] = i->text(QAccessible::Name);
@@ -75,21 +79,24 @@ public:
                 repasar(QAccessible::queryAccessibleInterface(v));
     }
     // Where the focus is now: heard, by the name known, when it moved.
-    // The control the focus comes to is read with its description.
+    // The control the focus comes to is read with the description the reader
+    // knows of it, and so is the thing or item it comes to.
     void mirar() {
         QWidget *w = QApplication::focusWidget();
-        QString d;
         if (w != control_) {
             control_ = w;
-            d = descripciones_.value(w);
+            const QString d = descripciones_.value(w);
+            if (!d.isEmpty())
+                oir("foco: " + nombre(QAccessible::queryAccessibleInterface(w)) + " -- " + d, {d});
         }
         QAccessibleInterface *f = enfocado();
-        const bool otro = f && f != foco_;
-        const QString n = otro ? nombre(f) : w ? nombre(QAccessible::queryAccessibleInterface(w)) : QString();
-        if (otro || !d.isEmpty())
-            oir("foco: " + n + (d.isEmpty() ? QString() : " -- " + d), {otro ? n : QString(), d});
-        if (otro && f->role() == QAccessible::Graphic)
-            deLaPantalla(n);
+        if (f && f != foco_) {
+            const QString n = nombre(f);
+            const QString d = f->object() ? QString() : descripcion(f);
+            oir("foco: " + n + (d.isEmpty() ? QString() : " -- " + d), {n, d});
+            if (f->role() == QAccessible::Graphic)
+                deLaPantalla(n);
+        }
         foco_ = f;
     }
     // A key pressed: what follows is heard for it.
@@ -126,6 +133,8 @@ private:
         if (!i)
             return;
         nombre(i);
+        if (!i->object())
+            descripcion(i);
         for (int k = 0; k < i->childCount(); ++k)
             repasar(i->child(k));
     }
@@ -133,6 +142,12 @@ private:
         auto it = nombres_.find(i);
         if (it == nombres_.end())
             it = nombres_.insert(i, i->text(QAccessible::Name));
+        return *it;
+    }
+    QString descripcion(QAccessibleInterface *i) {
+        auto it = descritas_.find(i);
+        if (it == descritas_.end())
+            it = descritas_.insert(i, i->text(QAccessible::Description));
         return *it;
     }
     void buscar(QAccessibleInterface *i, QList<QAccessibleInterface *> &con) {
@@ -156,7 +171,8 @@ private:
     QHash<QAccessibleInterface *, QString> nombres_;
     QAccessibleInterface *foco_ = nullptr;
     QWidget *control_ = QApplication::focusWidget();
-    QHash<QWidget *, QString> descripciones_;  // as the last announcement on each left it
+    QHash<QWidget *, QString> descripciones_;           // as the last announcement on each left it
+    QHash<QAccessibleInterface *, QString> descritas_;  // things' and items' descriptions, as told
     QStringList dichoEnLaTecla_;
 };
 
@@ -176,16 +192,16 @@ QString llegada(int n) {
     const int c = int(cosas(n).size());
     return QStringLiteral("escena: %1, %2 %3").arg(lugar(n)).arg(c).arg(c == 1 ? "cosa" : "cosas");
 }
-// Tab onto thing k of screen n.
+// The focus on thing k of screen n: its name, and its place read with it.
 QStringList enfocar(int n, int k) {
     const QString nombre = cosas(n)[size_t(k)].nombre;
-    return {"foco: " + nombre, QStringLiteral("escena: %1, %2 de %3").arg(nombre).arg(k + 1).arg(cosas(n).size())};
+    return {QStringLiteral("foco: %1 -- %1, %2 de %3").arg(nombre).arg(k + 1).arg(cosas(n).size())};
 }
 QStringList enfocarObjeto(const QStringList &objetos, int fila) {
-    return {"foco: " + objetos[fila], QStringLiteral("inventario: %1, en el inventario, %2 de %3")
-                                          .arg(objetos[fila])
-                                          .arg(fila + 1)
-                                          .arg(objetos.size())};
+    return {QStringLiteral("foco: %1 -- %1, en el inventario, %2 de %3")
+                .arg(objetos[fila])
+                .arg(fila + 1)
+                .arg(objetos.size())};
 }
 const nucleo::Charla &charla(const QString &texto) { return *nucleo::charlaPara(mundo(), texto); }
 // Step `paso` of a conversation, with who says it.
@@ -232,16 +248,17 @@ const std::vector<Jugada> &jugadas() {
         std::vector<Jugada> t;
         {
             // From the inventory, where the game opens, Left keeps the focus
-            // there; Tab to the answers and to a thing; Right, Right from a
-            // thing: the scene, by its new name only, then its place.
+            // there; Tab to the answers and to a thing; Right from a thing:
+            // the inventory's item, then the place.
             const int a = destino(1, false), b = destino(a, true), c = destino(b, true);
+            const QStringList placa = enfocarObjeto({"Placa"}, 0);
             QStringList oido = QStringList{llegada(a), "foco: *"} + enfocar(a, 0);
-            oido << "foco: " + lugar(b) << llegada(b) << enfocar(b, 0);
-            oido << "foco: " + lugar(c) << llegada(c) << enfocar(c, 0);
+            oido << placa << llegada(b) << "foco: *" << enfocar(b, 0);
+            oido << placa << llegada(c) << "foco: *" << enfocar(c, 0);
             t.push_back({"the focused thing's true name, three screens in a row",
                          0,
                          {},
-                         {"Left", "Tab", "Tab", "Right", "Tab", "Right", "Tab"},
+                         {"Left", "Tab", "Tab", "Right", "Tab", "Tab", "Right", "Tab", "Tab"},
                          oido});
         }
         {
@@ -272,7 +289,7 @@ const std::vector<Jugada> &jugadas() {
             // from the inventory to the last thing, said once.
             const QStringList objetos{"Placa", "Pistola"};
             const int n = int(cosas(1).size());
-            QStringList oido = enfocarObjeto(objetos, 1).mid(0, 2);
+            QStringList oido = enfocarObjeto(objetos, 1);
             oido << enfocarObjeto(objetos, 0) << enfocar(1, n - 1);
             t.push_back({"Down and Up in the inventory, then Shift+Tab to a thing",
                          1,
@@ -371,8 +388,7 @@ const std::vector<Jugada> &jugadas() {
             // Escape opens the menu, where the focus goes to one of its
             // controls; there it goes back, the focus where it was.
             QStringList oido = QStringList{"foco: *"} + enfocar(1, 0);
-            oido << "foco: *"
-                 << "foco: " + cosas(1).front().nombre << llegada(1);
+            oido << "foco: *" << enfocar(1, 0) << llegada(1);
             t.push_back({"Escape in the menu over a game", 1, {}, {"Tab", "Tab", "Escape", "menu:Escape"}, oido});
         }
         return t;

@@ -159,8 +159,8 @@ private slots:
     // The solver's plan from the menu to the end window with key presses
     // alone, through the real focus chain: no pointer, no call into the rules.
     // The game opens on the inventory; every arrival keeps the focus where it
-    // was (from a thing, on the scene with no thing) and is heard; every
-    // thing and item the focus comes to is heard. F1 on the way; the first
+    // was (from a thing, it goes to the inventory) and is heard; every thing
+    // and item the focus comes to is heard. F1 on the way; the first
     // talk goes by Space, then the menu and back by Escape and Enter; the
     // next talk goes at once by Escape; Enter in the end window ends the game.
     void todaLaTramaConTeclas() {
@@ -239,9 +239,10 @@ private slots:
         };
         yo.trasCadaAccion = [&](const nucleo::Accion &a) {
             if (a.hasta != a.desde) {
-                // A new screen: the focus where it was, but on no thing of
-                // the last screen; and its place heard.
-                QCOMPARE(QApplication::focusWidget(), antesDeLaTecla.first);
+                // A new screen: the focus where it was, but from a thing of
+                // the last screen on the inventory; and its place heard.
+                const bool deUnaCosa = antesDeLaTecla.first == j.escena() && antesDeLaTecla.second >= 0;
+                QCOMPARE(QApplication::focusWidget(), deUnaCosa ? j.inventario() : antesDeLaTecla.first);
                 QCOMPARE(j.cosaEnFoco(), -1);
                 if (antesDeLaTecla.first == j.inventario())
                     QCOMPARE(j.inventario()->currentRow(), antesDeLaTecla.second);
@@ -334,8 +335,8 @@ private slots:
     // thing of the screen left to right, ringed, named by the tag and heard
     // with its place; then the inventory again, its ringed item heard with its
     // place there, neither chosen nor named. Shift+Tab goes the other way
-    // round. Another screen keeps the focus where it was: from a thing, on
-    // the scene with no thing, so Tab gives the new first thing.
+    // round. Another screen keeps the focus where it was: from a thing, it
+    // goes to the inventory.
     void cadenaDeFoco_data() {
         QTest::addColumn<int>("numero");
         for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
@@ -417,21 +418,17 @@ private slots:
             const int otra = (pantalla(j) + 1) % int(mundo().pantallas.size()) + 1;
             j.partida().situar(j.partida().situacion().en(otra));
             procesar();
-            QCOMPARE(QApplication::focusWidget(),
-                     desdeElInventario ? static_cast<QWidget *>(j.inventario()) : j.escena());
+            QCOMPARE(QApplication::focusWidget(), j.inventario());
             QCOMPARE(j.cosaEnFoco(), -1);
             QVERIFY(!j.anillo()->isVisible());
-            QCOMPARE(oido.last(), Dicho(j.escena(), QStringLiteral("%1, %2 %3")
+            QVERIFY(oido.contains(Dicho(j.escena(), QStringLiteral("%1, %2 %3")
                                                         .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
                                                         .arg(j.partida().cosas().size())
-                                                        .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas")));
-            if (desdeElInventario) {
-                QCOMPARE(j.inventario()->currentRow(), 1);
-                continue;
-            }
-            tecla(Qt::Key_Tab);
-            QCOMPARE(j.cosaEnFoco(), 0);
-            QCOMPARE(j.nombreCosa()->caption(), j.partida().cosas().front().nombre);
+                                                        .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas"))));
+            QCOMPARE(j.inventario()->currentRow(), desdeElInventario ? 1 : elegido);
+            tecla(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(j.cosaEnFoco(), int(j.partida().cosas().size()) - 1);
+            QCOMPARE(j.nombreCosa()->caption(), j.partida().cosas().back().nombre);
         }
     }
 
@@ -780,7 +777,7 @@ private:
                          {},
                          [](Piloto &j) {
                              enfocarLaPrimera(j);
-                             j.partida().situar(j.partida().situacion().en(4));
+                             j.enfocarCosa(-1);  // as the corpse come or gone leaves it
                              j.partida().elegirVerbo(filaDelVerbo(j, "Mirar"));
                          },
                          Qt::Key_Return,
