@@ -8,11 +8,15 @@ announcement (a control's new accessible description) or where the focus went
 (the focused object's name, as the reader knows it). On the way: the place is
 heard once per arrival, the thing or item focused by its true name, the
 sentence, the answer, an item given, a conversation's lines with who says them
-and its end, the names Space shows, "No hay salida por ahí", and the menu over
-the game, which says Jugar goes back and Escape does so. Throughout: no answer
-heard twice, nothing hidden sends a word, and no more than one object has the
-focus at once. Last, the scene's things must be its children, named, each with
-its Press action, and the inventory's items must offer Press and Toggle.
+and its end, the names Space shows, "No hay salida por ahí", an item chosen by
+Up or ringed by Ctrl+Down with its place, a thing pressed with no verb by its
+name, and the menu over the game, which says Jugar goes back and Escape does
+so. Throughout: no answer heard twice, nothing heard twice for one key (a
+focused object's name and description count as heard), no thing of another
+screen named, nothing hidden sends a word, no thing renamed while it has the
+focus, and no more than one object has the focus at once. Last, the scene's
+things must be its children, named, each with its Press action, and the
+inventory's items must offer Press and Toggle.
 
     oir-respuestas.py [application-name]     (default: telmurcio)
 
@@ -38,16 +42,21 @@ LUGAR = r"^.+, \d+ cosas?$"
 PASOS = [
     (None, "the place and the opening message", [("*", LUGAR), ("Mensajes", r".")]),
     (["Left"], "the next screen's place, once", [("*", LUGAR)]),
-    (["Tab"], "its first thing, by its true name", [("foco", r"."), ("*", r"^.+, 1 de \d+$")]),
+    (["tab-until:^.+, 1 de \\d+$"], "from the inventory by the answers to the first thing, by its true name",
+     [("foco", r"."), ("*", r"^.+, 1 de \d+$")]),
     (["Left"], "no way out to the left", [("*", r"^No hay salida por ahí$")]),
     (["hold:space"], "the names Space shows", [("*", r"\S")]),
     (["4"], "the sentence with the verb Coger", [("Frase", r"^Coger $")]),
     (["Return"], "the thing taken: sentence, answer and the item given",
      [("Frase", r"^Coger \S"), ("Mensajes", r"."), ("Inventario", r"^Ahora tienes: \S")]),
-    (["Tab"], "the first item, ringed, by its true name",
+    (["tab-until:, en el inventario, "], "on to the inventory: its item, ringed, by its true name",
      [("foco", r"."), ("Inventario", r"^.+, en el inventario, 1 de \d+$")]),
-    (["Tab"], "the second item", [("foco", r"."), ("Inventario", r"^.+, en el inventario, 2 de \d+$")]),
+    (["ctrl+Down"], "the second item, ringed", [("foco", r"."), ("Inventario", r"^.+, en el inventario, 2 de \d+$")]),
+    (["Up"], "Up: the first item chosen, with its place", [("foco", r"."),
+                                                          ("Inventario", r"^.+, en el inventario, 1 de \d+$")]),
     (["Right"], "back to the first screen, once", [("*", LUGAR)]),
+    (["tab-until:^.+, 1 de \\d+$", "Return"], "Enter on a thing with no verb: its name",
+     [("*", r"^.+, 1 de \d+$"), ("*", r"^[^,]+$")]),
     (["Right"], "on to the outskirts, once", [("*", LUGAR)]),
     (["2", "tab-until:^Negro, \\d+ de \\d+$", "Return"], "a talk, each line with who says it",
      [("Frase", r"^Hablar con Negro$"), ("Mensajes", r"^Telmurcio: \S")]),
@@ -63,6 +72,7 @@ oido = []           # (control, text) of every announcement
 fallos = []
 ultima_respuesta = None
 anunciadas = {}     # announcement text -> times heard on the scene in this step
+en_la_tecla = []    # what the last key made heard: texts, names and descriptions
 
 
 def falla(mensaje):
@@ -97,8 +107,33 @@ def enfocados():
     return [o.name for o in repasar(app) if o.getState().contains(pyatspi.STATE_FOCUSED)] if app else []
 
 
+def cosas_en_escena():
+    """The names of the scene's things as they are now."""
+    app = aplicacion()
+    escena = app and pyatspi.findDescendant(app, lambda n: n is not None and n.childCount > 0 and all(
+        h is not None and h.getRole() == pyatspi.ROLE_IMAGE for h in n))
+    try:
+        return [h.name for h in escena] if escena else []
+    except Exception:  # gone meanwhile
+        return []
+
+
+def dicho(texto):
+    """Heard once for the key; a thing said with its place is of the screen on show."""
+    if not texto:
+        return
+    if texto in en_la_tecla:
+        fallos.append(f"heard twice for one key: {texto!r}")
+    en_la_tecla.append(texto)
+    m = re.match(r"^(.+), \d+ de \d+$", texto)
+    if m and not m.group(1).endswith(", en el inventario") and m.group(1) not in cosas_en_escena():
+        fallos.append(f"a thing of another screen: {texto!r}")
+
+
 def oir_algo(donde, texto):
     oido_paso.append((donde, texto))
+    if donde != "menu":
+        dicho(texto)
     print(f"heard {donde}: {texto!r}")
     if esperados:
         lugar, patron = esperados[0]
@@ -116,6 +151,11 @@ def oir(evento):
     except Exception:  # gone already
         return
     if not texto:
+        return
+    try:
+        if evento.source.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_LIST_ITEM):
+            return  # a thing's or an item's description, read as the focus comes to it
+    except Exception:
         return
     oido.append((nombre, texto))
     if nombre == "Mensajes":
@@ -138,6 +178,17 @@ def nombre_cambiado(evento):
     # Once the game is on screen (its controls get their names as it is made).
     if paso >= 1 and not estado.contains(pyatspi.STATE_VISIBLE):
         fallos.append(f"a hidden object renamed itself: {nombre!r}")
+    # A thing renamed for the next screen while it says it has the focus
+    # would be heard as focused there.
+    if paso >= 1 and estado.contains(pyatspi.STATE_FOCUSED) and evento.source.getRole() == pyatspi.ROLE_IMAGE:
+        fallos.append(f"a thing renamed with the focus: {nombre!r}")
+    una_con_el_foco()
+
+
+def una_con_el_foco():
+    focused = enfocados()
+    if len(focused) > 1:
+        fallos.append(f"{len(focused)} objects have the focus at once: {focused}")
 
 
 def enfocada(evento):
@@ -146,10 +197,20 @@ def enfocada(evento):
             return
         rol = evento.source.getRole()
         nombre = evento.source.name  # as the reader knows it
+        descripcion = evento.source.description  # read with it
+        padre = evento.source.parent.name
     except Exception:  # gone already
         return
-    if rol in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_LIST_ITEM):
+    # A thing or an item held: its name, then its description, which says
+    # its place, as the reader reads them.
+    if rol == pyatspi.ROLE_IMAGE or (rol == pyatspi.ROLE_LIST_ITEM and padre == "Inventario"):
         oir_algo("foco", nombre)
+        if descripcion:
+            oido.append((padre, descripcion))
+            oir_algo(padre, descripcion)
+    else:
+        dicho(nombre)
+        dicho(descripcion)
 
 
 def activada(evento):
@@ -174,6 +235,7 @@ def ventana_activa():
 def teclas(nombres):
     print(f"keys: {' '.join(nombres)}")
     for k in nombres:
+        en_la_tecla.clear()
         if k == "hold:space":  # let go later: what it makes heard is heard while it is held
             subprocess.run(["xdotool", "keydown", "space"], check=True)
             GLib.timeout_add(400, lambda: subprocess.run(["xdotool", "keyup", "space"], check=True) and False)
@@ -181,6 +243,7 @@ def teclas(nombres):
             patron = k[len("tab-until:"):]
             for _ in range(12):
                 antes = len(oido)
+                en_la_tecla.clear()
                 subprocess.run(["xdotool", "key", "Tab"], check=True)
                 for _ in range(20):  # let it be heard
                     GLib.MainContext.default().iteration(False)

@@ -104,10 +104,10 @@ const Ventana juego = {
         {"flechaDerecha", Imagen, 9360, 4440, 750, 795, true, nullptr, {}, porDefecto, porDefecto, "flecha_derecha",
          "Caminar a la derecha"},
         {"botonMenu", Imagen, 240, 5760, 1500, 360, true, nullptr, {}, porDefecto, porDefecto, "elmenu", "Menú"},
-        {"nombreCosa", Etiqueta, 120, 5880, 1455, 375, true, nullptr, msSans(9.75f, true), sistema(8), sistema(0)},
         {"detective", Imagen, 1200, 2400, 1215, 1455, true, nullptr, {}, porDefecto, porDefecto, "prota1"},
         {"frase", Etiqueta, 2160, 5760, 6015, 375, true, nullptr, msSans(9.75f, true), porDefecto, sistema(19),
          nullptr, "Frase"},
+        {"nombreCosa", Etiqueta, 120, 5880, 1455, 375, true, nullptr, msSans(9.75f, true), sistema(8), sistema(0)},
         {"escena", ImagenEstirada, nucleo::kEscenaLeft, nucleo::kEscenaTop, nucleo::kEscenaAncho, nucleo::kEscenaAlto},
 
         {"mensajes", Lista, 2160, 6360, 7215, 990, true, nullptr, arial(9.75f), sistema(5), sistema(6), nullptr,

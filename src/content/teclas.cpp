@@ -32,24 +32,30 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          QStringLiteral("choose the verb in that place of the bar, row by row (%1…), as a click on its button")
              .arg(enInglesBarra.join(QStringLiteral(", "))),
          nullptr, &O::elegirVerbo},
-        // The focus chain, which the window makes stop at each thing and item.
+        // The focus chain, which the window makes stop at each thing.
         {{}, "Tab, Mayús+Tab", "Tab, Shift+Tab",
-         "de la escena, donde queda el foco al llegar a cada pantalla, a cada cosa de la pantalla, de izquierda "
-         "a derecha, luego a cada objeto del inventario, uno a uno, y a los mensajes; la cosa o el objeto con el "
-         "foco se rodea con un marco (la cosa muestra su nombre), sin elegirlo ni nombrarlo",
-         "from the scene, where the focus lands on every screen entered, to each thing of the screen (the corpse "
-         "too where it lies), left to right, then to each item of the inventory, one by one, then to the answers "
-         "and round again; the thing or item with the focus is ringed (a thing's name tag shows), neither chosen "
-         "nor named"},
+         "del inventario, donde está el foco al empezar, a los mensajes, luego a cada cosa de la pantalla, de "
+         "izquierda a derecha, y otra vez al inventario; la cosa con el foco se rodea con un marco y muestra su "
+         "nombre, sin elegirla ni nombrarla; al llegar a otra pantalla el foco sigue donde estaba, y desde una "
+         "cosa pasa al inventario",
+         "from the inventory, where the focus is as the game opens, to the answers, then to each thing of the "
+         "screen (the corpse too where it lies), left to right, and back to the inventory; the thing with the "
+         "focus is ringed and its name tag shows, neither chosen nor named; entering another screen the focus "
+         "stays where it was, and from a thing it goes to the inventory"},
         // The inventory's own keys.
         {{}, "Arriba, Abajo, letras", "Up, Down, letters",
          "en el inventario: eligen un objeto y lo nombran, como un clic",
          "in the inventory: choose an item and name it, as a click on it"},
+        {{}, "Ctrl+Arriba, Ctrl+Abajo", "Ctrl+Up, Ctrl+Down",
+         "en el inventario: llevan el marco de un objeto a otro sin elegirlo ni nombrarlo; Intro nombra el del "
+         "marco",
+         "in the inventory: move the ring from item to item, neither choosing nor naming it; Enter names the "
+         "ringed item (so \"Usar X con\" is finished with any item held)"},
         {{Qt::Key_Return, Qt::Key_Enter}, "Intro", "Enter",
          "sobre una cosa: el detective va hasta ella y la nombra en la frase, como un clic; en el inventario: "
-         "nombra el objeto con el foco, como un clic; en una conversación: sigue",
+         "nombra el objeto del marco, como un clic; en una conversación: sigue",
          "on a thing: what a click at it does (the detective walks there and the thing is named in the "
-         "sentence); in the inventory: names the item with the focus, as a click on it; during a conversation: "
+         "sentence); in the inventory: names the ringed item, as a click on it; during a conversation: "
          "the continue button",
          &O::hayQuePulsar, &O::pulsarEnFoco},
         {{Qt::Key_Left, Qt::Key_Right}, "Izquierda, Derecha", "Left, Right",

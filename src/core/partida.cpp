@@ -158,9 +158,11 @@ void Partida::cruzar(Lado lado) {
     refrescar();
 }
 
+// The detective's own line: in his colour, whoever spoke last.
 void Partida::decirAparte(const QString &texto, bool borrando) {
     if (borrando)
         vista_.borrarMensajes();
+    vista_.color(Color::Blanco);
     vista_.escribir(texto);
 }
 

@@ -48,9 +48,9 @@ public:
     // screen on show.
     void mostrarNombres(bool pedidos);
 
-    // A line of the game's own voice (a hint), written as an answer: the game
-    // and the sentence being built stay as they are. `borrando`: the
-    // messages cleared first.
+    // A line of the game's own voice (a hint), written as an answer in the
+    // detective's colour: the game and the sentence being built stay as they
+    // are. `borrando`: the messages cleared first.
     void decirAparte(const QString &texto, bool borrando);
 
     // A whole sentence at once, as clicks would build it: the verb, then each

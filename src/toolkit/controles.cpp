@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <algorithm>
 
 namespace tk {
 
@@ -165,10 +166,25 @@ Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
 
 void Lista::keyPressEvent(QKeyEvent *e) {
     const int antes = currentRow();
+    const bool arriba = e->key() == Qt::Key_Up, abajo = e->key() == Qt::Key_Down;
+    if ((arriba || abajo) && (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::ControlModifier) {
+        // Ctrl+Up, Ctrl+Down: the place moves, the choice stays.
+        const int fila = std::clamp(antes + (abajo ? 1 : -1), 0, count() - 1);
+        if (count() > 0 && fila != antes) {
+            porTeclado_ = true;
+            setCurrentRow(fila, QItemSelectionModel::NoUpdate);
+            scrollToItem(item(fila));
+            if (onMover)
+                onMover();
+        }
+        return;
+    }
     QListWidget::keyPressEvent(e);
     if (currentRow() == antes)
         return;
     porTeclado_ = true;
+    if (onMover)
+        onMover();
     if (onClick)
         onClick();
 }

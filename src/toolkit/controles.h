@@ -126,9 +126,10 @@ void pintarAnillo(QPainter &p, const QRect &r);
 // one click) and once for each keyboard move of the selection. Once an item is
 // chosen, the choice never goes: neither Ctrl+click nor the empty area clears it.
 // Its current item may be another than the chosen one (the keyboard's place in
-// it). Reached with the keyboard, it shows the focus ring round its current
-// item; clicked, it looks as it always did. Its scroll bar's handle is light
-// on a dark groove, so where it sits reads at a glance.
+// it): Ctrl+Up and Ctrl+Down move that place alone, choosing nothing. Reached
+// with the keyboard, it shows the focus ring round its current item; clicked,
+// it looks as it always did. Its scroll bar's handle is light on a dark
+// groove, so where it sits reads at a glance.
 class Lista : public Control<QListWidget> {
 public:
     explicit Lista(QWidget *padre);
@@ -142,6 +143,11 @@ public:
     QStringList items() const;
 
     std::function<void()> onClick;
+    // The keyboard moved its current item, chosen or not (before onClick).
+    std::function<void()> onMover;
+    // With the focus: assistive technology told now that its current item
+    // has it (else once the focus has come in).
+    void focoEnLaFila();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -154,7 +160,6 @@ protected:
                                                          const QEvent *e = nullptr) const override;
 
 private:
-    void focoEnLaFila();
     bool porTeclado_ = false;  // the keyboard brought the focus, or moved in the list since
     int filaDicha_ = -1;       // the current item assistive technology heard has the focus
     bool entrando_ = false;    // the focus is coming in

@@ -2,6 +2,7 @@
 #include "anunciador.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
@@ -11,7 +12,33 @@ const char *const Anunciador::kAhoraTienes = "Ahora tienes: ";
 const char *const Anunciador::kSinSalida = "No hay salida por ahí";
 
 Anunciador::Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena, QWidget *inventario)
-    : frase_(frase), mensajes_(mensajes), escena_(escena), inventario_(inventario) {}
+    : frase_(frase), mensajes_(mensajes), escena_(escena), inventario_(inventario) {
+    for (QWidget *w : {mensajes, escena, inventario})
+        if (w)
+            w->installEventFilter(this);
+}
+
+// A reader reads a control's description with it as the focus comes: what
+// was said there before is gone by then, the focus only names it.
+bool Anunciador::eventFilter(QObject *objeto, QEvent *evento) {
+    if (evento->type() == QEvent::FocusIn)
+        olvidar(qobject_cast<QWidget *>(objeto));
+    return QObject::eventFilter(objeto, evento);
+}
+
+// A reader keeps the description it was last told of: an empty one tells
+// it there is nothing to read, and says nothing.
+void Anunciador::olvidar(QWidget *control) {
+    if (!control)
+        return;
+    if (control == escena_)
+        dichoEnEscena_.clear();
+    if (control->accessibleDescription().isEmpty())
+        return;
+    control->setAccessibleDescription(QString());
+    if (alOlvidar)
+        alOlvidar(control);
+}
 
 void Anunciador::frase(const QString &texto) {
     fraseNueva_ = texto;
@@ -39,18 +66,30 @@ void Anunciador::charlaAcabada() {
 }
 
 // What the scene said of the last screen goes now, before the focus lands
-// on the scene and a reader reads it there; with no event, which a reader
-// that reads the description as the event comes would take for a new one.
+// on the scene and a reader reads it there.
 void Anunciador::lugar(const QString &nombre, int cosas) {
     enEscena_ = {QStringLiteral("%1, %2 %3").arg(nombre).arg(cosas).arg(cosas == 1 ? "cosa" : "cosas")};
     objetoEnFoco_.clear();
+    cosaEnFoco_.clear();
     dichoEnEscena_.clear();
     pendiente();
 }
 
+// A thing or an item the focus comes to is read with it: what it is and its
+// place are the description of the focused object, which a reader reads as
+// the focus comes (accesibles), with no event of its own that would have it
+// heard twice.
 void Anunciador::cosa(const QString &nombre, int n, int de) {
-    enEscena_ << QStringLiteral("%1, %2 de %3").arg(nombre).arg(n).arg(de);
+    cosaEnFoco_ = dichoDeCosa(nombre, n, de);
     pendiente();
+}
+
+QString Anunciador::dichoDeCosa(const QString &nombre, int n, int de) {
+    return QStringLiteral("%1, %2 de %3").arg(nombre).arg(n).arg(de);
+}
+
+QString Anunciador::dichoDeObjeto(const QString &nombre, int n, int de) {
+    return QStringLiteral("%1, en el inventario, %2 de %3").arg(nombre).arg(n).arg(de);
 }
 
 void Anunciador::nombres(const QStringList &nombres) {
@@ -64,7 +103,7 @@ void Anunciador::aviso(const QString &texto) {
 }
 
 void Anunciador::objeto(const QString &nombre, int n, int de) {
-    objetoEnFoco_ = QStringLiteral("%1, en el inventario, %2 de %3").arg(nombre).arg(n).arg(de);
+    objetoEnFoco_ = dichoDeObjeto(nombre, n, de);
     pendiente();
 }
 
@@ -93,6 +132,8 @@ void Anunciador::anunciarYa() {
         fraseDicha_ = fraseNueva_;
         anunciar(frase_, fraseDicha_);
     }
+    if (!cosaEnFoco_.isEmpty())
+        anunciar(escena_, std::exchange(cosaEnFoco_, QString()), false, true);
     for (const QString &dicho : std::exchange(enEscena_, {}))
         anunciar(escena_, dicho);
     QString texto = lineas_.join(QLatin1Char('\n'));
@@ -101,11 +142,11 @@ void Anunciador::anunciarYa() {
     if (respuesta_) {
         respuesta_ = false;
         anunciar(mensajes_, texto);
-    } else if (mensajes_ && !charlaAcabada_ && mensajes_->accessibleDescription() != texto) {
-        mensajes_->setAccessibleDescription(texto);  // cleared: nothing to hear; unchanged: not again
+    } else if (texto.isEmpty() && !charlaAcabada_) {
+        olvidar(mensajes_);  // cleared: nothing to hear
     }
     if (!objetoEnFoco_.isEmpty())
-        anunciar(inventario_, std::exchange(objetoEnFoco_, QString()));
+        anunciar(inventario_, std::exchange(objetoEnFoco_, QString()), false, true);
     for (const QString &dicho : std::exchange(dados_, {}))
         anunciar(inventario_, dicho);
     if (std::exchange(charlaAcabada_, false))
@@ -119,13 +160,13 @@ void Anunciador::anunciarYa() {
 // object:property-change:accessible-description with the text; a reader that
 // asks the control later gets it too. A window opening holds its text
 // already: nothing is raised for it.
-void Anunciador::anunciar(QWidget *control, const QString &texto, bool conEvento) {
+void Anunciador::anunciar(QWidget *control, const QString &texto, bool conEvento, bool conElFoco) {
     if (!control)
         return;
-    if (control == escena_)
+    if (control == escena_ && conEvento)
         dichoEnEscena_ = texto;
     if (conEvento)
         control->setAccessibleDescription(texto);
     if (alAnunciar && !texto.isEmpty())
-        alAnunciar({control, texto});
+        alAnunciar({control, texto, conElFoco});
 }

@@ -16,9 +16,11 @@ class QWidget;
 
 // Announces on the controls they concern. What one player action changed is
 // told once the action is over: the sentence first, then what the scene says
-// (the place, the thing with the focus, a short word), the answer with all
-// its lines, what the inventory says (the item with the focus, an item
-// given), the end of a conversation, and a window that opened.
+// (the place, a short word), the answer with all its lines, what the
+// inventory says (an item given), the end of a conversation, and a window
+// that opened. The thing or item the focus comes to is read with the focus,
+// as its description, and a control the focus comes to keeps nothing said
+// on it before.
 class Anunciador : public QObject {
 public:
     Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena, QWidget *inventario);
@@ -27,9 +29,15 @@ public:
     struct Anuncio {
         QWidget *control;
         QString texto;
+        // Read with the focus, as the description of the thing or item
+        // that has it: no event of its own.
+        bool conElFoco = false;
     };
     // Sees every announcement as it is raised; tests record them here.
     std::function<void(const Anuncio &)> alAnunciar;
+    // Sees a control's description emptied, so that nothing said there
+    // before is read with the focus.
+    std::function<void(QWidget *)> alOlvidar;
 
     void frase(const QString &texto);
     void borrarMensajes();
@@ -41,15 +49,18 @@ public:
     void charlaAcabada();
     // A screen entered: "Fuera del bar, 3 cosas". Nothing the scene said of
     // the last screen is left to be heard, nor the item the focus left.
+    // (Nor is anything said before on a control the focus comes to.)
     void lugar(const QString &nombre, int cosas);
-    // The focus on a thing of the scene: "Puerta, 2 de 3".
+    // The focus on a thing of the scene: "Puerta, 2 de 3", read with it.
     void cosa(const QString &nombre, int n, int de);
+    static QString dichoDeCosa(const QString &nombre, int n, int de);
     // The names Space shows, in their order: "Arbol, Puerta, Letras".
     void nombres(const QStringList &nombres);
     // A short word of the scene's own: "No hay salida por ahí".
     void aviso(const QString &texto);
-    // The focus on an item held: "Pistola, en el inventario, 2 de 3".
+    // The focus on an item held: "Pistola, en el inventario, 2 de 3", read with it.
     void objeto(const QString &nombre, int n, int de);
+    static QString dichoDeObjeto(const QString &nombre, int n, int de);
     // An item given: "Ahora tienes: Calienta Burras".
     void objetoDado(const QString &nombre);
     // A window's text as it opens. The window's own accessible description
@@ -69,13 +80,18 @@ public:
     static const char *const kAhoraTienes;  // "Ahora tienes: "
     static const char *const kSinSalida;    // "No hay salida por ahí"
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    void olvidar(QWidget *control);
     void pendiente();
-    void anunciar(QWidget *control, const QString &texto, bool conEvento = true);
+    void anunciar(QWidget *control, const QString &texto, bool conEvento = true, bool conElFoco = false);
 
     QPointer<QWidget> frase_, mensajes_, escena_, inventario_;
     QString fraseDicha_, fraseNueva_;
     QStringList enEscena_, dados_;  // to be told on the scene, in order; the items given
+    QString cosaEnFoco_;            // the thing the focus came to
     QString objetoEnFoco_;
     QString dichoEnEscena_;
     QStringList lineas_;      // the messages on show

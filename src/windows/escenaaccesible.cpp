@@ -2,6 +2,7 @@
 #include "escenaaccesible.h"
 
 #include "../toolkit/controles.h"
+#include "anunciador.h"
 #include "filasaccesibles.h"
 
 #include <QPointer>
@@ -103,11 +104,16 @@ class CosaAccesible final : public FilaAccesible<EscenaAccesible> {
 public:
     using FilaAccesible::FilaAccesible;
 
+    // Named as the scene names it, described by its place among the things
+    // ("Puerta, 2 de 3"), which a reader reads as the focus comes.
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name)
-            return {};
         const std::vector<Pieza> todas = padre_.piezas();
-        return fila_ < int(todas.size()) ? todas[size_t(fila_)].nombre : QString();
+        if (fila_ >= int(todas.size()))
+            return {};
+        const QString &nombre = todas[size_t(fila_)].nombre;
+        if (t == QAccessible::Description)
+            return Anunciador::dichoDeCosa(nombre, fila_ + 1, int(todas.size()));
+        return t == QAccessible::Name ? nombre : QString();
     }
     QRect rect() const override {
         const std::vector<Pieza> todas = padre_.piezas();

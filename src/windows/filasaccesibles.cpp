@@ -34,6 +34,7 @@ QAccessibleInterface *ConFilas::child(int i) const {
         QAccessibleInterface *c = const_cast<ConFilas *>(this)->hacerFila(int(ids_.size()));
         ids_.push_back(QAccessible::registerAccessibleInterface(c));
         dichos_.push_back(c->text(QAccessible::Name));
+        descritos_.push_back(c->text(QAccessible::Description));
     }
     return QAccessible::accessibleInterface(ids_[size_t(i)]);
 }
@@ -50,11 +51,17 @@ void ConFilas::renombrarFilas() {
     const int n = childCount();
     for (size_t i = 0; i < ids_.size() && int(i) < n; ++i) {
         QAccessibleInterface *c = QAccessible::accessibleInterface(ids_[i]);
-        const QString nombre = c->text(QAccessible::Name);
-        if (nombre == dichos_[i])
-            continue;
+        // Both known anew before either is told: whoever hears may ask for more rows.
+        const QString nombre = c->text(QAccessible::Name), descripcion = c->text(QAccessible::Description);
+        const bool renombrada = nombre != dichos_[i], descrita = descripcion != descritos_[i];
         dichos_[i] = nombre;
-        QAccessibleEvent e(c, QAccessible::NameChanged);
-        avisar(e);
+        descritos_[i] = descripcion;
+        for (const auto &[cambio, evento] :
+             {std::pair{renombrada, QAccessible::NameChanged}, std::pair{descrita, QAccessible::DescriptionChanged}}) {
+            if (!cambio)
+                continue;
+            QAccessibleEvent e(c, evento);
+            avisar(e);
+        }
     }
 }

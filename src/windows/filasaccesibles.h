@@ -19,9 +19,9 @@ void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente);
 void despues(QObject *contexto, std::function<void()> f);
 
 // A control whose children stand for rows, each made once, when first asked
-// for, and the name each was last known by. A reader keeps the name it was
-// given until told it changed, so a row that comes to stand for something
-// else is renamed aloud.
+// for, and the name and description each was last known by. A reader keeps
+// them until told they changed, so a row that comes to stand for something
+// else is renamed and described anew aloud.
 class ConFilas : public QAccessibleWidget {
 public:
     using QAccessibleWidget::QAccessibleWidget;
@@ -36,12 +36,13 @@ public:
 protected:
     // Row i's child, made the first time it is asked for.
     virtual QAccessibleInterface *hacerFila(int fila) = 0;
-    // Each row already made that stands now for something of another name renamed aloud.
+    // Each row already made that stands now for something of another name
+    // or description renamed or described anew aloud.
     void renombrarFilas();
 
 private:
     mutable std::vector<QAccessible::Id> ids_;
-    mutable std::vector<QString> dichos_;
+    mutable std::vector<QString> dichos_, descritos_;
 };
 
 // A child that stands for a row of its parent: no children of its own, valid

@@ -15,6 +15,7 @@
 #include <QRectF>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 using nucleo::Fotograma;
 using nucleo::Mando;
@@ -159,6 +160,7 @@ void Juego::conectar() {
     control(Mando::Continuar)->onClick = [this] { partida_.continuar(); };
     control(Mando::Menu)->onClick = [this] { abrirMenu(); };
     inventario_->onClick = [this] { partida_.elegirObjeto(inventario_->listIndex()); };
+    inventario_->onMover = [this] { objetoOido(); };
     EscenaDelJuego lectura;
     lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return partida_.cosas(); };
     lectura.lugar = [this] { return partida_.lugar(); };
@@ -193,20 +195,15 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
     return tk::Ventana::eventFilter(objeto, evento);
 }
 
+// The inventory, the answers, then each thing of the scene, left to right,
+// and back to the inventory; Shift+Tab the other way round.
 bool Juego::focusNextPrevChild(bool adelante) {
     const int n = int(partida_.cosas().size());
-    const int paso = adelante ? 1 : -1;
     const bool desdeLaEscena = focusWidget() == escena_;
     if (desdeLaEscena) {
-        const int k = cosaEnFoco_ + paso;  // from none, Tab gives the first
+        const int k = cosaEnFoco_ + (adelante ? 1 : -1);  // from none, Tab gives the first
         if (k >= 0 && k < n) {
             enfocarCosa(k);
-            return true;
-        }
-    } else if (focusWidget() == inventario_) {
-        const int fila = inventario_->currentRow() + paso;
-        if (fila >= 0 && fila < inventario_->count()) {
-            enfocarObjeto(fila);
             return true;
         }
     }
@@ -217,8 +214,8 @@ bool Juego::focusNextPrevChild(bool adelante) {
         if (n == 0)
             return focusNextPrevChild(adelante);  // nothing to stop at
         enfocarCosa(adelante ? 0 : n - 1);
-    } else if (focusWidget() == inventario_ && inventario_->count() > 0) {
-        enfocarObjeto(adelante ? 0 : inventario_->count() - 1);
+    } else if (focusWidget() == inventario_) {
+        objetoOido();
     }
     return true;
 }
@@ -252,7 +249,13 @@ void Juego::enfocarObjeto(int fila) {
     if (focusWidget() != inventario_)
         inventario_->setFocus(Qt::OtherFocusReason);
     inventario_->setCurrentRow(fila, QItemSelectionModel::NoUpdate);
-    anunciador_->objeto(inventario_->itemText(fila), fila + 1, inventario_->count());
+    objetoOido();
+}
+
+void Juego::objetoOido() {
+    const int fila = inventario_->currentRow();
+    if (fila >= 0 && fila < inventario_->count())
+        anunciador_->objeto(inventario_->itemText(fila), fila + 1, inventario_->count());
 }
 
 void Juego::pulsarCosa(int k) {
@@ -263,6 +266,10 @@ void Juego::pulsarCosa(int k) {
     if (k < 0 || k >= int(partida_.cosas().size()))
         return;
     const nucleo::CosaEnEscena c = partida_.cosas()[size_t(k)];  // the press may change them
+    // With no sentence waiting he only walks there: a screen reader hears
+    // what was pressed, as the tag names it.
+    if (!partida_.frase().espera())
+        anunciador_->aviso(c.nombre);
     if (c.muerto) {
         partida_.pulsarMuerto();
         return;
@@ -330,25 +337,28 @@ void Juego::verNombres(int) {
 
 void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
 
-// A new screen, or the corpse come or gone: no thing keeps the focus, and a
-// screen reader knows the scene and its things by their new names before it
-// hears of them. Every arrival lands alike, whatever had the focus: on the
-// scene, no thing chosen, so Tab gives its first thing; and a screen reader
-// hears where the detective now is, and nothing more of where he was.
+// A new screen, or the corpse come or gone: no thing keeps the focus, so no
+// thing renamed says it has it, and a screen reader knows the scene and its
+// things by their new names before it hears of them. The focus stays where
+// the player had it; only one on a thing of the screen left goes to the
+// inventory (the corpse come or gone leaves it on the scene, on no thing). A
+// screen reader hears where the detective now is, once, on the scene, and
+// nothing more of where he was.
 void Juego::cosasCambiadas(bool otraPantalla) {
-    cosasAccesibles(escena_);
-    if (!otraPantalla) {
-        enfocarCosa(-1);
-        return;
-    }
-    anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
-    const bool teniaCosa = cosaEnFoco_ >= 0;
-    cosaEnFoco_ = -1;
+    const int cosa = std::exchange(cosaEnFoco_, -1);
     anillo_->hide();
-    if (focusWidget() != escena_)
-        escena_->setFocus(Qt::OtherFocusReason);
-    else if (teniaCosa)
+    if (otraPantalla)
+        anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
+    // The focus off the thing, and on the item it goes to, before the thing
+    // is renamed: no renamed thing says it has the focus.
+    if (cosa >= 0 && otraPantalla && focusWidget() == escena_) {
+        inventario_->setFocus(Qt::OtherFocusReason);
+        inventario_->focoEnLaFila();
+        objetoOido();
+    } else if (cosa >= 0) {
         focoAccesible(escena_);
+    }
+    cosasAccesibles(escena_);
 }
 
 void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) { rotulos_.poner(lista); }
@@ -370,12 +380,15 @@ QPixmap Juego::fotograma(Fotograma f) { return dibujo(dibujos::fotogramas[size_t
 tk::Imagen *Juego::control(Mando m) const { return mandos_[size_t(m)]; }
 
 void Juego::alCargar() {
-    // Once the window is up, the inventory shows its first item chosen; the
-    // focus is on the scene, as on every arrival. Loaded while hidden (the
-    // menu's visibility buttons), nothing is chosen.
+    // Once the window is up, the inventory has the focus with its first item
+    // chosen. Loaded while hidden (the menu's visibility buttons), nothing is
+    // chosen.
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && inventario_->count() > 0)
+        if (!isVisible())
+            return;
+        if (inventario_->count() > 0)
             inventario_->setCurrentRow(0);
+        inventario_->setFocus();
     });
     partida_.empezar();
 }

@@ -63,7 +63,8 @@ public:
     // stays where it is).
     void enfocarCosa(int k);
     // The focus on item `fila` of the inventory: ringed there and told to a
-    // screen reader, neither chosen nor named. Enter then names it.
+    // screen reader, neither chosen nor named (as Ctrl+Up and Ctrl+Down
+    // move it). Enter then names it.
     void enfocarObjeto(int fila);
     // Enter on thing k, or its press action: what a click at it does (a
     // click at the middle of its box, to the pixel); during a conversation
@@ -80,8 +81,7 @@ protected:
     // the scene's first paint after a screen shows lets the screens ahead be
     // decoded.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    // Tab and Shift+Tab also stop at each thing of the scene, left to right,
-    // and at each item of the inventory, first to last.
+    // Tab and Shift+Tab also stop at each thing of the scene, left to right.
     bool focusNextPrevChild(bool adelante) override;
 
 private:
@@ -99,6 +99,8 @@ private:
     void dejarDeVerNombres(int) override;
     void conectar();
     void cosasCambiadas(bool otraPantalla);
+    // The inventory's current item told to a screen reader with its place.
+    void objetoOido();
     dibujos::Medida medidaDeEscena() const;
     // The store, where the backgrounds are kept as play comes near them.
     dibujos::Almacen &fondos();

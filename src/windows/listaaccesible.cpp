@@ -2,6 +2,7 @@
 #include "listaaccesible.h"
 
 #include "../toolkit/controles.h"
+#include "anunciador.h"
 #include "filasaccesibles.h"
 
 #include <QPointer>
@@ -74,7 +75,11 @@ public:
     using FilaAccesible::FilaAccesible;
 
     tk::Lista *lista() const { return padre_.lista(); }
+    // Its text; in the inventory, described by its place there ("Pistola,
+    // en el inventario, 2 de 3"), which a reader reads as the focus comes.
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description && lista()->objectName() == QLatin1String("inventario") && isValid())
+            return Anunciador::dichoDeObjeto(lista()->itemText(fila_), fila_ + 1, lista()->count());
         return t == QAccessible::Name ? lista()->itemText(fila_) : QString();
     }
     QRect rect() const override {

@@ -77,7 +77,7 @@ void Reproductor::flecha(const Accion &a) {
         return;
     }
     if (QApplication::focusWidget() == j_.mensajes())
-        teclado_.pulsar(Qt::Key_Tab);  // the answers keep Left and Right
+        teclado_.pulsar(Qt::Key_Tab, Qt::ShiftModifier);  // the answers keep Left and Right
     teclado_.flecha(derecha ? Qt::Key_Right : Qt::Key_Left, a.hasta);
     paso();
 }
@@ -148,7 +148,8 @@ void Reproductor::nombrarConRaton(const Nombrable &n, std::optional<bool> cierra
     paso();
 }
 
-// Tab or Shift+Tab to the thing or item, as many times as it is away, then Enter.
+// Tab or Shift+Tab to the thing, or to the inventory and then Ctrl+Up or
+// Ctrl+Down to the item, the shorter way round, then Enter.
 void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
     const bool objeto = n.origen == Origen::Objeto;
     int destino = -1;
@@ -161,16 +162,27 @@ void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
                 destino = k;
         }
     QVERIFY2(destino >= 0, qPrintable(n.nombre));
-    const int cosas = int(j_.partida().cosas().size());
-    const int hasta = objeto ? cosas + destino : destino;
+    const int vuelta = int(j_.partida().cosas().size()) + 2;
+    const int hasta = objeto ? 0 : 2 + destino;
     const int desde = parada();
     if (QTest::currentTestFailed())
         return;
-    for (int k = 0; k < std::abs(hasta - desde) && !QTest::currentTestFailed(); ++k)
-        teclado_.pulsar(Qt::Key_Tab, hasta > desde ? Qt::NoModifier : Qt::ShiftModifier);
+    // Stops from `desde` to `hasta` one way; the scene with no thing stands
+    // between the answers and the first thing.
+    auto pasos = [&](bool adelante) {
+        int p = desde, k = 0;
+        for (; p != hasta && k <= vuelta; ++k)
+            p = p < 0 ? (adelante ? 2 % vuelta : 1) : (p + (adelante ? 1 : vuelta - 1)) % vuelta;
+        return k;
+    };
+    const bool adelante = pasos(true) <= pasos(false);
+    for (int k = pasos(adelante); k > 0 && !QTest::currentTestFailed(); --k)
+        teclado_.pulsar(Qt::Key_Tab, adelante ? Qt::NoModifier : Qt::ShiftModifier);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(QApplication::focusWidget(), objeto ? static_cast<QWidget *>(j_.inventario()) : j_.escena());
+    for (int k = 0; objeto && k < j_.inventario()->count() && j_.inventario()->currentRow() != destino; ++k)
+        teclado_.pulsar(j_.inventario()->currentRow() < destino ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(objeto ? j_.inventario()->currentRow() : j_.cosaEnFoco(), destino);
     esperarAlFin(ultimo);
     if (ultimo && teclaQueGana)
@@ -179,19 +191,18 @@ void Reproductor::nombrarConTeclas(const Nombrable &n, bool ultimo) {
         teclado_.pulsar(Qt::Key_Return);
 }
 
-// Tab goes round the screen's things left to right, then the items held, then
-// the answers, and back to the first thing; Shift+Tab the other way. Where the
-// focus stands on that line, the things from 0 and the items after them; the
-// scene with no thing is just before the first.
+// Tab goes round from the inventory to the answers, then the screen's things
+// left to right, and back to the inventory; Shift+Tab the other way. Where the
+// focus stands on that round: the inventory 0, the answers 1, the things from
+// 2; -1 for the scene with no thing (where the corpse come or gone leaves it).
 int Reproductor::parada() const {
-    const int cosas = int(j_.partida().cosas().size());
     const QWidget *foco = QApplication::focusWidget();
     if (foco == j_.escena())
-        return j_.cosaEnFoco();
+        return j_.cosaEnFoco() < 0 ? -1 : 2 + j_.cosaEnFoco();
     if (foco == j_.inventario())
-        return cosas + j_.inventario()->currentRow();
+        return 0;
     if (foco == j_.mensajes())
-        return cosas + j_.inventario()->count();
+        return 1;
     QTest::qFail(qPrintable(QStringLiteral("the focus is on %1, off Tab's round")
                                 .arg(foco ? foco->objectName() : QStringLiteral("nothing"))),
                  __FILE__, __LINE__);

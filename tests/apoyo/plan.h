@@ -4,7 +4,8 @@
 // them: by the mouse (a verb's button, things where the screen's boxes put
 // them, the corpse, items in the inventory, the arrows, the continue button)
 // or by the keyboard alone (a verb's number, Tab or Shift+Tab and Enter to
-// things and items, Left and Right, Enter through conversations).
+// things, Ctrl+Up or Ctrl+Down and Enter to items, Left and Right, Enter
+// through conversations).
 // Time goes by on the manual clock.
 #include "apoyo/apoyo.h"
 #include "apoyo/jugador.h"
@@ -60,8 +61,8 @@ private:
     // A point of the window where a click names the thing, closing the
     // sentence or leaving it open as asked.
     QPoint puntoDe(const QString &nombre, std::optional<bool> cierra);
-    // Where the focus stands on Tab's round: a thing's row, -1 for the scene
-    // with none, the items after the things, then the answers.
+    // Where the focus stands on Tab's round: the inventory 0, the answers 1,
+    // the things from 2; -1 for the scene with no thing.
     int parada() const;
     void esperarAlFin(bool ultimo);
     void paso();

@@ -2,7 +2,8 @@
 #pragma once
 // A player for whole games with the keyboard alone: every key goes to the
 // window with the keyboard focus as the platform hands it over, the focus
-// moves only with Tab and Shift+Tab, and time goes by on the manual clock.
+// moves only with Tab and Shift+Tab (and in the inventory with Ctrl+Up and
+// Ctrl+Down), and time goes by on the manual clock.
 #include "apoyo/apoyo.h"
 
 #include <functional>
@@ -52,13 +53,16 @@ public:
         QCOMPARE(enFoco(), nombre);
     }
 
-    // Tab until the inventory's item of that name has the focus (ringed,
-    // neither chosen nor named on the way), then Enter: named, as a click on it.
+    // Tab until the inventory has the focus, Ctrl+Up or Ctrl+Down until its
+    // item of that name is ringed (neither chosen nor named on the way), then
+    // Enter: named, as a click on it.
     void objeto(const QString &nombre) {
         const int fila = j_.inventario()->items().indexOf(nombre);
         QVERIFY2(fila >= 0, qPrintable(nombre));
-        for (int k = 0; k < vuelta() && !enElInventario(fila); ++k)
+        for (int k = 0; k < vuelta() && QApplication::focusWidget() != j_.inventario(); ++k)
             pulsar(Qt::Key_Tab);
+        for (int k = 0; k < j_.inventario()->count() && !enElInventario(fila); ++k)
+            pulsar(j_.inventario()->currentRow() < fila ? Qt::Key_Down : Qt::Key_Up, Qt::ControlModifier);
         QVERIFY2(enElInventario(fila), qPrintable(nombre));
         pulsar(Qt::Key_Return);
     }
@@ -99,8 +103,8 @@ public:
     }
 
 private:
-    // Tab's stops in one round: the things, the items, the answers, and a few more.
-    int vuelta() const { return int(j_.partida().cosas().size()) + j_.inventario()->count() + 3; }
+    // Tab's stops in one round: the inventory, the answers, the things, and a few more.
+    int vuelta() const { return int(j_.partida().cosas().size()) + 4; }
     bool enElInventario(int fila) const {
         return QApplication::focusWidget() == j_.inventario() && j_.inventario()->currentRow() == fila;
     }

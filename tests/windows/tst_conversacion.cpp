@@ -224,6 +224,28 @@ private slots:
         QCOMPARE(j.mensajes()->items(), texto(c->pasos[2].lineas));
         QCOMPARE(j.mensajes()->foreColor(), colorDe(c->pasos[2].quien));
     }
+
+    // A hint is the detective's own line: in white, also asked while the
+    // other one speaks.
+    void pistaEnBlanco() {
+        const nucleo::Charla *c = charla("Hablar con Negro");
+        QVERIFY(c);
+        const auto otro = std::find_if(c->pasos.begin(), c->pasos.end(),
+                                       [](const nucleo::Paso &paso) { return paso.quien == Habla::Otro; });
+        QVERIFY(otro != c->pasos.end());
+        Programa p;
+        Piloto &j = enPantalla(p, 4, {});
+        decir(j, "Hablar con Negro");
+        for (auto k = c->pasos.begin(); k != otro; ++k)
+            clic(j.botonContinuar());
+        QCOMPARE(j.mensajes()->foreColor(), kRojo);
+        const QStringList antes = j.mensajes()->items();
+        QVERIFY(tecla(Qt::Key_F3));
+        QVERIFY(j.mensajes()->items() != antes);  // the hint is written
+        QCOMPARE(j.mensajes()->foreColor(), kBlanco);
+        clic(j.botonContinuar());  // the next step in its speaker's colour again
+        QCOMPARE(j.mensajes()->foreColor(), colorDe(std::next(otro)->quien));
+    }
 };
 
 TELMURCIO_TEST_MAIN(Conversaciones)

@@ -29,7 +29,8 @@ private slots:
         QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
         QCOMPARE(j.inventario()->listIndex(), 0);
-        QCOMPARE(QApplication::focusWidget(), j.escena());  // where every arrival lands
+        QCOMPARE(j.inventario()->currentRow(), 0);
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
         QCOMPARE(j.frase()->caption(), QString());
         const nucleo::Partida &partida = j.partida();
         QCOMPARE(partida.conversacion().paso(), 1);
@@ -85,13 +86,13 @@ private slots:
 
     // Topmost first: where two controls overlap, the earlier one is on top.
     // The verb buttons lie over the name tag and under the corpse; the focus
-    // ring over all but the loading panel.
+    // ring over all but the loading panel; the detective over the tag.
     void ordenDeApilado() {
         Programa p;
         Piloto &j = p.jugar();
         const QList<QWidget *> orden = {j.cargando(),    j.anillo(),          j.botonContinuar(), j.muerto(),
                                         j.lecturaLeft(), j.flechaIzquierda(), j.flechaDerecha(),  j.botonMenu(),
-                                        j.nombreCosa(),  j.detective(),       j.frase(),          j.escena()};
+                                        j.detective(),   j.frase(),           j.nombreCosa(),     j.escena()};
         const QObjectList hijos = j.ventana()->children();
         for (int i = 1; i < orden.size(); ++i)
             QVERIFY2(hijos.indexOf(orden[i - 1]) > hijos.indexOf(orden[i]),
@@ -121,8 +122,9 @@ private slots:
         }
     }
 
-    // The name tag lies over the scene and the detective and takes the
-    // pointer; the detective never does: the scene beneath him gets it.
+    // The name tag lies over the scene and takes the pointer; the detective
+    // never does: the scene beneath him gets it. Where he stands over the
+    // tag, he is drawn over it, and the tag still gets the pointer.
     void elProtaNoTomaElRaton() {
         Programa p;
         Piloto &j = p.jugar();
@@ -130,10 +132,23 @@ private slots:
         QCOMPARE(j.ventana()->childAt(centro), j.escena());
         const QPoint enLaEtiqueta = j.nombreCosa()->geometry().bottomLeft() + QPoint(2, -2);
         QCOMPARE(j.ventana()->childAt(enLaEtiqueta), j.nombreCosa());
-        // He stands where the tag is: the tag is still on top.
         j.partida().colocarDetective(j.nombreCosa()->left(), j.nombreCosa()->top());
         QVERIFY(j.detective()->geometry().contains(enLaEtiqueta));
         QCOMPARE(j.ventana()->childAt(enLaEtiqueta), j.nombreCosa());
+        // Drawn: where his picture is opaque over the tag, the window shows his pixels.
+        procesar();
+        const QImage ventana = j.ventana()->grab().toImage(), prota = j.detective()->picture().toImage();
+        const QRect comun = j.detective()->geometry() & j.nombreCosa()->geometry();
+        int suyos = 0;
+        for (int y = comun.top(); y <= comun.bottom(); ++y)
+            for (int x = comun.left(); x <= comun.right(); ++x) {
+                const QColor c = prota.pixelColor(j.detective()->mapFromParent(QPoint(x, y)));
+                if (c.alpha() < 255 || j.botonMenu()->geometry().contains(x, y))  // the menu button covers both
+                    continue;
+                QCOMPARE(ventana.pixelColor(x, y), c);
+                ++suyos;
+            }
+        QVERIFY(suyos > 0);
     }
 
     void menuSobreElJuegoEsModal() {

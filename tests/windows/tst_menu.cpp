@@ -121,6 +121,7 @@ private slots:
         QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
         QCOMPARE(j.inventario()->listIndex(), -1);
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
         QVERIFY(!j.detective()->visible());
     }
 

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(antes.visible, sobreCosa && !cosas.empty());
 
         QWidget *foco = QApplication::focusWidget();
-        QCOMPARE(foco, j.escena());  // where every arrival lands
+        QCOMPARE(foco, j.inventario());  // where the game opens, and arrivals keep it
         QTest::keyPress(foco, Qt::Key_Space);
         const QList<Esperado> quiero = esperados(j, pantalla, conMuerto);
         QStringList nombres;

@@ -18,6 +18,7 @@
 #include "core/senalar.h"
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace prueba;
@@ -27,8 +28,12 @@ namespace {
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
 // A screen reader that reviewed every window as it came: it knows each object
-// by the name it met it with, until told of another. It hears each
-// announcement ("control: text") and where the focus goes ("foco: name").
+// by the name it met it with, until told of another, and each control's
+// description as the last announcement on it left it. It hears each
+// announcement ("control: text") and where the focus goes ("foco: name", and
+// " -- description" where the control it comes to has one). Besides, it
+// notes what a player must never hear: a thing of another screen, a thing
+// renamed while it says it has the focus, one text twice for one key.
 class Lector {
 public:
     explicit Lector(Piloto &j) : j_(j) {
@@ -36,19 +41,33 @@ public:
         // the key is over: the focus is heard first.
         j.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
             mirar();
-            oido << a.control->objectName() + ": " + a.texto;
+            if (a.conElFoco)
+                return;  // read with the focus, as the focused thing's or item's description
+            oir(a.control->objectName() + ": " + a.texto, {a.texto});
+            descripciones_[a.control] = a.texto;
         };
+        j.anunciador().alOlvidar = [this](QWidget *w) { descripciones_.remove(w); };
         oirEventosAccesibles([this](QAccessibleEvent *e) {
             QAccessibleInterface *i = e->accessibleInterface();
-            if (i && e->type() == QAccessible::NameChanged)
-                nombres_[i] = i->text(QAccessible::Name);
+            if (i && e->type() == QAccessible::DescriptionChanged)
+                descritas_[i] = i->text(QAccessible::Description);
+            if (!i || e->type() != QAccessible::NameChanged)
+                return;
+            nombres_[i] = i->text(QAccessible::Name);
+            if (i->role() == QAccessible::Graphic && i->state().focused)
+                fallos << "a thing renamed with the focus: " + nombres_[i];
+            enfocado();
         });
         repasar();
         foco_ = enfocado();
+        for (QWidget *w : j.ventana()->findChildren<QWidget *>())
+            if (!w->accessibleDescription().isEmpty())
+                descripciones_[w] = w->accessibleDescription();
     }
     ~Lector() {
         oirEventosAccesibles(nullptr);
         j_.anunciador().alAnunciar = nullptr;
+        j_.anunciador().alOlvidar = nullptr;
     }
     Lector(const Lector &) = delete;
     Lector &operator=(const Lector &) = delete;
@@ -60,21 +79,62 @@ public:
                 repasar(QAccessible::queryAccessibleInterface(v));
     }
     // Where the focus is now: heard, by the name known, when it moved.
+    // The control the focus comes to is read with the description the reader
+    // knows of it, and so is the thing or item it comes to.
     void mirar() {
+        QWidget *w = QApplication::focusWidget();
+        if (w != control_) {
+            control_ = w;
+            const QString d = descripciones_.value(w);
+            if (!d.isEmpty())
+                oir("foco: " + nombre(QAccessible::queryAccessibleInterface(w)) + " -- " + d, {d});
+        }
         QAccessibleInterface *f = enfocado();
-        if (f && f != foco_)
-            oido << "foco: " + nombre(f);
+        if (f && f != foco_) {
+            const QString n = nombre(f);
+            const QString d = f->object() ? QString() : descripcion(f);
+            oir("foco: " + n + (d.isEmpty() ? QString() : " -- " + d), {n, d});
+            if (f->role() == QAccessible::Graphic)
+                deLaPantalla(n);
+        }
         foco_ = f;
     }
+    // A key pressed: what follows is heard for it.
+    void tecla() { dichoEnLaTecla_.clear(); }
 
     QStringList oido;
+    QStringList fallos;    // what must never be heard
     int masEnfocados = 0;  // the most objects that said at once they had the focus
 
 private:
+    // Heard, as those texts; none twice for one key. A thing said with its
+    // place is one of the screen on show.
+    void oir(const QString &linea, const QStringList &textos) {
+        oido << linea;
+        for (const QString &t : textos) {
+            if (t.isEmpty())
+                continue;
+            if (dichoEnLaTecla_.contains(t))
+                fallos << "heard twice for one key: " + t;
+            dichoEnLaTecla_ << t;
+            static const QRegularExpression conSitio(QStringLiteral("^(.+), \\d+ de \\d+$"));
+            const QRegularExpressionMatch m = conSitio.match(t);
+            if (m.hasMatch() && !m.captured(1).endsWith(QLatin1String(", en el inventario")))
+                deLaPantalla(m.captured(1));
+        }
+    }
+    void deLaPantalla(const QString &cosa) {
+        for (const nucleo::CosaEnEscena &c : j_.partida().cosas())
+            if (c.nombre == cosa)
+                return;
+        fallos << QStringLiteral("a thing not on screen %1: %2").arg(pantalla(j_)).arg(cosa);
+    }
     void repasar(QAccessibleInterface *i) {
         if (!i)
             return;
         nombre(i);
+        if (!i->object())
+            descripcion(i);
         for (int k = 0; k < i->childCount(); ++k)
             repasar(i->child(k));
     }
@@ -82,6 +142,12 @@ private:
         auto it = nombres_.find(i);
         if (it == nombres_.end())
             it = nombres_.insert(i, i->text(QAccessible::Name));
+        return *it;
+    }
+    QString descripcion(QAccessibleInterface *i) {
+        auto it = descritas_.find(i);
+        if (it == descritas_.end())
+            it = descritas_.insert(i, i->text(QAccessible::Description));
         return *it;
     }
     void buscar(QAccessibleInterface *i, QList<QAccessibleInterface *> &con) {
@@ -104,6 +170,10 @@ private:
     Piloto &j_;
     QHash<QAccessibleInterface *, QString> nombres_;
     QAccessibleInterface *foco_ = nullptr;
+    QWidget *control_ = QApplication::focusWidget();
+    QHash<QWidget *, QString> descripciones_;           // as the last announcement on each left it
+    QHash<QAccessibleInterface *, QString> descritas_;  // things' and items' descriptions, as told
+    QStringList dichoEnLaTecla_;
 };
 
 // --- What should be heard, from the game's own tables ---
@@ -122,16 +192,16 @@ QString llegada(int n) {
     const int c = int(cosas(n).size());
     return QStringLiteral("escena: %1, %2 %3").arg(lugar(n)).arg(c).arg(c == 1 ? "cosa" : "cosas");
 }
-// Tab onto thing k of screen n.
+// The focus on thing k of screen n: its name, and its place read with it.
 QStringList enfocar(int n, int k) {
     const QString nombre = cosas(n)[size_t(k)].nombre;
-    return {"foco: " + nombre, QStringLiteral("escena: %1, %2 de %3").arg(nombre).arg(k + 1).arg(cosas(n).size())};
+    return {QStringLiteral("foco: %1 -- %1, %2 de %3").arg(nombre).arg(k + 1).arg(cosas(n).size())};
 }
 QStringList enfocarObjeto(const QStringList &objetos, int fila) {
-    return {"foco: " + objetos[fila], QStringLiteral("inventario: %1, en el inventario, %2 de %3")
-                                          .arg(objetos[fila])
-                                          .arg(fila + 1)
-                                          .arg(objetos.size())};
+    return {QStringLiteral("foco: %1 -- %1, en el inventario, %2 de %3")
+                .arg(objetos[fila])
+                .arg(fila + 1)
+                .arg(objetos.size())};
 }
 const nucleo::Charla &charla(const QString &texto) { return *nucleo::charlaPara(mundo(), texto); }
 // Step `paso` of a conversation, with who says it.
@@ -177,42 +247,67 @@ const std::vector<Jugada> &jugadas() {
     static const std::vector<Jugada> r = [] {
         std::vector<Jugada> t;
         {
-            // Left, Right, Right from the first screen, a thing focused on each.
+            // From the inventory, where the game opens, Left keeps the focus
+            // there; Tab to the answers and to a thing; Right from a thing:
+            // the inventory's item, then the place.
             const int a = destino(1, false), b = destino(a, true), c = destino(b, true);
-            QStringList oido = QStringList{llegada(a)} + enfocar(a, 0);
-            oido << "foco: " + lugar(b) << llegada(b) << enfocar(b, 0);
-            oido << "foco: " + lugar(c) << llegada(c) << enfocar(c, 0);
+            const QStringList placa = enfocarObjeto({"Placa"}, 0);
+            QStringList oido = QStringList{llegada(a), "foco: *"} + enfocar(a, 0);
+            oido << placa << llegada(b) << "foco: *" << enfocar(b, 0);
+            oido << placa << llegada(c) << "foco: *" << enfocar(c, 0);
             t.push_back({"the focused thing's true name, three screens in a row",
                          0,
                          {},
-                         {"Left", "Tab", "Right", "Tab", "Right", "Tab"},
+                         {"Left", "Tab", "Tab", "Right", "Tab", "Tab", "Right", "Tab", "Tab"},
                          oido});
         }
         {
-            // A verb, every thing, then the items one by one; Enter on the last.
+            // A verb, the answers, every thing, the inventory; then its items
+            // one by one by Ctrl+Down; Enter on the last.
             const QStringList objetos{"Placa", "Pistola", "Papel"};
-            QStringList teclas{verboTecla("Usar")}, oido{fraseDeVerbo("Usar")};
+            QStringList teclas{verboTecla("Usar"), "Tab"}, oido{fraseDeVerbo("Usar"), "foco: *"};
             for (int k = 0; k < int(cosas(1).size()); ++k) {
                 teclas << "Tab";
                 oido << enfocar(1, k);
             }
-            for (int i = 0; i < objetos.size(); ++i) {
-                teclas << "Tab";
+            teclas << "Tab";
+            oido << enfocarObjeto(objetos, 0);
+            for (int i = 1; i < objetos.size(); ++i) {
+                teclas << "Ctrl+Down";
                 oido << enfocarObjeto(objetos, i);
             }
             teclas << "Return";
             oido << frase(QStringLiteral("Usar Papel con "));
-            t.push_back({"the items by Tab, neither chosen nor named, and Enter on one",
+            t.push_back({"the items by Ctrl+Down, neither chosen nor named, and Enter on one",
                          1,
                          {"Pistola", "Papel"},
                          teclas,
                          oido});
         }
         {
+            // Down and Up choose an item and are heard as Tab is; Shift+Tab
+            // from the inventory to the last thing, said once.
+            const QStringList objetos{"Placa", "Pistola"};
+            const int n = int(cosas(1).size());
+            QStringList oido = enfocarObjeto(objetos, 1);
+            oido << enfocarObjeto(objetos, 0) << enfocar(1, n - 1);
+            t.push_back({"Down and Up in the inventory, then Shift+Tab to a thing",
+                         1,
+                         {"Pistola"},
+                         {"Down", "Up", "Shift+Tab"},
+                         oido});
+        }
+        {
+            // Enter on a thing with no verb chosen: he walks there, and its name is heard.
+            QStringList oido{"foco: *"};
+            oido << enfocar(1, 0) << "escena: " + cosas(1).front().nombre;
+            t.push_back({"Enter on a thing with no verb chosen", 1, {}, {"Tab", "Tab", "Return"}, oido});
+        }
+        {
             const QString hablar = QStringLiteral("Hablar con D. Miguel");
             const nucleo::Charla &miguel = charla(hablar);
             const int k = cosaLlamada(6, "D. Miguel");
-            QStringList teclas{verboTecla("Hablar")}, oido{fraseDeVerbo("Hablar")};
+            QStringList teclas{verboTecla("Hablar"), "Tab"}, oido{fraseDeVerbo("Hablar"), "foco: *"};
             for (int i = 0; i <= k; ++i)
                 teclas << "Tab";
             for (int i = 0; i <= k; ++i)
@@ -237,7 +332,7 @@ const std::vector<Jugada> &jugadas() {
             const QString hablar = QStringLiteral("Hablar con Cornudo");
             const nucleo::Charla &cornudo = charla(hablar);
             const int k = cosaLlamada(11, "Cornudo");
-            QStringList teclas{verboTecla("Hablar")}, oido{fraseDeVerbo("Hablar")};
+            QStringList teclas{verboTecla("Hablar"), "Tab"}, oido{fraseDeVerbo("Hablar"), "foco: *"};
             for (int i = 0; i <= k; ++i) {
                 teclas << "Tab";
                 oido << enfocar(11, i);
@@ -250,7 +345,7 @@ const std::vector<Jugada> &jugadas() {
         }
         {
             const int k = cosaLlamada(2, "Coche");
-            QStringList teclas{verboTecla("Coger")}, oido{fraseDeVerbo("Coger")};
+            QStringList teclas{verboTecla("Coger"), "Tab"}, oido{fraseDeVerbo("Coger"), "foco: *"};
             for (int i = 0; i <= k; ++i) {
                 teclas << "Tab";
                 oido << enfocar(2, i);
@@ -259,6 +354,14 @@ const std::vector<Jugada> &jugadas() {
             oido << frase(QStringLiteral("Coger Coche")) << respuesta(2, "COGER COCHE")
                  << "inventario: Ahora tienes: Pistola";
             t.push_back({"an item a command gives", 2, {}, teclas, oido});
+            // On to the inventory: the item, not the word of it given.
+            for (int i = k + 1; i < int(cosas(2).size()); ++i) {
+                teclas << "Tab";
+                oido << enfocar(2, i);
+            }
+            teclas << "Tab";
+            oido << enfocarObjeto({"Placa", "Pistola"}, 0);
+            t.push_back({"an item a command gives, then Tab to the inventory", 2, {}, teclas, oido});
         }
         {
             std::vector<nucleo::Nombre> nombres = nucleo::nombresEn(mundo().pantalla(1), nullptr);
@@ -284,10 +387,9 @@ const std::vector<Jugada> &jugadas() {
         {
             // Escape opens the menu, where the focus goes to one of its
             // controls; there it goes back, the focus where it was.
-            QStringList oido = enfocar(1, 0);
-            oido << "foco: *"
-                 << "foco: " + cosas(1).front().nombre << llegada(1);
-            t.push_back({"Escape in the menu over a game", 1, {}, {"Tab", "Escape", "menu:Escape"}, oido});
+            QStringList oido = QStringList{"foco: *"} + enfocar(1, 0);
+            oido << "foco: *" << enfocar(1, 0) << llegada(1);
+            t.push_back({"Escape in the menu over a game", 1, {}, {"Tab", "Tab", "Escape", "menu:Escape"}, oido});
         }
         return t;
     }();
@@ -296,10 +398,15 @@ const std::vector<Jugada> &jugadas() {
 
 // A key as the platform hands it over, where the reader then hears it.
 void pulsar(Programa &p, Piloto &j, Lector &l, const QString &t) {
-    static const QHash<QString, int> nombres{{"Left", Qt::Key_Left},     {"Right", Qt::Key_Right},
-                                             {"Tab", Qt::Key_Tab},       {"Return", Qt::Key_Return},
-                                             {"Escape", Qt::Key_Escape}, {"Space", Qt::Key_Space}};
-    if (t.startsWith('-')) {
+    static const QHash<QString, int> nombres{
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Tab", Qt::Key_Tab},   {"Return", Qt::Key_Return},
+        {"Escape", Qt::Key_Escape}, {"Space", Qt::Key_Space}, {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}};
+    l.tecla();
+    if (t.startsWith("Ctrl+")) {
+        tecla(nombres.value(t.mid(5)), Qt::ControlModifier);
+    } else if (t.startsWith("Shift+")) {
+        tecla(nombres.value(t.mid(6)), Qt::ShiftModifier);
+    } else if (t.startsWith('-')) {
         soltarTecla(nombres.value(t.mid(1)));
     } else if (t == "Space") {
         pulsarTecla(Qt::Key_Space);
@@ -371,6 +478,7 @@ private slots:
             if (jugada.oido[i].endsWith('*') && oido[i].startsWith(jugada.oido[i].chopped(1)))
                 oido[i] = jugada.oido[i];
         QCOMPARE(oido, jugada.oido);
+        QVERIFY2(yo.fallos.isEmpty(), qPrintable(yo.fallos.join("; ")));
         QCOMPARE(yo.masEnfocados, 1);  // one object with the focus at a time
         if (jugada.teclas.contains("menu:Escape")) {
             // Over a game the menu says it is the menu, and that Jugar (or Escape) goes back.
@@ -379,6 +487,28 @@ private slots:
             QVERIFY(descripcionDelMenu.contains("Escape"));
             QVERIFY(!p.menu().isVisible() && j.ventana()->isVisible());
         }
+    }
+
+    // The whole case by keys, the solver's plan, heard as a screen reader
+    // hears it: no line names a thing of another screen, nothing is heard
+    // twice for one key, no thing is renamed while it says it has the focus,
+    // and no more than one object has the focus at a time.
+    void todaLaTramaOida() {
+        const nucleo::Solucion solucion(mundo());
+        Programa p;
+        Piloto &j = p.jugar();
+        procesar();
+        Lector yo(j);
+        Reproductor jugador(p, j, Reproductor::Manos::Teclado);
+        jugador.trasCadaPaso = [&] {
+            yo.mirar();
+            yo.tecla();  // what the next key makes heard is its own
+        };
+        jugador.jugar(solucion);
+        QVERIFY(p.terminada);
+        QVERIFY2(yo.fallos.isEmpty(), qPrintable(yo.fallos.join("; ")));
+        QCOMPARE(yo.masEnfocados, 1);
+        QVERIFY(yo.oido.size() > 100);
     }
 
     // A walk by the arrow keys across screens: no control says anything while

@@ -158,10 +158,11 @@ class Teclas : public QObject {
 private slots:
     // The solver's plan from the menu to the end window with key presses
     // alone, through the real focus chain: no pointer, no call into the rules.
-    // Every arrival lands on the scene with no thing and is heard; every thing
-    // and item Tab stops at is heard. F1 on the way; the first talk goes by
-    // Space, then the menu and back by Escape and Enter; the next talk goes at
-    // once by Escape; Enter in the end window ends the game.
+    // The game opens on the inventory; every arrival keeps the focus where it
+    // was (from a thing, it goes to the inventory) and is heard; every thing
+    // and item the focus comes to is heard. F1 on the way; the first
+    // talk goes by Space, then the menu and back by Escape and Enter; the
+    // next talk goes at once by Escape; Enter in the end window ends the game.
     void todaLaTramaConTeclas() {
         const nucleo::Solucion solucion(mundo());
         const std::vector<nucleo::Accion> plan = solucion.plan();
@@ -178,8 +179,9 @@ private slots:
         Piloto &j = p.juego();
         QVERIFY(QTest::qWaitForWindowActive(j.ventana()));
         procesar();
-        QCOMPARE(QApplication::focusWidget(), j.escena());  // as on every arrival
-        QCOMPARE(j.cosaEnFoco(), -1);
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
+        QCOMPARE(j.inventario()->currentRow(), 0);
+        QCOMPARE(j.inventario()->listIndex(), 0);
         using Dicho = std::pair<QString, QString>;
         QList<Dicho> oido;
         j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
@@ -189,10 +191,11 @@ private slots:
 
         // A key that brings the focus to another thing or item: it is heard
         // with its place among the others.
-        std::pair<QWidget *, int> parada{j.escena(), -1};
+        std::pair<QWidget *, int> parada{j.inventario(), 0}, antesDeLaTecla = parada;
         qsizetype oidoAntes = 0;
         int cosasOidas = 0, objetosOidos = 0;
         yo.trasCadaPaso = [&] {
+            antesDeLaTecla = parada;
             QWidget *foco = QApplication::focusWidget();
             const bool enInventario = foco == j.inventario();
             const std::pair<QWidget *, int> aqui{foco, enInventario         ? j.inventario()->currentRow()
@@ -236,9 +239,13 @@ private slots:
         };
         yo.trasCadaAccion = [&](const nucleo::Accion &a) {
             if (a.hasta != a.desde) {
-                // A new screen: on the scene with no thing chosen, and its place heard.
-                QCOMPARE(QApplication::focusWidget(), j.escena());
+                // A new screen: the focus where it was, but from a thing of
+                // the last screen on the inventory; and its place heard.
+                const bool deUnaCosa = antesDeLaTecla.first == j.escena() && antesDeLaTecla.second >= 0;
+                QCOMPARE(QApplication::focusWidget(), deUnaCosa ? j.inventario() : antesDeLaTecla.first);
                 QCOMPARE(j.cosaEnFoco(), -1);
+                if (antesDeLaTecla.first == j.inventario())
+                    QCOMPARE(j.inventario()->currentRow(), antesDeLaTecla.second);
                 const int n = int(j.partida().cosas().size());
                 const Dicho lugar{"escena", QStringLiteral("%1, %2 %3")
                                                 .arg(QString::fromUtf8(mundo().pantalla(a.hasta)->lugar))
@@ -324,11 +331,12 @@ private slots:
         c.comprobar(j, antes, foto(j), modal);
     }
 
-    // Tab from the scene, where every arrival lands: each thing of the screen
-    // left to right, ringed, named by the tag and heard with its place; then
-    // each item held, ringed in the inventory and heard with its place there,
-    // neither chosen nor named; then the answers, and the things again.
-    // Shift+Tab goes the other way round.
+    // Tab from the inventory, where the game opens: the answers, then each
+    // thing of the screen left to right, ringed, named by the tag and heard
+    // with its place; then the inventory again, its ringed item heard with its
+    // place there, neither chosen nor named. Shift+Tab goes the other way
+    // round. Another screen keeps the focus where it was: from a thing, it
+    // goes to the inventory.
     void cadenaDeFoco_data() {
         QTest::addColumn<int>("numero");
         for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
@@ -346,9 +354,11 @@ private slots:
         const QStringList objetos = j.inventario()->items();
         const int elegido = j.inventario()->listIndex();
         QVERIFY(n > 0);
-        QCOMPARE(QApplication::focusWidget(), j.escena());
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
         QCOMPARE(j.cosaEnFoco(), -1);
         QVERIFY(!j.anillo()->isVisible());
+        tecla(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j.mensajes());
         float antes = -1;
         for (int k = 0; k < n; ++k) {
             tecla(Qt::Key_Tab);
@@ -371,45 +381,35 @@ private slots:
             QCOMPARE(oido.last(), Dicho(j.escena(), QStringLiteral("%1, %2 de %3").arg(c.nombre).arg(k + 1).arg(n)));
             QCOMPARE(j.frase()->caption(), QString());  // pointing names nothing
         }
-        for (int i = 0; i < objetos.size(); ++i) {
-            tecla(Qt::Key_Tab);
-            procesar();
-            QCOMPARE(QApplication::focusWidget(), j.inventario());
-            QCOMPARE(j.cosaEnFoco(), -1);
-            QVERIFY(!j.anillo()->isVisible());
-            QCOMPARE(j.inventario()->currentRow(), i);
-            QVERIFY(j.inventario()->anillado());
-            QCOMPARE(
-                oido.last(),
-                Dicho(j.inventario(),
-                      QStringLiteral("%1, en el inventario, %2 de %3").arg(objetos[i]).arg(i + 1).arg(objetos.size())));
-            QCOMPARE(j.inventario()->listIndex(), elegido);  // neither chosen
-            QCOMPARE(j.frase()->caption(), QString());       // nor named
-        }
         tecla(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), j.mensajes());
-        QVERIFY(!j.inventario()->anillado());
-        tecla(Qt::Key_Tab);
-        QCOMPARE(j.cosaEnFoco(), 0);
+        procesar();
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
+        QCOMPARE(j.cosaEnFoco(), -1);
+        QVERIFY(!j.anillo()->isVisible());
+        QVERIFY(j.inventario()->anillado());
+        QCOMPARE(j.inventario()->currentRow(), elegido);
+        QCOMPARE(oido.last(), Dicho(j.inventario(), QStringLiteral("%1, en el inventario, %2 de %3")
+                                                        .arg(objetos[elegido])
+                                                        .arg(elegido + 1)
+                                                        .arg(objetos.size())));
+        QCOMPARE(j.inventario()->listIndex(), elegido);  // neither chosen
+        QCOMPARE(j.frase()->caption(), QString());       // nor named
 
         // The other way round.
-        tecla(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), j.mensajes());
-        QVERIFY(!j.anillo()->isVisible());
-        for (int i = int(objetos.size()) - 1; i >= 0; --i) {
-            tecla(Qt::Key_Tab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), j.inventario());
-            QCOMPARE(j.inventario()->currentRow(), i);
-        }
         for (int k = n - 1; k >= 0; --k) {
             tecla(Qt::Key_Tab, Qt::ShiftModifier);
             QCOMPARE(QApplication::focusWidget(), j.escena());
             QCOMPARE(j.cosaEnFoco(), k);
         }
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), j.mensajes());
+        QVERIFY(!j.anillo()->isVisible());
+        tecla(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
         QCOMPARE(j.inventario()->listIndex(), elegido);
 
-        // Another screen, from a thing or from the inventory: the focus on
-        // the scene with no thing, and the place heard with its things.
+        // Another screen, from a thing or from the inventory: the place heard
+        // with its things; the focus stays, off the last screen's thing.
         for (const bool desdeElInventario : {false, true}) {
             if (desdeElInventario)
                 j.enfocarObjeto(1);
@@ -418,16 +418,17 @@ private slots:
             const int otra = (pantalla(j) + 1) % int(mundo().pantallas.size()) + 1;
             j.partida().situar(j.partida().situacion().en(otra));
             procesar();
-            QCOMPARE(QApplication::focusWidget(), j.escena());
+            QCOMPARE(QApplication::focusWidget(), j.inventario());
             QCOMPARE(j.cosaEnFoco(), -1);
             QVERIFY(!j.anillo()->isVisible());
-            QCOMPARE(oido.last(), Dicho(j.escena(), QStringLiteral("%1, %2 %3")
+            QVERIFY(oido.contains(Dicho(j.escena(), QStringLiteral("%1, %2 %3")
                                                         .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
                                                         .arg(j.partida().cosas().size())
-                                                        .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas")));
-            tecla(Qt::Key_Tab);
-            QCOMPARE(j.cosaEnFoco(), 0);
-            QCOMPARE(j.nombreCosa()->caption(), j.partida().cosas().front().nombre);
+                                                        .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas"))));
+            QCOMPARE(j.inventario()->currentRow(), desdeElInventario ? 1 : elegido);
+            tecla(Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(j.cosaEnFoco(), int(j.partida().cosas().size()) - 1);
+            QCOMPARE(j.nombreCosa()->caption(), j.partida().cosas().back().nombre);
         }
     }
 
@@ -524,7 +525,8 @@ private slots:
     }
 
     // The inventory reached with Tab shows the focus ring round the item with
-    // the focus, and the ring follows it; clicked, the list looks as it always did.
+    // the focus, and the ring follows it by Ctrl+Down; clicked, the list looks
+    // as it always did.
     void anilloEnElInventario() {
         Programa p;
         Piloto &j = preparar(p, 1, {"Pistola"});
@@ -541,7 +543,7 @@ private slots:
         QVERIFY(!anilloEn(j.inventario()->viewport()->rect()));
         j.enfocarCosa(int(j.partida().cosas().size()) - 1);
         for (int i : {0, 1}) {
-            tecla(Qt::Key_Tab);
+            tecla(i == 0 ? Qt::Key_Tab : Qt::Key_Down, i == 0 ? Qt::NoModifier : Qt::ControlModifier);
             procesar();
             QCOMPARE(j.inventario()->currentRow(), i);
             QVERIFY(anilloEn(fila(i)));
@@ -775,7 +777,7 @@ private:
                          {},
                          [](Piloto &j) {
                              enfocarLaPrimera(j);
-                             j.partida().situar(j.partida().situacion().en(4));
+                             j.enfocarCosa(-1);  // as the corpse come or gone leaves it
                              j.partida().elegirVerbo(filaDelVerbo(j, "Mirar"));
                          },
                          Qt::Key_Return,
@@ -820,7 +822,7 @@ private:
                          0,
                          Qt::Key_Return,
                          nadaCambia});
-            c.push_back({"Enter on an item reached by Tab, with a verb waiting",
+            c.push_back({"Enter on the ringed item, with a verb waiting",
                          1,
                          {"Pistola", "Papel"},
                          [](Piloto &j) {
@@ -852,7 +854,27 @@ private:
                              QCOMPARE(despues.frase, QString("Usar Papel con "));
                              QCOMPARE(despues.elegido, 2);
                          }});
-            c.push_back({"Tab onto the items with a verb waiting",
+            for (const auto &[nombre, t, fila] :
+                 {std::tuple{"Ctrl+Down", Qt::Key_Down, 2}, std::tuple{"Ctrl+Up", Qt::Key_Up, 0}})
+                c.push_back({QStringLiteral("%1 in the inventory with a verb waiting").arg(nombre),
+                             1,
+                             {"Pistola", "Papel"},
+                             [](Piloto &j) {
+                                 j.enfocarObjeto(1);
+                                 j.partida().elegirVerbo(filaDelVerbo(j, "Usar"));
+                             },
+                             t,
+                             Qt::ControlModifier,
+                             0,
+                             Qt::Key_Return,
+                             [fila](Piloto &j, const Foto &antes, const Foto &despues, const Modal &) {
+                                 // The ring moves; nothing is chosen or named.
+                                 QCOMPARE(j.inventario()->currentRow(), fila);
+                                 QVERIFY(j.inventario()->anillado());
+                                 QCOMPARE(despues.foco, j.inventario());
+                                 QVERIFY(despues == antes);
+                             }});
+            c.push_back({"Tab onto the inventory with a verb waiting",
                          1,
                          {"Pistola"},
                          [](Piloto &j) {
@@ -865,7 +887,7 @@ private:
                          Qt::Key_Return,
                          [](Piloto &j, const Foto &antes, const Foto &despues, const Modal &) {
                              QCOMPARE(despues.foco, j.inventario());
-                             QCOMPARE(j.inventario()->currentRow(), 0);
+                             QCOMPARE(j.inventario()->currentRow(), 0);  // the item chosen, ringed
                              QCOMPARE(despues.frase, QString("Usar "));  // nothing named
                              QCOMPARE(despues.elegido, antes.elegido);   // nor chosen
                              QCOMPARE(despues.encendidos, QStringList{"Usar"});
