@@ -148,15 +148,17 @@ struct Inicio {
 // What hints are made of, in the detective's voice. %1 and %2 are filled
 // with the names of places, things and items, or a whole sentence.
 struct TextosDePista {
-    const char *ir = "";         // where to go: a place not seen yet
-    const char *volver = "";     // where to go: a place seen already
-    const char *fijarse = "";    // here: the thing of the scene to look at
-    const char *encima = "";     // here: the things are items held
-    const char *una = "";        // the one thing of the sentence
-    const char *dos = "";        // its two things
-    const char *frase = "";      // the whole sentence
-    const char *derecha = "";    // the way there: the right arrow, towards a place
-    const char *izquierda = "";  // the left arrow
+    const char *ir = "";       // where to go: a place not seen yet
+    const char *volver = "";   // where to go: a place seen already
+    const char *fijarse = "";  // here: the thing of the scene to look at
+    const char *encima = "";   // here: the things are items held
+    const char *una = "";      // the one thing of the sentence
+    const char *dos = "";      // its two things
+    const char *frase = "";    // the whole sentence, to be said here
+    // Said elsewhere: the way to take next and the sentence (%1) said there.
+    const char *derecha = "";    // the right arrow first
+    const char *izquierda = "";  // the left arrow first
+    const char *puerta = "";     // a door's sentence first (%1), then the sentence (%2)
     const char *charla = "";     // during a conversation
     const char *perdida = "";    // the case can no longer be solved
 };
