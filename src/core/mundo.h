@@ -146,7 +146,8 @@ struct Inicio {
 };
 
 // What hints are made of, in the detective's voice. %1 and %2 are filled
-// with the names of places, things and items, or a whole sentence.
+// with the names of places, things and items, or a whole sentence; a line
+// break starts another line of the answer.
 struct TextosDePista {
     const char *ir = "";       // where to go: a place not seen yet
     const char *volver = "";   // where to go: a place seen already

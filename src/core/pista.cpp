@@ -3,6 +3,7 @@
 
 #include "solucion.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace nucleo {
@@ -52,7 +53,9 @@ Pista Pistas::pedir(Partida &partida) {
         return p;
     }
     const Pista p = pedir(partida.situacion(), partida.vistas());
-    partida.decirAparte(p.texto, true);
+    const QStringList lineas = p.texto.split(u'\n');
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        partida.decirAparte(lineas[i], i == 0);
     return p;
 }
 

@@ -45,8 +45,8 @@ public:
     // that the first hint is ready when asked. Once; nothing while one is held.
     void preparar();
 
-    // A hint for that game, written there as an answer: the game and the
-    // sentence being built stay as they are. During a conversation it only
+    // A hint for that game, written there as an answer (a line for each line
+    // of its text): the game and the sentence being built stay as they are. During a conversation it only
     // says, once a step, that the conversation comes first.
     Pista pedir(Partida &partida);
     // The hint for where a game stands. `vistas`: the screens seen so far.

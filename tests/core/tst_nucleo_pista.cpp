@@ -190,8 +190,8 @@ Mundo propio() {
                    .una = "Con %1.",
                    .dos = "Con %1 y %2.",
                    .frase = "Haz: %1.",
-                   .derecha = "Derecha, luego %1.",
-                   .izquierda = "Izquierda, luego %1.",
+                   .derecha = "Derecha,\nluego %1.",
+                   .izquierda = "Izquierda,\nluego %1.",
                    .puerta = "Haz: %1, luego %2.",
                    .charla = "Antes, la charla.",
                    .perdida = "Perdido."},
@@ -271,7 +271,7 @@ private slots:
             const int nivel = std::min(vez, 3);
             QCOMPARE(p.nivel, nivel);
             QCOMPARE(p.texto, textos[nivel - 1]);
-            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QCOMPARE(mesa.vista.lineas, p.texto.split(u'\n'));
             QVERIFY(p.accion);
             QCOMPARE(texto(*p.accion), texto(resto.front()));
         }
@@ -365,7 +365,7 @@ private slots:
         for (int nivel = 1; nivel <= 3; ++nivel) {
             const Pista p = mesa.pedirPista();
             QCOMPARE(p.texto, textos[nivel - 1]);
-            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QCOMPARE(mesa.vista.lineas, p.texto.split(u'\n'));
             QCOMPARE(foto(mesa), antes);
         }
         nombrar(mesa.partida, a.nombres[1]);
@@ -415,12 +415,13 @@ private slots:
         const QStringList conCaja{"Con Caja y Linterna.", "Con Llave y Linterna."};
         QTest::newRow("the start") << QStringList{} << QStringList{"Ahí: Caja.", conCaja[0], "Haz: " + caja + "."};
         QTest::newRow("on the roof, off the plan")
-            << QStringList{"→"} << QStringList{"Volver a Sótano.", conCaja[0], "Izquierda, luego " + caja + "."};
+            << QStringList{"→"} << QStringList{"Volver a Sótano.", conCaja[0], "Izquierda,\nluego " + caja + "."};
         QTest::newRow("the key") << QStringList{caja}
-                                 << QStringList{"Ir a Azotea.", conCaja[1], "Derecha, luego Tocar Llave con Linterna."};
+                                 << QStringList{"Ir a Azotea.", conCaja[1],
+                                                "Derecha,\nluego Tocar Llave con Linterna."};
         QTest::newRow("the key, the roof seen")
             << QStringList{"→", "←", caja}
-            << QStringList{"Volver a Azotea.", conCaja[1], "Derecha, luego Tocar Llave con Linterna."};
+            << QStringList{"Volver a Azotea.", conCaja[1], "Derecha,\nluego Tocar Llave con Linterna."};
         QTest::newRow("on the roof with the key")
             << QStringList{caja, "→"} << QStringList{"Lo que llevo.", conCaja[1], "Haz: Tocar Llave con Linterna."};
         QTest::newRow("the key read") << QStringList{caja, "→", "Tocar Llave con Linterna"}
@@ -442,7 +443,7 @@ private slots:
             QCOMPARE(p.texto, pistas[nivel - 1]);
             QCOMPARE(p.nivel, perdida ? 0 : nivel);
             QCOMPARE(bool(p.accion), !perdida);
-            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QCOMPARE(mesa.vista.lineas, p.texto.split(u'\n'));
         }
     }
 
