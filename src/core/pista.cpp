@@ -3,6 +3,9 @@
 
 #include "solucion.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 #include <QStringList>
 #include <algorithm>
 
@@ -26,8 +29,12 @@ Pistas::~Pistas() {
 void Pistas::preparar() {
     if (solucion_ || adelantada_.valid())
         return;
-    adelantada_ = std::async(std::launch::async,
-                             [this] { return std::make_unique<Solucion>(mundo_, Solucion::kLimite, &parar_); });
+    adelantada_ = std::async(std::launch::async, [this] {
+        // Behind everything else: the window thread never waits for it.
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 19);
+        auto s = std::make_unique<Solucion>(mundo_, kAdelante, &parar_);
+        return s->completa() ? std::move(s) : nullptr;
+    });
 }
 
 // From the game's start: every situation play reaches is in it. A situation

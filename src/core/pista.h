@@ -43,7 +43,11 @@ public:
 
     // The search from the game's start begun now, on a thread of its own, so
     // that the first hint is ready when asked. Once; nothing while one is held.
+    // It explores at most kAdelante situations (the game's own world needs a
+    // fraction of them): a world too big for that is searched when first
+    // asked, as without it, and holds no memory for hints before.
     void preparar();
+    static constexpr int kAdelante = 2000;
 
     // A hint for that game, written there as an answer (a line for each line
     // of its text): the game and the sentence being built stay as they are. During a conversation it only

@@ -346,6 +346,16 @@ private slots:
             QCOMPARE(mesa.pedirPista().nivel, 1);
     }
 
+    // The search begun ahead gives the same hints as the one made when first
+    // asked; a game ended while it runs stops it.
+    void adelantada() {
+        Mesa antes(mundo_), ahora(mundo_);
+        antes.pistas.preparar();
+        for (int vez = 0; vez < 3; ++vez)
+            QCOMPARE(antes.pedirPista().texto, ahora.pedirPista().texto);
+        Pistas(mundo_).preparar();
+    }
+
     // The plan's first sentence of two things, with the first one named: the
     // hint leaves it half built, the verb lit; the second click completes it.
     void conFraseAMedias() {
