@@ -123,6 +123,7 @@ Juego::Juego(Ventanas &ventanas)
     relojLugar_ = std::make_unique<tk::Temporizador>(kLugarMs, [this] {
         relojLugar_->setEnabled(false);
         lugar_->hide();
+        lugar_->setCaption({});  // nothing hidden says anything
     });
     tk::Etiqueta *teclasDeAyuda = c.etiqueta("ayuda");
     teclasDeAyuda->setCaption(QString::fromUtf8(textos::ayudaJuego));

@@ -14,7 +14,6 @@
 #include "apoyo/teclado.h"
 #include "core/alcance.h"
 #include "core/interprete.h"
-#include "windows/juego.h"
 
 #include <QRegularExpression>
 #include <optional>
@@ -163,8 +162,7 @@ private slots:
     void lugarAlLlegar() {
         Programa p;
         Piloto &j = p.jugar();
-        auto *lugar = j.ventana()->findChild<tk::Etiqueta *>(QStringLiteral("lugar"));
-        QVERIFY(lugar);
+        tk::Etiqueta *lugar = j.lugar();
         const nucleo::Mundo &m = j.partida().mundo();
         const std::vector<nucleo::Accion> plan = nucleo::Solucion(m).plan();
         int llegadas = 0;
@@ -174,7 +172,7 @@ private slots:
                 QVERIFY(lugar->isVisible());
                 QCOMPARE(lugar->caption(), QString::fromUtf8(m.pantalla(pantalla(j))->lugar));
                 QCOMPARE(tapados(lugar), QStringList());
-                p.tiempo.avanzar(Juego::kLugarMs - 1);
+                p.tiempo.avanzar(Piloto::lugarMs() - 1);
                 QVERIFY(lugar->isVisible());
                 p.tiempo.avanzar(1);
                 QVERIFY(!lugar->isVisible());
