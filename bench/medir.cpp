@@ -310,6 +310,16 @@ int partida() {
     std::printf("jugar_ms %.3f\n", t.nsecsElapsed() / 1e6);
     std::printf("escala %d\n", dibujos::escala());  // 2: the 2x pictures
 
+    // The first hint: F3 a moment after the game shows, until the answer is
+    // in the list and painted.
+    QTimer::singleShot(300, &pausa, &QEventLoop::quit);
+    pausa.exec();
+    QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : j.ventana();
+    t.restart();
+    QTest::keyClick(foco, Qt::Key_F3);
+    j.ventana()->repaint();
+    std::printf("primera_pista_ms %.3f\n", t.nsecsElapsed() / 1e6);
+
     {
         tk::TiempoManual tiempo;  // the timers stay still while reactions are timed
         // Reaction: "Mirar" then a click on the tree, until the answer is in the list and painted.

@@ -60,6 +60,8 @@ const Ventana primero = {
         {"dibujoVelocidad", Imagen, 2640, 1200, 2415, 405, true, nullptr, {}, porDefecto, porDefecto, "velocidad"},
         {"titulo", Etiqueta, 120, 3120, 3975, 495, true, "\"DETECTIVE TELMURCIO\"", {"Arial Black", 12, true, true},
          sistema(23)},
+        // Between the speed row and the box: what the game's keys F1 and F3 do.
+        {"ayuda", Etiqueta, 1800, 2085, 3960, 285, true, nullptr, arial(9), sistema(23)},
     },
     .tabulacion = {"titulo", "listaVelocidad", "botonMas", "botonMenos", "propiedad", "credito", "botonJugar",
                    "botonHistoria", "botonSalir", "botonOcultar", "botonMostrar", "rotuloVisible"},
@@ -109,6 +111,11 @@ const Ventana juego = {
          nullptr, "Frase"},
         {"nombreCosa", Etiqueta, 120, 5880, 1455, 375, true, nullptr, msSans(9.75f, true), sistema(8), sistema(0)},
         {"escena", ImagenEstirada, nucleo::kEscenaLeft, nucleo::kEscenaTop, nucleo::kEscenaAncho, nucleo::kEscenaAlto},
+        // In the black, under the arrows: the place, shown a moment on arrival.
+        {"lugar", Etiqueta, 8280, 5340, 2055, 900, false, nullptr, arial(9.75f, true), rgb(255, 255, 255),
+         rgb(0, 0, 0)},
+        // In the black, right of the messages: what F1 and F3 do.
+        {"ayuda", Etiqueta, 9450, 6360, 945, 1005, true, nullptr, arial(9), rgb(255, 204, 0), rgb(0, 0, 0)},
 
         {"mensajes", Lista, 2160, 6360, 7215, 990, true, nullptr, arial(9.75f), sistema(5), sistema(6), nullptr,
          "Mensajes"},

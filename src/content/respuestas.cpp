@@ -52,8 +52,9 @@ const nucleo::TextosDePista pistas = {
     .una = "Me huele que tiene que ver con %1.",
     .dos = "Me huele que %1 tiene algo que ver con %2.",
     .frase = "Probaré: %1.",
-    .derecha = "Probaré a ir por la derecha, hacia %1.",
-    .izquierda = "Probaré a ir por la izquierda, hacia %1.",
+    .derecha = "Iré por la flecha de la derecha.\nMás adelante, probaré: %1.",
+    .izquierda = "Iré por la flecha de la izquierda.\nMás adelante, probaré: %1.",
+    .puerta = "Probaré: %1.\nMás adelante, probaré: %2.",
     .charla = "Primero tengo que acabar esta conversación.",
     .perdida = "Este caso ya no tiene solución. Tendré que empezar el juego de nuevo.",
 };

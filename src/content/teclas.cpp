@@ -77,13 +77,15 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          nullptr, &O::dejar},
         {{Qt::Key_F1}, "F1", "F1", "esta lista de teclas", "a box listing these keys", nullptr, &O::ayuda},
         {{Qt::Key_F3}, "F3", "F3",
-         "una pista: adónde ir; pedida otra vez sin avanzar, con qué cosas; y la tercera vez, qué hacer "
-         "exactamente",
-         "a hint (\"Pista\"), shown and said as an answer: first where to go or what to look at; asked again "
-         "with no progress, the things involved; the third time the whole next step (\"Probaré: Usar Calienta "
-         "Burras con Vater.\", or the arrow to take). A new item, story flag or place starts again at the first. "
-         "During a conversation it says the conversation comes first; where the case can no longer be solved, "
-         "it says so",
+         "una pista: dónde hay algo que hacer (el sitio, con el nombre que se ve al llegar, o la cosa en la que "
+         "fijarse); pedida otra vez sin avanzar, con qué cosas; y la tercera vez, qué hacer exactamente y, si es "
+         "en otro sitio, por qué flecha o puerta seguir. Por el camino no vuelve a empezar; un objeto nuevo, sí",
+         "a hint (\"Pista\"), shown and said as an answer: first where the next thing to be done is (the place, "
+         "by the name shown on arrival there, or the thing to look at); asked again with no progress, the things "
+         "involved; the third time the whole sentence (\"Probaré: Usar Calienta Burras con Vater.\"), and where "
+         "it is done elsewhere the arrow or door to take next, before it. Screens reached on the way keep the "
+         "level; a new item or story flag starts again at the first. During a conversation it says the "
+         "conversation comes first; where the case can no longer be solved, it says so",
          nullptr, &O::pista},
     };
     // clang-format on

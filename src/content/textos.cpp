@@ -22,6 +22,8 @@ const char *const epilogo =
 
 const char *const credito = "Programación: Estudio Telmurcio";
 const char *const propiedad = "(C) 2026 Estudio Telmurcio";
+const char *const ayudaJuego = "F1: teclas\nF3: pista";
+const char *const ayudaMenu = "En el juego, F1: las teclas; F3: una pista.";
 
 // clang-format on
 }  // namespace textos

@@ -147,17 +147,20 @@ struct Inicio {
 };
 
 // What hints are made of, in the detective's voice. %1 and %2 are filled
-// with the names of places, things and items, or a whole sentence.
+// with the names of places, things and items, or a whole sentence; a line
+// break starts another line of the answer.
 struct TextosDePista {
-    const char *ir = "";         // where to go: a place not seen yet
-    const char *volver = "";     // where to go: a place seen already
-    const char *fijarse = "";    // here: the thing of the scene to look at
-    const char *encima = "";     // here: the things are items held
-    const char *una = "";        // the one thing of the sentence
-    const char *dos = "";        // its two things
-    const char *frase = "";      // the whole sentence
-    const char *derecha = "";    // the way there: the right arrow, towards a place
-    const char *izquierda = "";  // the left arrow
+    const char *ir = "";       // where to go: a place not seen yet
+    const char *volver = "";   // where to go: a place seen already
+    const char *fijarse = "";  // here: the thing of the scene to look at
+    const char *encima = "";   // here: the things are items held
+    const char *una = "";      // the one thing of the sentence
+    const char *dos = "";      // its two things
+    const char *frase = "";    // the whole sentence, to be said here
+    // Said elsewhere: the way to take next and the sentence (%1) said there.
+    const char *derecha = "";    // the right arrow first
+    const char *izquierda = "";  // the left arrow first
+    const char *puerta = "";     // a door's sentence first (%1), then the sentence (%2)
     const char *charla = "";     // during a conversation
     const char *perdida = "";    // the case can no longer be solved
 };
@@ -180,6 +183,7 @@ inline constexpr Plantilla kPlantillasDePista[] = {
     {&TextosDePista::frase, "frase", 1},
     {&TextosDePista::derecha, "derecha", 1},
     {&TextosDePista::izquierda, "izquierda", 1},
+    {&TextosDePista::puerta, "puerta", 2},
     {&TextosDePista::charla, "charla", 0},
     {&TextosDePista::perdida, "perdida", 0},
 };

@@ -3,16 +3,45 @@
 
 #include "solucion.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <QStringList>
 #include <algorithm>
 
 namespace nucleo {
 
+bool esViaje(const Accion &a) {
+    if (a.tipo == Accion::Tipo::Flecha)
+        return true;
+    const Orden *o = a.orden;
+    return a.hasta != a.desde && !a.charla && !a.gana && o && !o->marca && !o->quitar && !o->dar;
+}
+
 Pistas::Pistas(const Mundo &mundo) : mundo_(mundo) {}
-Pistas::~Pistas() = default;
+
+Pistas::~Pistas() {
+    parar_ = true;
+    if (adelantada_.valid())
+        adelantada_.wait();
+}
+
+void Pistas::preparar() {
+    if (solucion_ || adelantada_.valid())
+        return;
+    adelantada_ = std::async(std::launch::async, [this] {
+        // Behind everything else: the window thread never waits for it.
+        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 19);
+        auto s = std::make_unique<Solucion>(mundo_, kAdelante, &parar_);
+        return s->completa() ? std::move(s) : nullptr;
+    });
+}
 
 // From the game's start: every situation play reaches is in it. A situation
 // it never reached (a set-up of the workshop's) gets a search of its own.
 const Solucion &Pistas::solucion(const Situacion &ahora) {
+    if (adelantada_.valid())
+        solucion_ = adelantada_.get();
     if (!solucion_)
         solucion_ = std::make_unique<Solucion>(mundo_);
     if (!solucion_->conocida(ahora))
@@ -31,7 +60,9 @@ Pista Pistas::pedir(Partida &partida) {
         return p;
     }
     const Pista p = pedir(partida.situacion(), partida.vistas());
-    partida.decirAparte(p.texto, true);
+    const QStringList lineas = p.texto.split(u'\n');
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        partida.decirAparte(lineas[i], i == 0);
     return p;
 }
 
@@ -41,47 +72,48 @@ QString Pistas::lugar(int pantalla) const {
 }
 
 Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
-    QSet<QString> logrado;
+    const std::vector<Accion> plan = solucion(ahora).planDesde(ahora);
+    if (plan.empty())
+        return {QString::fromUtf8(mundo_.pistas.perdida), 0, std::nullopt};
+    const Accion &siguiente = plan.front();
+    // What is to be done: the plan's first action that does more than travel
+    // (the last one wins the case, so there always is one).
+    const Accion &meta = *std::find_if(plan.begin(), plan.end(), [](const Accion &a) { return !esViaje(a); });
+
+    QSet<QString> logrado{QStringLiteral("paso ") + meta.frase.toUpper()};
     for (const QString &o : ahora.objetos)
         logrado << QStringLiteral("objeto ") + o.toUpper();
     for (const QString &m : ahora.marcas)
         logrado << QStringLiteral("marca ") + m;
-    for (int n : vistas)
-        logrado << QStringLiteral("pantalla %1").arg(n);
     if (!logrado_.contains(logrado))
         nivel_ = 0;
     logrado_ += logrado;
-
-    const std::vector<Accion> plan = solucion(ahora).planDesde(ahora);
-    if (plan.empty())
-        return {QString::fromUtf8(mundo_.pistas.perdida), 0, std::nullopt};
     nivel_ = std::min(nivel_ + 1, 3);
+
     const TextosDePista &t = mundo_.pistas;
-    const Accion &siguiente = plan.front();
-    // The sentence it leads to: the next one of the plan.
-    const Accion &meta =
-        *std::find_if(plan.begin(), plan.end(), [](const Accion &a) { return a.tipo == Accion::Tipo::Frase; });
+    auto con = [](const char *plantilla) { return QString::fromUtf8(plantilla); };
     QString texto;
     if (nivel_ == 1) {
         // The last thing of the scene it names, not an item.
         const auto cosa = std::find_if(meta.nombres.rbegin(), meta.nombres.rend(),
                                        [](const Nombrable &n) { return n.origen != Origen::Objeto; });
         if (meta.desde != ahora.pantalla)
-            texto = QString::fromUtf8(vistas.contains(meta.desde) ? t.volver : t.ir).arg(lugar(meta.desde));
+            texto = con(vistas.contains(meta.desde) ? t.volver : t.ir).arg(lugar(meta.desde));
         else if (cosa != meta.nombres.rend())
-            texto = QString::fromUtf8(t.fijarse).arg(cosa->nombre);
+            texto = con(t.fijarse).arg(cosa->nombre);
         else
-            texto = QString::fromUtf8(t.encima);
+            texto = con(t.encima);
     } else if (nivel_ == 2) {
         if (meta.nombres.size() == 1)
-            texto = QString::fromUtf8(t.una).arg(meta.nombres[0].nombre);
+            texto = con(t.una).arg(meta.nombres[0].nombre);
         else
-            texto = QString::fromUtf8(t.dos).arg(meta.nombres[0].nombre, meta.nombres[1].nombre);
+            texto = con(t.dos).arg(meta.nombres[0].nombre, meta.nombres[1].nombre);
+    } else if (!esViaje(siguiente)) {
+        texto = con(t.frase).arg(meta.frase);
     } else if (siguiente.tipo == Accion::Tipo::Frase) {
-        texto = QString::fromUtf8(t.frase).arg(siguiente.frase);
+        texto = con(t.puerta).arg(siguiente.frase, meta.frase);
     } else {
-        texto =
-            QString::fromUtf8(siguiente.lado == Lado::Derecha ? t.derecha : t.izquierda).arg(lugar(siguiente.hasta));
+        texto = con(siguiente.lado == Lado::Derecha ? t.derecha : t.izquierda).arg(meta.frase);
     }
     return {texto, nivel_, siguiente};
 }

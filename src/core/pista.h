@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Hints: the next step of the shortest way to solve the case, told in three
-// steps, each saying more. Asked again with no progress, the next step;
-// any progress (an item, a story flag or a place new to this game) starts
-// again at the first. Nothing is written per stage: the texts are the
-// world's templates filled with the solver's next action.
+// Hints: the next thing to be done on the shortest way to solve the case (a
+// step that is not only travel), told in three steps, each saying more:
+// where, with what, and the whole sentence, with the way there when it is
+// done elsewhere. Asked again with no progress, the next step; a new item or
+// story flag, or another thing to be done, starts again at the first. Places
+// seen on the way are no progress: the way is the player's to find. Nothing
+// is written per stage: the texts are the world's templates filled with the
+// solver's actions.
 #include "accion.h"
 #include "mundo.h"
 #include "partida.h"
@@ -12,6 +15,8 @@
 
 #include <QSet>
 #include <QString>
+#include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -26,14 +31,26 @@ struct Pista {
     std::optional<Accion> accion = std::nullopt;  // the next action of the plan, told in full at step 3
 };
 
+// The plan's action only travels: an arrow, or a door (a sentence that only
+// enters another screen).
+bool esViaje(const Accion &a);
+
 // The hints of one game.
 class Pistas {
 public:
     explicit Pistas(const Mundo &mundo);
-    ~Pistas();
+    ~Pistas();  // a search still under way stops first
 
-    // A hint for that game, written there as an answer: the game and the
-    // sentence being built stay as they are. During a conversation it only
+    // The search from the game's start begun now, on a thread of its own, so
+    // that the first hint is ready when asked. Once; nothing while one is held.
+    // It explores at most kAdelante situations (the game's own world needs a
+    // fraction of them): a world too big for that is searched when first
+    // asked, as without it, and holds no memory for hints before.
+    void preparar();
+    static constexpr int kAdelante = 2000;
+
+    // A hint for that game, written there as an answer (a line for each line
+    // of its text): the game and the sentence being built stay as they are. During a conversation it only
     // says, once a step, that the conversation comes first.
     Pista pedir(Partida &partida);
     // The hint for where a game stands. `vistas`: the screens seen so far.
@@ -46,9 +63,11 @@ private:
     QString lugar(int pantalla) const;
 
     const Mundo &mundo_;
-    std::unique_ptr<Solucion> solucion_;  // worked out when first asked
-    QSet<QString> logrado_;               // items, flags and screens when last asked
-    int nivel_ = 0;                       // the step last given
+    std::unique_ptr<Solucion> solucion_;  // worked out when first asked, or ahead
+    std::atomic<bool> parar_ = false;     // the search ahead is no longer wanted
+    std::future<std::unique_ptr<Solucion>> adelantada_;
+    QSet<QString> logrado_;  // items, flags and the step to be done when last asked
+    int nivel_ = 0;          // the step last given
     // The conversation (by Conversacion::empezadas) and its step a hint was last
     // added to: a conversation held again hears it again at every step.
     std::pair<int, int> enCharla_ = {0, 0};

@@ -46,7 +46,8 @@ struct Solucion::Mesa {
     Partida partida;
 };
 
-Solucion::Solucion(const Mundo &mundo, int limite) : mundo_(mundo), limite_(limite) {
+Solucion::Solucion(const Mundo &mundo, int limite, const std::atomic<bool> *parar)
+    : mundo_(mundo), limite_(limite), parar_(parar) {
     Mesa mesa(mundo);
     mesa.partida.empezar();
     explorar(mesa.partida.situacion());
@@ -67,7 +68,7 @@ void Solucion::explorar(const Situacion &inicio) {
     nodos_.push_back({primera, primera.clave()});
     indices_.insert(nodos_.front().clave, 0);
     for (size_t i = 0; i < nodos_.size(); ++i) {
-        if (i >= size_t(limite_)) {
+        if (i >= size_t(limite_) || (parar_ && *parar_)) {
             completa_ = false;
             break;
         }

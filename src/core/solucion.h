@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -29,8 +30,9 @@ public:
     // Situations explored at most: past it the search stops and says so.
     static constexpr int kLimite = 20000;
 
-    // From the game's start.
-    explicit Solucion(const Mundo &mundo, int limite = kLimite);
+    // From the game's start. `parar`, when given, set from another thread
+    // stops the search as the bound would.
+    explicit Solucion(const Mundo &mundo, int limite = kLimite, const std::atomic<bool> *parar = nullptr);
     // From any situation (the workshop's set-ups).
     Solucion(const Mundo &mundo, const Situacion &desde, int limite = kLimite);
 
@@ -109,6 +111,7 @@ private:
 
     const Mundo &mundo_;
     const int limite_;
+    const std::atomic<bool> *parar_ = nullptr;
     std::vector<Nodo> nodos_;
     QHash<QString, int> indices_;
     std::vector<int> distancias_;  // actions to a win; -1 for none

@@ -262,6 +262,14 @@ QItemSelectionModel::SelectionFlags Lista::selectionCommand(const QModelIndex &i
     return f;
 }
 
+void Lista::addItem(const QString &s) {
+    QListWidget::addItem(s);
+    // Room beside the scroll bar, which comes as the list grows.
+    const int sitio = viewport()->width() - verticalScrollBar()->sizeHint().width() - 2 * spacing() - 6;
+    if (fontMetrics().horizontalAdvance(s) > sitio)
+        item(count() - 1)->setToolTip(s);
+}
+
 int Lista::listIndex() const {
     const QList<QListWidgetItem *> elegidos = selectedItems();
     return elegidos.isEmpty() ? -1 : row(elegidos.first());

@@ -134,7 +134,9 @@ class Lista : public Control<QListWidget> {
 public:
     explicit Lista(QWidget *padre);
     bool anillado() const { return hasFocus() && porTeclado_; }
-    void addItem(const QString &s) { QListWidget::addItem(s); }
+    // A name wider than the list shows whole where the pointer rests on it.
+    void addItem(const QString &s);
+    void mostrarFila(int i) { scrollToItem(item(i)); }  // scrolled into view, the choice as it was
     void removeItem(int i) { delete takeItem(i); }
     QString itemText(int i) const { return i >= 0 && i < count() ? item(i)->text() : QString(); }
     int listIndex() const;  // the chosen (selected) item, -1 when none

@@ -3,6 +3,7 @@
 
 #include "../content/contenido.h"
 #include "../content/teclas.h"
+#include "../content/textos.h"
 #include "../core/senalar.h"
 #include "accesibles.h"
 #include "teclado.h"
@@ -63,7 +64,11 @@ public:
     void color(nucleo::Color c) override {
         j_.mensajes_->setForeColor(c == nucleo::Color::Blanco ? QColor(255, 255, 255) : QColor(255, 0, 0));
     }
-    void objetoAnadido(const QString &nombre) override { j_.inventario_->addItem(nombre); }
+    // Added below the rows on show, it scrolls into view; the choice stays.
+    void objetoAnadido(const QString &nombre) override {
+        j_.inventario_->addItem(nombre);
+        j_.inventario_->mostrarFila(j_.inventario_->count() - 1);
+    }
     void objetoDado(const QString &nombre) override { j_.anunciador_->objetoDado(nombre); }
     void hablante(const QString &nombre) override { j_.anunciador_->hablante(nombre); }
     void charlaAcabada() override { j_.anunciador_->charlaAcabada(); }
@@ -113,6 +118,17 @@ Juego::Juego(Ventanas &ventanas)
     escena_ = c.imagen("escena");
     frase_ = c.etiqueta("frase");
     lecturaLeft_ = c.etiqueta("lecturaLeft");
+    lugar_ = c.etiqueta("lugar");
+    lugar_->setWordWrap(true);
+    lugar_->setAlignment(Qt::AlignCenter);
+    relojLugar_ = std::make_unique<tk::Temporizador>(kLugarMs, [this] {
+        relojLugar_->setEnabled(false);
+        lugar_->hide();
+        lugar_->setCaption({});  // nothing hidden says anything
+    });
+    tk::Etiqueta *teclasDeAyuda = c.etiqueta("ayuda");
+    teclasDeAyuda->setCaption(QString::fromUtf8(textos::ayudaJuego));
+    teclasDeAyuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mensajes_ = c.lista("mensajes");
     inventario_ = c.lista("inventario");
     anunciador_ = std::make_unique<Anunciador>(frase_, mensajes_, escena_, inventario_);
@@ -177,7 +193,11 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
     if (objeto == escena_ && t == QEvent::Paint && adelantarTrasPintar_) {
         // The screens ahead are decoded once this paint is out, not during it.
         adelantarTrasPintar_ = false;
-        QTimer::singleShot(0, this, [this] { fondos().adelantar(); });
+        // So is the hints' search, on a thread of its own.
+        QTimer::singleShot(0, this, [this] {
+            fondos().adelantar();
+            pistas_.preparar();
+        });
     } else if (objeto == this && (t == QEvent::WindowDeactivate || t == QEvent::Hide)) {
         partida_.mostrarNombres(false);  // its release would go to another window
     } else if (objeto == escena_ && t == QEvent::FocusIn &&
@@ -285,6 +305,10 @@ void Juego::mostrarTeclas() {
     tk::mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
 }
 
+QString Juego::descripcionAccesible() const {
+    return QString::fromUtf8(textos::ayudaJuego).replace(u'\n', QStringLiteral(". ")) + u'.';
+}
+
 bool Juego::fueraDeLosMensajes(int) const { return focusWidget() != mensajes_; }
 
 bool Juego::hayQuePulsar(int) const {
@@ -347,8 +371,14 @@ void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
 void Juego::cosasCambiadas(bool otraPantalla) {
     const int cosa = std::exchange(cosaEnFoco_, -1);
     anillo_->hide();
-    if (otraPantalla)
+    if (otraPantalla) {
         anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
+        // A sighted player reads the place's name a moment, as the hints name it.
+        lugar_->setCaption(partida_.lugar());
+        lugar_->show();
+        relojLugar_->setEnabled(false);
+        relojLugar_->setEnabled(true);
+    }
     // The focus off the thing, and on the item it goes to, before the thing
     // is renamed: no renamed thing says it has the focus.
     if (cosa >= 0 && otraPantalla && focusWidget() == escena_) {

@@ -73,6 +73,11 @@ public:
     // F1: the box listing the keys.
     void mostrarTeclas();
 
+    // How long the place's name shows on arrival, ms.
+    static constexpr int kLugarMs = 4000;
+    // What F1 and F3 do, on show from the start: read with the window's name as it opens.
+    QString descripcionAccesible() const override;
+
 protected:
     void alCargar() override;
     // Another window taking the keyboard takes the names Space shows (the
@@ -106,11 +111,13 @@ private:
     dibujos::Almacen &fondos();
 
     // Its controls, by what they are. Tests find them by their layout names.
-    tk::Imagen *escena_;                // the painted scene
-    std::vector<tk::Imagen *> verbos_;  // in the verb table's order
-    tk::Etiqueta *frase_;               // the sentence being built
-    tk::Etiqueta *lecturaLeft_;         // hidden read-out of the detective's Left
-    tk::Lista *mensajes_;               // the answers
+    tk::Imagen *escena_;                            // the painted scene
+    std::vector<tk::Imagen *> verbos_;              // in the verb table's order
+    tk::Etiqueta *frase_;                           // the sentence being built
+    tk::Etiqueta *lecturaLeft_;                     // hidden read-out of the detective's Left
+    tk::Etiqueta *lugar_;                           // the place's name, a moment on arrival
+    std::unique_ptr<tk::Temporizador> relojLugar_;  // hides it
+    tk::Lista *mensajes_;                           // the answers
     tk::Lista *inventario_;
     tk::Anillo *anillo_;  // rings the thing of the scene with the focus
     // The controls the rules show and hide (the arrows, the corpse, the
@@ -122,5 +129,5 @@ private:
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
     int cosaEnFoco_ = -1;
     nucleo::Partida partida_;
-    nucleo::Pistas pistas_{partida_.mundo()};  // F3's, worked out when first asked
+    nucleo::Pistas pistas_{partida_.mundo()};  // F3's, worked out after the first paint
 };

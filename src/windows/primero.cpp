@@ -25,6 +25,7 @@ Primero::Primero(Ventanas &ventanas) : ventanas_(ventanas) {
 
     propiedad->setCaption(QString::fromUtf8(textos::propiedad));
     credito->setCaption(QString::fromUtf8(textos::credito));
+    c.etiqueta("ayuda")->setCaption(QString::fromUtf8(textos::ayudaMenu));
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     botonJugar->onClick = [this] { jugar(); };

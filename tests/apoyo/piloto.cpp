@@ -29,6 +29,9 @@ tk::Imagen *Piloto::botonMenu() const { return control(nucleo::Mando::Menu); }
 tk::Etiqueta *Piloto::frase() const { return buscar<tk::Etiqueta>("frase"); }
 tk::Etiqueta *Piloto::nombreCosa() const { return buscar<tk::Etiqueta>("nombreCosa"); }
 tk::Etiqueta *Piloto::lecturaLeft() const { return buscar<tk::Etiqueta>("lecturaLeft"); }
+tk::Etiqueta *Piloto::ayuda() const { return buscar<tk::Etiqueta>("ayuda"); }
+tk::Etiqueta *Piloto::lugar() const { return buscar<tk::Etiqueta>("lugar"); }
+int Piloto::lugarMs() { return Juego::kLugarMs; }
 tk::Lista *Piloto::mensajes() const { return buscar<tk::Lista>("mensajes"); }
 tk::Lista *Piloto::inventario() const { return buscar<tk::Lista>("inventario"); }
 tk::Anillo *Piloto::anillo() const { return buscar<tk::Anillo>("anillo"); }

@@ -159,7 +159,8 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
         .pistas = {
             .ir = "A %1.", .volver = "Otra vez a %1.", .fijarse = "Aquí: %1.", .encima = "Lo que llevo.",
             .una = "Con %1.", .dos = "%1 con %2.", .frase = "Probaré: %1.", .derecha = "Derecha, a %1.",
-            .izquierda = "Izquierda, a %1.", .charla = "Primero la charla.", .perdida = "Ya no hay caso.",
+            .izquierda = "Izquierda, a %1.", .puerta = "Por %1, luego %2.", .charla = "Primero la charla.",
+            .perdida = "Ya no hay caso.",
         },
     };
     // clang-format on

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Hints. On the real game, at the start, mid-plot and after each
-// conversation of the solver's plan, the three steps say what the templates
-// make of the next action; along the whole plan a hint asked again says more
-// and progress starts again at the first step; a hint leaves the game and a
-// sentence half built as they were; during a conversation it says that comes
-// first, once a step. A small world of this test's own, with a dead end, is
-// told in its own words.
+// Hints. On the real game, at the start, mid-plot, mid-way to a place two
+// screens on and after each conversation of the solver's plan, the three
+// steps say what the templates make of what is to be done next (the plan's
+// first action that does more than travel) and of the way there; along the
+// whole plan a hint asked again says more, a new item or story flag starts
+// again at the first step and a screen seen on the way does not; a hint
+// leaves the game and a sentence half built as they were; during a
+// conversation it says that comes first, once a step. A small world of this
+// test's own, with a dead end, is told in its own words.
 #include "content/contenido.h"
 #include "core/clave.h"
 #include "core/partida.h"
@@ -42,18 +44,23 @@ QString texto(const Accion &a) {
 
 QString lugar(const Mundo &m, int n) { return QString::fromUtf8(m.pantalla(n)->lugar); }
 
+// The plan's first action after which more than the screen has changed (an
+// item, a story flag, the end), played from `desde`: what is to be done.
+size_t aHacer(const Mundo &m, const Situacion &desde, const std::vector<Accion> &plan);
+
 // The three hints where the plan from there is `plan`, as the world's
-// templates say them: where its next sentence is said (there already: the
+// templates say them: where what is to be done is done (there already: the
 // last thing of the scene it names, or the items held when it names only
-// items), the things it names, and the next action whole.
-QStringList esperadas(const Mundo &m, const std::vector<Accion> &plan, int aqui, const QSet<int> &vistas) {
+// items), the things it names, and its whole sentence, after the way to take
+// next when it is done elsewhere.
+QStringList esperadas(const Mundo &m, const std::vector<Accion> &plan, const Situacion &ahora,
+                      const QSet<int> &vistas) {
     const TextosDePista &t = m.pistas;
     auto con = [](const char *plantilla) { return QString::fromUtf8(plantilla); };
-    const Accion &siguiente = plan.front();
-    const Accion &frase =
-        *std::find_if(plan.begin(), plan.end(), [](const Accion &a) { return a.tipo == Accion::Tipo::Frase; });
+    const size_t k = aHacer(m, ahora, plan);
+    const Accion &siguiente = plan.front(), &frase = plan[k];
     QString donde = con(vistas.contains(frase.desde) ? t.volver : t.ir).arg(lugar(m, frase.desde));
-    if (frase.desde == aqui) {
+    if (frase.desde == ahora.pantalla) {
         donde = con(t.encima);
         for (const Nombrable &n : frase.nombres)
             if (n.origen != Origen::Objeto)
@@ -61,24 +68,34 @@ QStringList esperadas(const Mundo &m, const std::vector<Accion> &plan, int aqui,
     }
     const QString que = frase.nombres.size() == 1 ? con(t.una).arg(frase.nombres[0].nombre)
                                                   : con(t.dos).arg(frase.nombres[0].nombre, frase.nombres[1].nombre);
-    const QString todo =
-        siguiente.tipo == Accion::Tipo::Frase
-            ? con(t.frase).arg(siguiente.frase)
-            : con(siguiente.lado == Lado::Derecha ? t.derecha : t.izquierda).arg(lugar(m, siguiente.hasta));
+    QString todo = con(t.frase).arg(frase.frase);
+    if (k > 0 && siguiente.tipo == Accion::Tipo::Frase)
+        todo = con(t.puerta).arg(siguiente.frase, frase.frase);
+    else if (k > 0)
+        todo = con(siguiente.lado == Lado::Derecha ? t.derecha : t.izquierda).arg(frase.frase);
     return {donde, que, todo};
 }
 
-// Items held, story flags set and screens seen: what counts as progress.
-QSet<QString> logros(const Mesa &mesa) {
-    const Situacion s = mesa.partida.situacion();
+// Items held and story flags set: what counts as progress.
+QSet<QString> logros(const Situacion &s) {
     QSet<QString> r;
     for (const QString &o : s.objetos)
         r << QStringLiteral("objeto ") + o.toUpper();
     for (const QString &m : s.marcas)
         r << QStringLiteral("marca ") + m;
-    for (int n : mesa.vistas())
-        r << QStringLiteral("pantalla %1").arg(n);
     return r;
+}
+
+size_t aHacer(const Mundo &m, const Situacion &desde, const std::vector<Accion> &plan) {
+    Mesa mesa(m);
+    mesa.partida.situar(desde);
+    for (size_t k = 0; k < plan.size(); ++k) {
+        const QSet<QString> antes = logros(mesa.partida.situacion());
+        prueba::hacer(mesa.partida, plan[k]);
+        if (logros(mesa.partida.situacion()) != antes || mesa.vista.fines > 0)
+            return k;
+    }
+    return plan.size() - 1;
 }
 
 // What a hint must leave as it was.
@@ -173,8 +190,9 @@ Mundo propio() {
                    .una = "Con %1.",
                    .dos = "Con %1 y %2.",
                    .frase = "Haz: %1.",
-                   .derecha = "Derecha, a %1.",
-                   .izquierda = "Izquierda, a %1.",
+                   .derecha = "Derecha,\nluego %1.",
+                   .izquierda = "Izquierda,\nluego %1.",
+                   .puerta = "Haz: %1, luego %2.",
                    .charla = "Antes, la charla.",
                    .perdida = "Perdido."},
     };
@@ -201,6 +219,7 @@ class PruebaPista : public QObject {
     const Mundo &mundo_ = contenido::mundo();
     std::unique_ptr<Solucion> solucion_;
     std::vector<Accion> plan_;
+    std::vector<bool> viaje_;  // each action of the plan only travels: no item, flag or end comes of it
 
     // The plan's first `hechas` actions done by the rules.
     void jugarHasta(Mesa &mesa, size_t hechas) {
@@ -213,16 +232,28 @@ private slots:
         solucion_ = std::make_unique<Solucion>(mundo_);
         QVERIFY(solucion_->ganable());
         plan_ = solucion_->plan();
+        Mesa mesa(mundo_);
+        for (const Accion &a : plan_) {
+            const QSet<QString> antes = logros(mesa.partida.situacion());
+            prueba::hacer(mesa.partida, a);
+            viaje_.push_back(logros(mesa.partida.situacion()) == antes && mesa.vista.fines == 0);
+        }
     }
 
-    // The real game at the start, mid-plot, after each of the plan's
-    // conversations and before its last action: the hint asked four times
-    // says where, what, the whole next action, and that again. Each is written
-    // alone, as an answer, and comes with the plan's next action.
+    // The real game at the start, mid-plot, mid-way to a place two screens
+    // on, after each of the plan's conversations and before its last action:
+    // the hint asked four times says where, what, the whole next action, and
+    // that again. Each is written alone, as an answer, and comes with the
+    // plan's next action.
     void juegoReal_data() {
         QTest::addColumn<int>("hechas");  // the plan's actions done
         QTest::newRow("the start") << 0;
         QTest::newRow("mid-plot") << int(plan_.size() / 2);
+        size_t enCamino = 1;
+        while (enCamino + 1 < plan_.size() && !(viaje_[enCamino - 1] && viaje_[enCamino] && viaje_[enCamino + 1]))
+            ++enCamino;
+        QVERIFY(enCamino + 1 < plan_.size());
+        QTest::newRow("mid-way, two screens to go") << int(enCamino);
         for (size_t k = 0; k < plan_.size(); ++k)
             if (plan_[k].charla)
                 QTest::addRow("after \"%s\"", qPrintable(plan_[k].frase)) << int(k + 1);
@@ -234,13 +265,13 @@ private slots:
         jugarHasta(mesa, size_t(hechas));
         const std::vector<Accion> resto = solucion_->planDesde(mesa.partida.situacion());
         QCOMPARE(resto.size(), plan_.size() - size_t(hechas));
-        const QStringList textos = esperadas(mundo_, resto, mesa.partida.estado().pantalla, mesa.vistas());
+        const QStringList textos = esperadas(mundo_, resto, mesa.partida.situacion(), mesa.vistas());
         for (int vez = 1; vez <= 4; ++vez) {
             const Pista p = mesa.pedirPista();
             const int nivel = std::min(vez, 3);
             QCOMPARE(p.nivel, nivel);
             QCOMPARE(p.texto, textos[nivel - 1]);
-            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QCOMPARE(mesa.vista.lineas, p.texto.split(u'\n'));
             QVERIFY(p.accion);
             QCOMPARE(texto(*p.accion), texto(resto.front()));
         }
@@ -248,14 +279,15 @@ private slots:
 
     // The whole plan, with the hint asked 0 to 3 times before each action:
     // asked again with no progress it says more, up to the whole action;
-    // an item, a story flag or a screen new to the game starts again at the
-    // first step. The game and the sentence stay as they were, and the plan wins.
+    // an item or a story flag new to the game starts again at the first step,
+    // a screen seen on the way does not. The game and the sentence stay as
+    // they were, and the plan wins.
     void alLargoDelPlan() {
         Mesa mesa(mundo_);
         QSet<QString> logrado;
         int nivel = 0, vueltasAlPrimero = 0, sinAvance = 0;
         for (size_t k = 0; k < plan_.size(); ++k) {
-            const QSet<QString> ahora = logros(mesa);
+            const QSet<QString> ahora = logros(mesa.partida.situacion());
             if (!logrado.contains(ahora)) {
                 vueltasAlPrimero += nivel > 0;
                 nivel = 0;
@@ -265,7 +297,7 @@ private slots:
             logrado += ahora;
             const std::vector<Accion> resto = solucion_->planDesde(mesa.partida.situacion());
             QCOMPARE(texto(resto.front()), texto(plan_[k]));
-            const QStringList textos = esperadas(mundo_, resto, mesa.partida.estado().pantalla, mesa.vistas());
+            const QStringList textos = esperadas(mundo_, resto, mesa.partida.situacion(), mesa.vistas());
             for (size_t vez = 0; vez < k % 4; ++vez) {
                 const Foto antes = foto(mesa);
                 const Pista p = mesa.pedirPista();
@@ -279,6 +311,49 @@ private slots:
         QCOMPARE(mesa.vista.fines, 1);
         QVERIFY(vueltasAlPrimero > 0);  // both cases met on the way
         QVERIFY(sinAvance > 0);
+    }
+
+    // Each way of two screens or more in the plan, walked after three hints:
+    // on every screen of the way the hint stays at the whole step, with the
+    // next arrow or door; once the step is done, the next hint starts again.
+    void porElCamino_data() {
+        QTest::addColumn<int>("desde");   // the plan's actions done before the way
+        QTest::addColumn<int>("viajes");  // how many of them travel
+        for (size_t k = 0; k < plan_.size(); ++k) {
+            size_t n = 0;
+            while (k + n < plan_.size() && viaje_[k + n])
+                ++n;
+            if (n >= 2 && (k == 0 || !viaje_[k - 1]))
+                QTest::addRow("%s, after %d travels", qPrintable(plan_[k + n].frase), int(n)) << int(k) << int(n);
+        }
+    }
+    void porElCamino() {
+        QFETCH(int, desde);
+        QFETCH(int, viajes);
+        Mesa mesa(mundo_);
+        jugarHasta(mesa, size_t(desde));
+        for (int nivel = 1; nivel <= 3; ++nivel)
+            QCOMPARE(mesa.pedirPista().nivel, nivel);
+        for (int k = desde; k <= desde + viajes; ++k) {
+            const std::vector<Accion> resto = solucion_->planDesde(mesa.partida.situacion());
+            const Pista p = mesa.pedirPista();
+            QCOMPARE(p.nivel, 3);
+            QCOMPARE(p.texto, esperadas(mundo_, resto, mesa.partida.situacion(), mesa.vistas())[2]);
+            QCOMPARE(texto(*p.accion), texto(plan_[size_t(k)]));
+            prueba::hacer(mesa.partida, plan_[size_t(k)]);
+        }
+        if (mesa.vista.fines == 0)
+            QCOMPARE(mesa.pedirPista().nivel, 1);
+    }
+
+    // The search begun ahead gives the same hints as the one made when first
+    // asked; a game ended while it runs stops it.
+    void adelantada() {
+        Mesa antes(mundo_), ahora(mundo_);
+        antes.pistas.preparar();
+        for (int vez = 0; vez < 3; ++vez)
+            QCOMPARE(antes.pedirPista().texto, ahora.pedirPista().texto);
+        Pistas(mundo_).preparar();
     }
 
     // The plan's first sentence of two things, with the first one named: the
@@ -296,11 +371,11 @@ private slots:
         QVERIFY(mesa.partida.frase().espera());
         const Foto antes = foto(mesa);
         const QStringList textos =
-            esperadas(mundo_, solucion_->planDesde(mesa.partida.situacion()), a.desde, mesa.vistas());
+            esperadas(mundo_, solucion_->planDesde(mesa.partida.situacion()), mesa.partida.situacion(), mesa.vistas());
         for (int nivel = 1; nivel <= 3; ++nivel) {
             const Pista p = mesa.pedirPista();
             QCOMPARE(p.texto, textos[nivel - 1]);
-            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QCOMPARE(mesa.vista.lineas, p.texto.split(u'\n'));
             QCOMPARE(foto(mesa), antes);
         }
         nombrar(mesa.partida, a.nombres[1]);
@@ -350,10 +425,13 @@ private slots:
         const QStringList conCaja{"Con Caja y Linterna.", "Con Llave y Linterna."};
         QTest::newRow("the start") << QStringList{} << QStringList{"Ahí: Caja.", conCaja[0], "Haz: " + caja + "."};
         QTest::newRow("on the roof, off the plan")
-            << QStringList{"→"} << QStringList{"Volver a Sótano.", conCaja[0], "Izquierda, a Sótano."};
-        QTest::newRow("the key") << QStringList{caja} << QStringList{"Ir a Azotea.", conCaja[1], "Derecha, a Azotea."};
+            << QStringList{"→"} << QStringList{"Volver a Sótano.", conCaja[0], "Izquierda,\nluego " + caja + "."};
+        QTest::newRow("the key") << QStringList{caja}
+                                 << QStringList{"Ir a Azotea.", conCaja[1],
+                                                "Derecha,\nluego Tocar Llave con Linterna."};
         QTest::newRow("the key, the roof seen")
-            << QStringList{"→", "←", caja} << QStringList{"Volver a Azotea.", conCaja[1], "Derecha, a Azotea."};
+            << QStringList{"→", "←", caja}
+            << QStringList{"Volver a Azotea.", conCaja[1], "Derecha,\nluego Tocar Llave con Linterna."};
         QTest::newRow("on the roof with the key")
             << QStringList{caja, "→"} << QStringList{"Lo que llevo.", conCaja[1], "Haz: Tocar Llave con Linterna."};
         QTest::newRow("the key read") << QStringList{caja, "→", "Tocar Llave con Linterna"}
@@ -375,7 +453,7 @@ private slots:
             QCOMPARE(p.texto, pistas[nivel - 1]);
             QCOMPARE(p.nivel, perdida ? 0 : nivel);
             QCOMPARE(bool(p.accion), !perdida);
-            QCOMPARE(mesa.vista.lineas, QStringList{p.texto});
+            QCOMPARE(mesa.vista.lineas, p.texto.split(u'\n'));
         }
     }
 

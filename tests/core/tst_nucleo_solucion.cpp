@@ -90,6 +90,7 @@ Mundo pequeno() {
                    .frase = "Probaré: %1.",
                    .derecha = "Por la derecha, a %1.",
                    .izquierda = "Por la izquierda, a %1.",
+                   .puerta = "Por %1, luego %2.",
                    .charla = "La charla primero.",
                    .perdida = "Perdido."},
     };

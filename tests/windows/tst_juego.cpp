@@ -58,6 +58,8 @@ private slots:
         QList<QWidget *> visibles(verbos.begin(), verbos.end());
         visibles << j.flechaDerecha() << j.flechaIzquierda() << j.botonMenu() << j.escena() << j.detective()
                  << j.frase() << j.nombreCosa();
+        // Besides, in the black: what F1 and F3 do, and the place's name, shown on arrival.
+        visibles << j.ayuda() << j.lugar();
         for (QWidget *w : visibles)
             QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
         const QList<QWidget *> ocultos = {j.muerto(), j.cargando(), j.botonContinuar(), j.lecturaLeft(), j.anillo()};

@@ -2,47 +2,68 @@
 // A whole game won by following only the hints, through the real window and
 // real keys: F3 until a hint tells the whole next action, that action done by
 // keys as a player reads it, and again, until the end window. Every hint is
-// shown alone in the message list and heard as an answer.
+// shown alone in the message list, a line for each of its lines, and heard as
+// an answer. What a first-time
+// player needs besides: what F1 and F3 do, on show in the menu and in the
+// game from the start over nothing else; the place's name a moment on each
+// arrival, the places the hints name; an item given below the rows on show
+// scrolled into view with the choice unchanged, and its name whole where the
+// list cuts it.
 #include "apoyo/apoyo.h"
 #include "apoyo/plan.h"
 #include "apoyo/teclado.h"
 #include "core/alcance.h"
 #include "core/interprete.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 using namespace prueba;
 
 namespace {
 
-// What fills the %1 of a template in a text made from it; none when the text
-// was not made from it.
-std::optional<QString> hueco(const char *plantilla, const QString &texto) {
-    const QString t = QString::fromUtf8(plantilla);
-    const qsizetype k = t.indexOf(QLatin1String("%1"));
-    const QString antes = t.left(k), despues = t.mid(k + 2);
-    if (k < 0 || texto.size() <= t.size() - 2 || !texto.startsWith(antes) || !texto.endsWith(despues))
+// What a control overlaps of the other controls on show in its window; empty for none.
+QStringList tapados(const QWidget *control) {
+    QStringList r;
+    for (const QWidget *otro : control->window()->findChildren<QWidget *>())
+        if (otro != control && otro->parentWidget() == control->parentWidget() &&
+            otro->isVisibleTo(control->window()) && otro->geometry().intersects(control->geometry()))
+            r << otro->objectName();
+    return r;
+}
+
+// What fills the %1 and %2 of a template in a text made from it; none when
+// the text was not made from it.
+std::optional<QStringList> huecos(const char *plantilla, const QString &texto) {
+    QString patron = QRegularExpression::escape(QString::fromUtf8(plantilla));
+    patron.replace(QLatin1String("\\%1"), QLatin1String("(.+)")).replace(QLatin1String("\\%2"), QLatin1String("(.+)"));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QRegularExpression::anchoredPattern(patron), QRegularExpression::DotMatchesEverythingOption)
+            .match(texto);
+    if (!m.hasMatch())
         return std::nullopt;
-    return texto.mid(antes.size(), texto.size() - antes.size() - despues.size());
+    QStringList r = m.capturedTexts();
+    r.removeFirst();
+    return r;
 }
 
 // The action a hint tells whole, as a player reads it where the game stands:
-// the arrow that leads to the place it names, or the sentence, built from the
-// verbs and what clicks name there. None for a hint that tells less.
+// the arrow it says to take first, the door's sentence it says to say first,
+// or the sentence, built from the verbs and what clicks name there. None for
+// a hint that tells less.
 std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
     const nucleo::Partida &partida = j.partida();
     const nucleo::Mundo &m = partida.mundo();
     const int aqui = pantalla(j);
     const nucleo::Pantalla *p = m.pantalla(aqui);
     for (const auto &[plantilla, lado, salida] : {std::tuple{m.pistas.derecha, nucleo::Lado::Derecha, &p->adelante},
-                                                  std::tuple{m.pistas.izquierda, nucleo::Lado::Izquierda, &p->atras}}) {
-        const std::optional<QString> lugar = hueco(plantilla, texto);
-        const nucleo::Pantalla *destino = m.pantalla(salida->destino);
-        if (lugar && destino && *lugar == QString::fromUtf8(destino->lugar))
+                                                  std::tuple{m.pistas.izquierda, nucleo::Lado::Izquierda, &p->atras}})
+        if (huecos(plantilla, texto) && salida->destino)
             return nucleo::Accion{
                 .tipo = nucleo::Accion::Tipo::Flecha, .lado = lado, .desde = aqui, .hasta = salida->destino};
-    }
-    const std::optional<QString> frase = hueco(m.pistas.frase, texto);
+    std::optional<QStringList> frase = huecos(m.pistas.puerta, texto);
+    if (!frase)
+        frase = huecos(m.pistas.frase, texto);
     if (!frase)
         return std::nullopt;
     const bool muerto = j.muerto()->visible();
@@ -51,8 +72,8 @@ std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
         nombres.push_back({QString::fromUtf8(m.muerto.nombre), true, false, nucleo::Origen::Muerto});
     for (const QString &o : partida.estado().objetos.nombres())
         nombres.push_back({o, true, false, nucleo::Origen::Objeto});
-    for (const nucleo::Construida &c : nucleo::construir(m.verbos, nombres, frase->toUpper())) {
-        if (c.frase != *frase)
+    for (const nucleo::Construida &c : nucleo::construir(m.verbos, nombres, frase->front().toUpper())) {
+        if (c.frase != frase->front())
             continue;
         // What the game will make of it, so that the conversation is clicked
         // through and the end window waited for.
@@ -101,10 +122,9 @@ private slots:
                 QVERIFY(tecla(Qt::Key_F3));
                 procesar();
                 ++pistas;
-                const QStringList mensajes = j.mensajes()->items();
-                QCOMPARE(mensajes.size(), 1);
-                QCOMPARE(oido, (QList<std::pair<QString, QString>>{{"mensajes", mensajes.front()}}));
-                siguiente = leer(j, mensajes.front());
+                const QString mensajes = j.mensajes()->items().join(u'\n');
+                QCOMPARE(oido, (QList<std::pair<QString, QString>>{{"mensajes", mensajes}}));
+                siguiente = leer(j, mensajes);
             }
             QVERIFY2(siguiente, "three hints and no whole action");
             yo.hacer(*siguiente);
@@ -115,6 +135,120 @@ private slots:
         QVERIFY(p.terminada);
         QCOMPARE(raton.cuantos, 0);
         qInfo("won in %d actions, with %d hints", acciones, pistas);
+    }
+
+    // The menu and the game, as a player first sees them, tell what F1 and F3
+    // do, over nothing else; a screen reader hears it with the game window's name.
+    void ayudaALaVista() {
+        Programa p;
+        Primero &menu = p.menu();
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QList<QWidget *> ventanas{&menu, p.jugar().ventana()};
+        for (QWidget *ventana : ventanas) {
+            const auto *ayuda = ventana->findChild<tk::Etiqueta *>(QStringLiteral("ayuda"));
+            QVERIFY(ayuda && ayuda->isVisibleTo(ventana));
+            QVERIFY(ayuda->caption().contains(QLatin1String("F1")) && ayuda->caption().contains(QLatin1String("F3")));
+            QVERIFY(ventana->rect().contains(ayuda->geometry()));
+            QCOMPARE(tapados(ayuda), QStringList());
+        }
+        QString dicho = ventanas[1]->findChild<tk::Etiqueta *>(QStringLiteral("ayuda"))->caption();
+        dicho.replace(u'\n', QStringLiteral(". ")) += u'.';
+        QCOMPARE(QAccessible::queryAccessibleInterface(ventanas[1])->text(QAccessible::Description), dicho);
+    }
+
+    // Along the whole plan: on every arrival the place's name (the one the
+    // hints use) shows a moment, over nothing else, and then goes.
+    void lugarAlLlegar() {
+        Programa p;
+        Piloto &j = p.jugar();
+        tk::Etiqueta *lugar = j.lugar();
+        const nucleo::Mundo &m = j.partida().mundo();
+        const std::vector<nucleo::Accion> plan = nucleo::Solucion(m).plan();
+        int llegadas = 0;
+        for (size_t k = 0; k + 1 < plan.size(); ++k) {
+            if (k == 0 || plan[k - 1].hasta != plan[k - 1].desde) {
+                ++llegadas;
+                QVERIFY(lugar->isVisible());
+                QCOMPARE(lugar->caption(), QString::fromUtf8(m.pantalla(pantalla(j))->lugar));
+                QCOMPARE(tapados(lugar), QStringList());
+                p.tiempo.avanzar(Piloto::lugarMs() - 1);
+                QVERIFY(lugar->isVisible());
+                p.tiempo.avanzar(1);
+                QVERIFY(!lugar->isVisible());
+            }
+            Reproductor(p, j, Reproductor::Manos::Raton).hacer(plan[k]);
+        }
+        QVERIFY(llegadas > 5);
+    }
+
+    // Every item the plan gives, with every other item the content gives
+    // held from the start: shown at once, below the rows on show too, with
+    // the chosen item as it was; a name the list cuts shows whole where the
+    // pointer rests and is heard whole.
+    void objetoALaVista() {
+        Programa p;
+        Piloto &j = p.jugar();
+        const nucleo::Mundo &m = j.partida().mundo();
+        const nucleo::Solucion solucion(m);
+        QSet<QString> delPlan;
+        for (const nucleo::Accion &a : solucion.plan())
+            if (a.orden && a.orden->dar)
+                delPlan << QString::fromUtf8(a.orden->dar);
+        for (const nucleo::Charla &c : m.charlas)
+            for (const nucleo::Paso &paso : c.pasos)
+                if (paso.objeto)
+                    delPlan << QString::fromUtf8(paso.objeto);
+        nucleo::Situacion s = j.partida().situacion();
+        std::vector<const std::vector<nucleo::Orden> *> tablas{&m.globales};
+        for (const nucleo::Pantalla &pantalla : m.pantallas)
+            tablas.push_back(&pantalla.ordenes);
+        for (const std::vector<nucleo::Orden> *ordenes : tablas)
+            for (const nucleo::Orden &o : *ordenes)
+                if (o.dar && !delPlan.contains(QString::fromUtf8(o.dar)) &&
+                    !s.objetos.contains(QString::fromUtf8(o.dar)))
+                    s.objetos << QString::fromUtf8(o.dar);
+        j.partida().situar(s);
+        tk::Lista *inventario = j.inventario();
+        inventario->setCurrentRow(0);
+        const QString elegido = inventario->itemText(0);
+        int debajo = 0, cortados = 0;
+        const std::vector<nucleo::Accion> plan = solucion.planDesde(j.partida().situacion());
+        QVERIFY(!plan.empty());
+        for (size_t k = 0; k + 1 < plan.size(); ++k) {
+            const QStringList antes = inventario->items();
+            const nucleo::Accion &a = plan[k];
+            if (a.tipo == nucleo::Accion::Tipo::Flecha) {
+                j.partida().cruzar(a.lado);
+            } else {
+                QStringList nombres;
+                for (const nucleo::Nombrable &n : a.nombres)
+                    nombres << n.nombre;
+                j.partida().decir(a.verbo, nombres);
+                while (j.partida().conversacion().enCurso())
+                    j.partida().continuar();
+            }
+            procesar();
+            QCOMPARE(inventario->itemText(inventario->listIndex()), elegido);
+            if (inventario->count() == 0 || antes.contains(inventario->itemText(inventario->count() - 1)))
+                continue;
+            const QListWidgetItem *ultimo = inventario->item(inventario->count() - 1);
+            const QRect fila = inventario->visualItemRect(ultimo);
+            QVERIFY(fila.top() >= 0 && fila.bottom() <= inventario->viewport()->rect().bottom());
+            debajo += inventario->visualItemRect(inventario->item(0)).top() < 0;
+            // Cut: its row is wider than the list (the row takes its text's width).
+            const QString nombre = ultimo->text();
+            QCOMPARE(QAccessible::queryAccessibleInterface(inventario)
+                         ->child(inventario->count() - 1)
+                         ->text(QAccessible::Name),
+                     nombre);
+            if (fila.width() > inventario->viewport()->width()) {
+                ++cortados;
+                QCOMPARE(ultimo->toolTip(), nombre);
+            }
+        }
+        QVERIFY(debajo > 0);
+        QVERIFY(cortados > 0);
     }
 };
 
