@@ -14,7 +14,6 @@ class Ventana : public QWidget {
 public:
     explicit Ventana(QWidget *padre = nullptr);
     void cargar();
-    bool cargada() const { return cargada_; }
     void setVisible(bool visible) override;
     // Centre on the screen the window will appear on, never past its top-left corner.
     void centrar();
