@@ -10,6 +10,7 @@
 #include "core/solucion.h"
 #include "medida.h"
 #include "mundos.h"
+#include "toolkit/programa.h"
 #include "toolkit/temporizador.h"
 #include "windows/aplicacion.h"
 #include "windows/arranque.h"
@@ -405,6 +406,7 @@ int solucion(int pantallas) {
 
 int main(int argc, char **argv) {
     QApplication a(argc, argv);
+    tk::Entorno entorno;
     const QStringList args = QCoreApplication::arguments();
     const QString modo = args.value(1);
     if (modo == "partida")

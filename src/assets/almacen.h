@@ -94,6 +94,4 @@ private:
     std::unique_ptr<Trabajador> trabajador_;
 };
 
-// The backgrounds' side of the store, by the name the whole-game tests know.
-
 }  // namespace dibujos

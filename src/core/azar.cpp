@@ -10,8 +10,8 @@ namespace nucleo {
 void Azar::resembrar() {
     if (fija_)
         return;
-    // Seconds since midnight alone would repeat within a second; the
-    // milliseconds keep two quick draws apart.
+    // To the millisecond since midnight: two draws within one millisecond get
+    // one seed and repeat; seconds alone would repeat within a second.
     gen_.seed(uint32_t(QTime::currentTime().msecsSinceStartOfDay()));
 }
 

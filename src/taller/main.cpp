@@ -4,6 +4,7 @@
 #include "../content/contenido.h"
 #include "../core/grafico.h"
 #include "../core/solucion.h"
+#include "../toolkit/programa.h"
 #include "../windows/aplicacion.h"
 #include "../windows/arranque.h"
 #include "../windows/juego.h"
@@ -38,6 +39,7 @@ int main(int argc, char *argv[]) {
     }
     QApplication a(argc, argv);
     prepararPrograma();
+    tk::Entorno entorno;
     Aplicacion app;
     Juego &juego = app.juego();
     preparar(juego.partida(), p);

@@ -22,10 +22,7 @@
 namespace tk {
 
 namespace {
-bool g_terminado = false;
-std::function<void()> g_alTerminar = [] { QCoreApplication::exit(0); };
-std::vector<QEventLoop *> g_bucles;
-std::optional<bool> g_tapar;
+Entorno *g_actual = nullptr;  // the one alive, the program's or a test's
 
 // Ends a modal loop when its window is hidden.
 class FinDeModal : public QObject {
@@ -80,7 +77,7 @@ private:
 // type, so there it does nothing.
 class DestruidasDesdeFuera : public QObject, public QAbstractNativeEventFilter {
 public:
-    DestruidasDesdeFuera() : QObject(qApp) {
+    DestruidasDesdeFuera() {
         qApp->installNativeEventFilter(this);
         auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
         if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
@@ -125,19 +122,12 @@ private:
     xcb_atom_t protocolos_ = 0, cerrar_ = 0;  // none off X11
 };
 
-// Once per program, with its first window.
-void vigilarDestruidasDesdeFuera() {
-    static QPointer<DestruidasDesdeFuera> vigia;
-    if (!vigia)
-        vigia = new DestruidasDesdeFuera;
-}
-
 // A window or box that blocks the others is never left minimised out of
 // reach: minimised, it takes the windows it blocks along; back, it brings
 // them back; one of them brought back (from the taskbar) brings it back.
 class MinimizadasJuntas : public QObject {
 public:
-    MinimizadasJuntas() : QObject(qApp) { qApp->installEventFilter(this); }
+    MinimizadasJuntas() { qApp->installEventFilter(this); }
     bool eventFilter(QObject *objeto, QEvent *evento) override {
         if (evento->type() != QEvent::WindowStateChange || !objeto->isWidgetType())
             return false;
@@ -164,21 +154,32 @@ public:
         return false;
     }
 };
-
-void vigilarMinimizadas() {
-    static QPointer<MinimizadasJuntas> vigia;
-    if (!vigia)
-        vigia = new MinimizadasJuntas;
-}
 }  // namespace
+
+Entorno::Entorno() : anterior_(g_actual), alTerminar_([] { QCoreApplication::exit(0); }) { g_actual = this; }
+
+Entorno::~Entorno() { g_actual = anterior_; }
+
+Entorno &Entorno::actual() {
+    if (!g_actual)
+        qFatal("No tk::Entorno alive");
+    return *g_actual;
+}
+
+// Once per program, with its first window.
+void Entorno::vigilar() {
+    if (!destruidas_)
+        destruidas_ = std::make_unique<DestruidasDesdeFuera>();
+    if (!minimizadas_)
+        minimizadas_ = std::make_unique<MinimizadasJuntas>();
+    vigilarPulsaciones();
+}
 
 void nuncaSinPintar(QWidget *ventana) { new Tapa(ventana); }
 
 Ventana::Ventana(QWidget *padre) : QWidget(padre) {
     nuncaSinPintar(this);
-    vigilarDestruidasDesdeFuera();
-    vigilarMinimizadas();
-    vigilarPulsaciones();
+    Entorno::actual().vigilar();
 }
 
 void Ventana::cargar() {
@@ -235,10 +236,11 @@ void mostrarModal(Ventana *v) {
     v->activateWindow();
     QEventLoop bucle;
     FinDeModal fin(v, &bucle);
-    g_bucles.push_back(&bucle);
+    std::vector<QEventLoop *> &bucles = Entorno::actual().bucles_;
+    bucles.push_back(&bucle);
     if (v->isVisible())
         bucle.exec();
-    std::erase(g_bucles, &bucle);
+    std::erase(bucles, &bucle);
     v->removeEventFilter(&fin);
     if (!v->isVisible())
         v->setWindowModality(Qt::NonModal);
@@ -249,9 +251,7 @@ void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
         return;
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     nuncaSinPintar(&caja);
-    vigilarDestruidasDesdeFuera();
-    vigilarMinimizadas();
-    vigilarPulsaciones();
+    Entorno::actual().vigilar();
     // It takes the keyboard as it shows, as the game's modal windows do, and
     // gives it back to the window it was opened from, where no window manager does.
     QMetaObject::invokeMethod(
@@ -276,32 +276,29 @@ void pedirCierre(QWidget *ventana) {
 }
 
 void terminar() {
-    if (g_terminado)
+    Entorno &e = Entorno::actual();
+    if (e.terminado_)
         return;
-    g_terminado = true;
+    e.terminado_ = true;
     pararTodos();
-    for (QEventLoop *b : g_bucles)
+    for (QEventLoop *b : e.bucles_)
         b->quit();
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
-    g_alTerminar();
+    e.alTerminar_();
 }
 
-bool terminado() { return g_terminado; }
+bool terminado() { return Entorno::actual().terminado_; }
 
 bool taparHastaPintar() {
-    if (!g_tapar)
-        g_tapar = QGuiApplication::platformName() == QLatin1String("xcb");
-    return *g_tapar;
+    std::optional<bool> &tapar = Entorno::actual().tapar_;
+    if (!tapar)
+        tapar = QGuiApplication::platformName() == QLatin1String("xcb");
+    return *tapar;
 }
 
-void taparHastaPintar(bool si) { g_tapar = si; }
+void taparHastaPintar(bool si) { Entorno::actual().tapar_ = si; }
 
-void alTerminar(std::function<void()> f) { g_alTerminar = std::move(f); }
-
-void reiniciar() {
-    g_terminado = false;
-    olvidarPulsaciones();
-}
+void alTerminar(std::function<void()> f) { Entorno::actual().alTerminar_ = std::move(f); }
 
 }  // namespace tk

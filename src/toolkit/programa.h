@@ -1,11 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Windows that load once, modal showing, message boxes and ending the program.
+// What the program keeps for its whole run, windows that load once, modal
+// showing, message boxes and ending the program.
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAccessibleEvent;
+class QEventLoop;
 
 namespace tk {
+
+class Temporizador;
+class TiempoManual;
+class Ventana;
+
+// What the toolkit and the windows keep for the whole program: whether it has
+// ended, the modal loops running, the timers and the watches over windows and
+// keys. The program makes one before its first window and keeps it to the end;
+// each test makes a fresh one. Everything below works on the one alive (the
+// latest made, until it goes).
+class Entorno {
+public:
+    Entorno();
+    ~Entorno();
+    Entorno(const Entorno &) = delete;
+    Entorno &operator=(const Entorno &) = delete;
+
+    static Entorno &actual();
+
+    // Tests only: a listener for the accessibility events the game raises of its own.
+    void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { oyente_ = std::move(oyente); }
+    const std::function<void(QAccessibleEvent *)> &oyenteAccesible() const { return oyente_; }
+
+private:
+    friend class Temporizador;
+    friend class TiempoManual;
+    friend class Ventana;
+    friend void terminar();
+    friend bool terminado();
+    friend void alTerminar(std::function<void()> f);
+    friend bool taparHastaPintar();
+    friend void taparHastaPintar(bool si);
+    friend void mostrarModal(Ventana *v);
+    friend void mensaje(QWidget *padre, const QString &texto, const QString &titulo);
+    friend void vigilarPulsaciones();
+    friend void filtrarTeclas(QObject *filtro);
+    friend void pararTodos();
+
+    void vigilar();  // the watches over windows and keys, once
+
+    Entorno *anterior_;
+    bool terminado_ = false;
+    std::function<void()> alTerminar_;
+    std::vector<QEventLoop *> bucles_;
+    std::optional<bool> tapar_;
+    std::vector<Temporizador *> temporizadores_;
+    TiempoManual *tiempo_ = nullptr;
+    std::function<void(QAccessibleEvent *)> oyente_;
+    // The watches, made with the first window: last, so they go first.
+    std::unique_ptr<QObject> destruidas_, minimizadas_, pulsaciones_;
+};
 
 // A window of the game. Its load handler runs once, on the first show or when
 // the game first reaches into it (cargar()). Closing it runs its unload handler,
@@ -14,7 +72,6 @@ class Ventana : public QWidget {
 public:
     explicit Ventana(QWidget *padre = nullptr);
     void cargar();
-    bool cargada() const { return cargada_; }
     void setVisible(bool visible) override;
     // Centre on the screen the window will appear on, never past its top-left corner.
     void centrar();
@@ -64,8 +121,6 @@ void terminar();
 bool terminado();
 // How the program itself goes away after terminar(); tests replace it.
 void alTerminar(std::function<void()> f);
-// Tests only: forget an earlier end so the next test starts afresh.
-void reiniciar();
 
 void pararTodos();  // every timer off
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulsaciones.h"
 
+#include "programa.h"
 #include "temporizador.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ QWidget *ventanaDe(QObject *o) {
 // up through: what it does must be the same each time it sees one event).
 class Guardia : public QObject {
 public:
-    Guardia() : QObject(qApp), espera_(kEsperaDeSoltar / 2, [this] { esperado(); }) { qApp->installEventFilter(this); }
+    Guardia() : espera_(kEsperaDeSoltar / 2, [this] { esperado(); }) { qApp->installEventFilter(this); }
 
     bool eventFilter(QObject *objeto, QEvent *evento) override {
         const QEvent::Type t = evento->type();
@@ -89,11 +90,6 @@ public:
         }
     }
 
-    void olvidar() {
-        teclas_.clear();
-        espera_.setEnabled(false);
-    }
-
 private:
     struct Tecla {
         QPointer<QWidget> abajoEn;            // the window that saw it go down, until its release
@@ -136,24 +132,18 @@ private:
     Temporizador espera_;
 };
 
-QPointer<Guardia> g_guardia;
-
 }  // namespace
 
 void vigilarPulsaciones() {
-    if (!g_guardia)
-        g_guardia = new Guardia;
+    Entorno &e = Entorno::actual();
+    if (!e.pulsaciones_)
+        e.pulsaciones_ = std::make_unique<Guardia>();
 }
 
 void filtrarTeclas(QObject *filtro) {
     qApp->installEventFilter(filtro);
     vigilarPulsaciones();
-    qApp->installEventFilter(g_guardia);  // filters installed last go first
-}
-
-void olvidarPulsaciones() {
-    if (g_guardia)
-        g_guardia->olvidar();
+    qApp->installEventFilter(Entorno::actual().pulsaciones_.get());  // filters installed last go first
 }
 
 }  // namespace tk

@@ -27,7 +27,4 @@ constexpr int kEsperaDeSoltar = 40;
 // never a repeat.
 void filtrarTeclas(QObject *filtro);
 
-// Tests only: forget every key seen down.
-void olvidarPulsaciones();
-
 }  // namespace tk

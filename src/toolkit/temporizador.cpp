@@ -7,22 +7,15 @@
 
 namespace tk {
 
-namespace {
-TiempoManual *g_tiempo = nullptr;
-std::vector<Temporizador *> &todos() {
-    static std::vector<Temporizador *> v;
-    return v;
-}
-}  // namespace
-
-Temporizador::Temporizador(int periodoMs, std::function<void()> tick) : periodo_(periodoMs), tick_(std::move(tick)) {
+Temporizador::Temporizador(int periodoMs, std::function<void()> tick)
+    : entorno_(Entorno::actual()), periodo_(periodoMs), tick_(std::move(tick)) {
     qt_.setTimerType(Qt::PreciseTimer);
     qt_.setInterval(periodoReal());
     QObject::connect(&qt_, &QTimer::timeout, [this] { fire(); });
-    todos().push_back(this);
+    entorno_.temporizadores_.push_back(this);
 }
 
-Temporizador::~Temporizador() { std::erase(todos(), this); }
+Temporizador::~Temporizador() { std::erase(entorno_.temporizadores_, this); }
 
 void Temporizador::setEnabled(bool on) {
     if (on == activo_)
@@ -32,39 +25,40 @@ void Temporizador::setEnabled(bool on) {
         qt_.stop();
         return;
     }
-    if (g_tiempo)
-        vence_ = g_tiempo->ahora_ + periodoReal();
+    if (entorno_.tiempo_)
+        vence_ = entorno_.tiempo_->ahora_ + periodoReal();
     else
         qt_.start();
 }
 
 void Temporizador::fire() {
-    if (!terminado() && tick_)
+    if (!entorno_.terminado_ && tick_)
         tick_();
 }
 
 void pararTodos() {
-    for (Temporizador *t : todos())
+    for (Temporizador *t : Entorno::actual().temporizadores_)
         t->setEnabled(false);
 }
 
-TiempoManual::TiempoManual() {
-    g_tiempo = this;
-    for (Temporizador *t : todos())
+TiempoManual::TiempoManual() : entorno_(Entorno::actual()) {
+    entorno_.tiempo_ = this;
+    for (Temporizador *t : entorno_.temporizadores_)
         t->qt_.stop();
 }
 
-TiempoManual::~TiempoManual() { g_tiempo = nullptr; }
+TiempoManual::~TiempoManual() { entorno_.tiempo_ = nullptr; }
 
 void TiempoManual::avanzar(int ms) {
     const qint64 fin = ahora_ + ms;
+    const std::vector<Temporizador *> &todos = entorno_.temporizadores_;
     for (;;) {
         // The earliest due tick among the running timers; ties go by creation order.
         auto debido = [fin](const Temporizador *t) { return t->activo_ && t->vence_ <= fin; };
-        const auto primero = std::min_element(todos().begin(), todos().end(), [&](auto *a, auto *b) {
+        const auto primero = std::min_element(todos.begin(), todos.end(), [&](auto *a, auto *b) {
             return debido(a) && (!debido(b) || a->vence_ < b->vence_);
         });
-        if (primero == todos().end() || !debido(*primero) || terminado())
+        if (primero == todos.end() || !debido(*primero) || entorno_.terminado_)
             break;
         Temporizador *siguiente = *primero;
         ahora_ = siguiente->vence_;

@@ -8,6 +8,8 @@
 
 namespace tk {
 
+class Entorno;
+
 // An interval timer with an on/off switch.
 class Temporizador {
 public:
@@ -27,6 +29,7 @@ public:
 
 private:
     friend class TiempoManual;
+    Entorno &entorno_;  // the program's it was made in
     int periodo_;
     bool activo_ = false;
     std::function<void()> tick_;
@@ -48,6 +51,7 @@ public:
 
 private:
     friend class Temporizador;
+    Entorno &entorno_;
     qint64 ahora_ = 0;
 };
 

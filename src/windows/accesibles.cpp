@@ -89,9 +89,5 @@ void accesiblesPropios(QWidget *ventana) {
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hecho));
 }
 
-void instalarAccesibles() {
-    static bool instalada = false;
-    if (!instalada)
-        QAccessible::installFactory(fabrica);
-    instalada = true;
-}
+// Qt installs a factory once, however often it is asked.
+void instalarAccesibles() { QAccessible::installFactory(fabrica); }

@@ -44,7 +44,6 @@ private:
 
 Aplicacion::Aplicacion() : Aplicacion(contenido::mundo(), dibujos::ruta) {}
 
-// At scale 2 the icon is the 64 px rendering; it is scaled for every size asked.
 Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen)
     : mundo_(mundo),
       dibujos_(mundo, std::move(origen)),
@@ -59,6 +58,7 @@ Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen)
           .detectiveVisible = [this](bool visible) { juego().partida().verDetective(visible); },
       } {
     instalarAccesibles();  // before any window is first asked for
+    // At scale 2 the icon is the 64 px rendering; it is scaled for every size asked.
     QApplication::setWindowIcon(QIcon(dibujos_.dibujo("icono")));
 }
 

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "filasaccesibles.h"
 
+#include "../toolkit/programa.h"
+
 #include <utility>
 
-namespace {
-
-std::function<void(QAccessibleEvent *)> g_oyente;
-
-}  // namespace
-
 void avisar(QAccessibleEvent &e) {
-    if (g_oyente)
-        g_oyente(&e);
+    if (const auto &oyente = tk::Entorno::actual().oyenteAccesible())
+        oyente(&e);
     if (QAccessible::isActive())
         QAccessible::updateAccessibility(&e);
 }
 
-void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { g_oyente = std::move(oyente); }
+void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) {
+    tk::Entorno::actual().oirEventosAccesibles(std::move(oyente));
+}
 
 void despues(QObject *contexto, std::function<void()> f) {
     QMetaObject::invokeMethod(contexto, std::move(f), Qt::QueuedConnection);

@@ -2,6 +2,7 @@
 #include "../content/contenido.h"
 #include "../core/revision.h"
 #include "../toolkit/escritorio.h"
+#include "../toolkit/programa.h"
 #include "aplicacion.h"
 #include "arranque.h"
 #include "primero.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[]) {
     // Wayland compositors match the window to its menu entry (name, icon) by this id.
     QGuiApplication::setDesktopFileName("org.telmurcio.DetectiveTelmurcio");
     prepararPrograma();
+    tk::Entorno entorno;  // outlives the windows
     Aplicacion app;
     app.primero().show();
     app.primero().activateWindow();  // the keyboard is the menu's, with or without a window manager

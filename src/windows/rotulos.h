@@ -21,9 +21,6 @@ public:
     // The tag as the rules place it (Vista::muestra).
     void muestra(const nucleo::Muestra &m);
 
-    // Every label made so far, in order: the names on show first, the rest hidden.
-    const std::vector<tk::Etiqueta *> &etiquetas() const { return etiquetas_; }
-
 private:
     tk::Etiqueta *etiqueta_;
     std::vector<tk::Etiqueta *> etiquetas_;

@@ -27,13 +27,11 @@ void prepararComoElJuego() { prepararPrograma(); }
 void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { ::oirEventosAccesibles(std::move(oyente)); }
 
 Programa::Programa() {
-    tk::reiniciar();
     tk::alTerminar([this] { terminada = true; });
     app = std::make_unique<Aplicacion>();
 }
 
 Programa::Programa(const nucleo::Mundo &mundo) {
-    tk::reiniciar();
     tk::alTerminar([this] { terminada = true; });
     app = std::make_unique<Aplicacion>(mundo, dibujos::ruta);
 }
@@ -41,8 +39,6 @@ Programa::Programa(const nucleo::Mundo &mundo) {
 Programa::~Programa() {
     piloto.reset();
     app.reset();
-    tk::alTerminar([] { QCoreApplication::exit(0); });
-    tk::reiniciar();
 }
 
 Piloto &Programa::juego() {
@@ -209,15 +205,12 @@ void sinAvisoDeOpacidad(QtMsgType t, const QMessageLogContext &c, const QString 
 }
 }  // namespace
 
-TapadasHastaPintar::TapadasHastaPintar() : antes_(tk::taparHastaPintar()) {
+TapadasHastaPintar::TapadasHastaPintar() {
     tk::taparHastaPintar(true);
     g_avisos = qInstallMessageHandler(sinAvisoDeOpacidad);
 }
 
-TapadasHastaPintar::~TapadasHastaPintar() {
-    qInstallMessageHandler(g_avisos);
-    tk::taparHastaPintar(antes_);
-}
+TapadasHastaPintar::~TapadasHastaPintar() { qInstallMessageHandler(g_avisos); }
 
 void noticiaDeX11(int tipo, WId ventana) {
     // Every X11 event fills the 32 bytes of the generic one (and xcb's full

@@ -3,6 +3,7 @@
 // What the game's tests share: a fresh run of the program with a manual clock,
 // clicks and moves routed like a player's, and a hand that dismisses message boxes.
 #include "apoyo/piloto.h"
+#include "toolkit/programa.h"
 #include "toolkit/temporizador.h"
 #include "windows/aplicacion.h"
 #include "windows/primero.h"
@@ -17,13 +18,15 @@
 
 namespace prueba {
 
-// One run of the program: its windows, a manual clock for the timers, and a
-// record of the program's end instead of a real exit.
+// One run of the program: what it keeps for the whole run, made afresh, its
+// windows, a manual clock for the timers, and a record of the program's end
+// instead of a real exit.
 struct Programa {
     Programa();
     // A run of another world (the tests' own), its pictures missing: shown as nothing.
     explicit Programa(const nucleo::Mundo &mundo);
     ~Programa();
+    tk::Entorno entorno;  // first: everything else is its
     tk::TiempoManual tiempo;
     std::unique_ptr<Aplicacion> app;
     bool terminada = false;
@@ -110,17 +113,15 @@ private:
     QTimer *vigia_;
 };
 
-// While it lives, windows stay see-through until painted, as on X11, and the
-// offscreen platform's notice that it cannot show that is kept quiet.
+// Windows of the program alive stay see-through until painted, as on X11;
+// while it lives, the offscreen platform's notice that it cannot show that is
+// kept quiet.
 class TapadasHastaPintar {
 public:
     TapadasHastaPintar();
     ~TapadasHastaPintar();
     TapadasHastaPintar(const TapadasHastaPintar &) = delete;
     TapadasHastaPintar &operator=(const TapadasHastaPintar &) = delete;
-
-private:
-    bool antes_;
 };
 
 // News from X11 of a window, handed to the program's native event filters as

@@ -71,6 +71,7 @@ private slots:
 
     // Switching on a timer that is already on keeps its phase.
     void temporizadorNoSeReinicia() {
+        tk::Entorno entorno;
         tk::TiempoManual tiempo;
         int ticks = 0;
         tk::Temporizador t(100, [&] { ++ticks; });
@@ -91,6 +92,7 @@ private slots:
     }
 
     void temporizadorRapido() {
+        tk::Entorno entorno;
         tk::TiempoManual tiempo;
         int ticks = 0;
         tk::Temporizador t(1, [&] { ++ticks; });
@@ -101,6 +103,7 @@ private slots:
 
     // A real timer really ticks, and switching it on again does not restart it.
     void temporizadorReal() {
+        tk::Entorno entorno;
         int ticks = 0;
         tk::Temporizador t(100, [&] { ++ticks; });
         t.setEnabled(true);
@@ -169,6 +172,7 @@ private slots:
     }
     void tapadaHastaPintar() {
         QFETCH(bool, tapar);
+        tk::Entorno entorno;
         TapadasHastaPintar tapadas;
         tk::taparHastaPintar(tapar);
         tk::Ventana v;
@@ -201,8 +205,8 @@ private slots:
 
     // A message box too: see-through until its first paint is out.
     void mensajeTapadoHastaPintar() {
-        TapadasHastaPintar tapadas;
         Programa p;
+        TapadasHastaPintar tapadas;
         // The opacity the box had at its first paint, seen before its own filters.
         struct PrimeraPintura : QObject {
             qreal vista = -1;

@@ -29,8 +29,8 @@ private slots:
     // It opens over the game without a black flash: nothing of it shows until
     // it has been painted, and then all of it.
     void seAbrePintada() {
-        TapadasHastaPintar tapadas;
         Programa p;
+        TapadasHastaPintar tapadas;
         p.jugar();
         YasTa &f = p.app->yasta();
         qreal alPintar = -1, despues = -1;
