@@ -81,7 +81,7 @@ public:
             dichos << n.texto;
         j_.anunciador_->nombres(dichos);
     }
-    void lectura(const QString &texto) override { j_.lecturaLeft_->setCaption(texto); }
+    void lectura(float left) override { j_.leftLeido_ = left; }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override {
         tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
@@ -113,6 +113,8 @@ Juego::Juego(Ventanas &ventanas)
     escena_ = c.imagen("escena");
     frase_ = c.etiqueta("frase");
     lecturaLeft_ = c.etiqueta("lecturaLeft");
+    lecturaLeft_->setCaptionAlLeer(
+        [this] { return leftLeido_ ? nucleo::textoDeLectura(*leftLeido_) : lecturaLeft_->text(); });
     mensajes_ = c.lista("mensajes");
     inventario_ = c.lista("inventario");
     anunciador_ = std::make_unique<Anunciador>(frase_, mensajes_, escena_, inventario_);

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Ventanas;
@@ -110,6 +111,7 @@ private:
     std::vector<tk::Imagen *> verbos_;  // in the verb table's order
     tk::Etiqueta *frase_;               // the sentence being built
     tk::Etiqueta *lecturaLeft_;         // hidden read-out of the detective's Left
+    std::optional<float> leftLeido_;    // what it reads, once an arrow has stepped
     tk::Lista *mensajes_;               // the answers
     tk::Lista *inventario_;
     tk::Anillo *anillo_;  // rings the thing of the scene with the focus
