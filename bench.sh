@@ -16,9 +16,9 @@ RUNS=${RUNS:-9}
 
 mediana() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
-# Start-up: from just before the process starts until its first window is
-# painted, ms. The game's runs and the floor's take turns, one by one, so that
-# what else the machine is doing weighs on both alike.
+# Start-up: from just before the process starts until the first paint of its
+# first window begins, ms. The game's runs and the floor's take turns, one by
+# one, so that what else the machine is doing weighs on both alike.
 arranque() {
     t0=$(date +%s%N)
     t1=$("$@" | awk '/^pintada/ {print $2}')
@@ -53,14 +53,14 @@ size=$(stat -c %s build/bench/telmurcio)
 stripped=$(strip -o "$tmp/t" build/bench/telmurcio && stat -c %s "$tmp/t")
 
 printf '%-44s %12s %12s %10s\n' "figure" "game" "baseline" "target"
-printf '%-44s %12s %12s %10s\n' "start-up to the menu painted (ms)" "$ours_ms" "$base_ms" "1.2x"
+printf '%-44s %12s %12s %10s\n' "start-up to the menu painted (ms)" "$ours_ms" "$base_ms" "1.1x"
 printf '%-44s %12s %12s %10s\n' "  ratio of the medians" "$(awk -v a="$ours_ms" -v b="$base_ms" 'BEGIN {printf "%.2f", a / b}')" "" ""
 printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig jugar_ms)" "" "< 25"
 printf '%-44s %12s %12s %10s\n' "click on a thing to answer painted (ms)" "$(fig reaccion_ms)" "" "< 2"
 printf '%-44s %12s %12s %10s\n' "first F3 to hint painted (ms)" "$(fig primera_pista_ms)" "" "< 2"
 printf '%-44s %12s %12s %10s\n' "one walking step with repaint (ms)" "$(fig paso_ms)" "" "< 0.5"
 printf '%-44s %12s %12s %10s\n' "CPU at rest, 10 s (% of a core)" "$(fig cpu_reposo_pct)" "" "< 0.2"
-printf '%-44s %12s %12s %10s\n' "CPU walking, 10 s (% of a core)" "$(fig cpu_andando_pct)" "" "< 2"
+printf '%-44s %12s %12s %10s\n' "CPU walking, 10 s (% of a core)" "$(fig cpu_andando_pct)" "" "< 1"
 printf '%-44s %12s %12s %10s\n' "CPU, arrow with no way out, 10 s (%)" "$(fig cpu_flecha_sin_salida_pct)" "" "~0"
 printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" \
     "$(fig rss_kb | awk '{printf "%.1f", $1 / 1024}')" "$(awk -v r="$base_rss" 'BEGIN {printf "%.1f", r / 1024}')" "+20"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up as the game does it, up to the main menu's first paint; prints the
-// wall-clock moment of that paint (ns since the epoch), then quits.
+// wall-clock moment that paint begins (ns since the epoch), then quits.
 #include "windows/arranque.h"
 #include "medida.h"
 #include "windows/aplicacion.h"
@@ -17,7 +17,7 @@ int main(int argc, char **argv) {
     Aplicacion app;
     app.primero().show();
     esperarPintura(p);
-    std::printf("pintada %lld\n", ahoraNs());
+    std::printf("pintada %lld\n", p.momento);
     std::printf("rss_kb %ld\n", rssPicoKb());
     return 0;
 }

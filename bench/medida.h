@@ -33,16 +33,20 @@ inline double cpuSegundos() {
     return r.ru_utime.tv_sec + r.ru_stime.tv_sec + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-// Notes the first paint in a window of that name, even one not made yet.
+// Notes the first paint in a window of that name, even one not made yet,
+// and its moment: as it begins, as the minimal program notes its own.
 class PrimeraPintura : public QObject {
 public:
     explicit PrimeraPintura(const char *ventana) : ventana_(ventana) { qApp->installEventFilter(this); }
     ~PrimeraPintura() override { qApp->removeEventFilter(this); }
     bool pintada = false;
+    long long momento = 0;  // ns since the epoch
     bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType() &&
-            static_cast<QWidget *>(o)->window()->objectName() == QLatin1String(ventana_))
+        if (!pintada && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget *>(o)->window()->objectName() == QLatin1String(ventana_)) {
             pintada = true;
+            momento = ahoraNs();
+        }
         return false;
     }
 

@@ -62,9 +62,12 @@ void Partida::mostrar(Mando m, bool visible) {
     refrescar();
 }
 
+// The window starts with every verb off, and at most one is ever lit: only
+// that one is put out.
 void Partida::apagarVerbos() {
-    for (int i = 0; i < int(mundo_.verbos.size()); ++i)
-        vista_.verbo(i, false);
+    if (verboEncendido_ < 0)
+        return;
+    vista_.verbo(std::exchange(verboEncendido_, -1), false);
 }
 
 // A verb starts a new sentence and clears the messages. During a
@@ -72,11 +75,15 @@ void Partida::apagarVerbos() {
 void Partida::elegirVerbo(int i) {
     if (i < 0 || i >= int(mundo_.verbos.size()) || conversacion_.enCurso())
         return;
-    apagarVerbos();
+    const bool otro = i != verboEncendido_;
+    if (otro)
+        apagarVerbos();
     frase_.empezar(mundo_.verbos[size_t(i)]);
     vista_.frase(frase_.texto());
     vista_.borrarMensajes();
-    vista_.verbo(i, true);
+    if (otro)
+        vista_.verbo(i, true);
+    verboEncendido_ = i;
 }
 
 void Partida::nombrar(const QString &nombre, bool cierra) {

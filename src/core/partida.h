@@ -128,6 +128,7 @@ private:
     Muestra muestra_;
     bool nombresPedidos_ = false;
     std::vector<Nombre> nombres_;
+    int verboEncendido_ = -1;     // the verb the window shows lit, -1 for none
     int pantallaContada_ = 0;     // the screen whose things the window was last told
     bool muertoContado_ = false;  // and whether the corpse was among them
     std::vector<CosaEnEscena> cosas_;

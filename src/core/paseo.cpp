@@ -31,6 +31,11 @@ const Paseo::Sentido Paseo::kIzquierda = {-1,
                                           &Pantalla::atras,
                                           &Mundo::bordeIzquierdo};
 
+QString textoDeLectura(float left) {
+    return QStringLiteral("Prota.Left: ") + (left >= 0 ? QStringLiteral(" ") : QString()) +
+           QString::number(double(left), 'g', 7);
+}
+
 const Paseo::Sentido &Paseo::sentido(Lado lado) { return lado == Lado::Derecha ? kDerecha : kIzquierda; }
 
 namespace {
@@ -137,8 +142,7 @@ void Paseo::andar(const Sentido &s, const Limites &lim) {
 
 bool Paseo::pasoDeFlecha(Lado lado) {
     const Sentido &s = sentido(lado);
-    mandos_.vista().lectura(QStringLiteral("Prota.Left: ") + (left_ >= 0 ? QStringLiteral(" ") : QString()) +
-                            QString::number(double(left_), 'g', 7));
+    mandos_.vista().lectura(left_);
     const Pantalla *p = mundo_.pantalla(estado_.pantalla);
     if (!p)
         return false;

@@ -12,6 +12,10 @@ namespace nucleo {
 
 enum class Lado { Izquierda, Derecha };
 
+// The hidden read-out of the detective's Left: "Prota.Left: ", then a blank
+// unless it is negative, then the Left.
+QString textoDeLectura(float left);
+
 // The detective's walks: to a clicked point and by the arrows.
 class Paseo {
 public:

@@ -30,7 +30,7 @@ public:
     void objetoQuitado(int) override {}
     void muestra(const Muestra &) override {}
     void nombres(const std::vector<Nombre> &) override {}
-    void lectura(const QString &) override {}
+    void lectura(float) override {}
     void reloj(Reloj, bool) override {}
     void fin() override { ganada = true; }
     void cosas(const std::vector<CosaEnEscena> &, bool) override {}

@@ -68,7 +68,9 @@ public:
     // All the names on show, empty for none. While any shows, the name tag
     // waits hidden; it comes back as muestra() last left it.
     virtual void nombres(const std::vector<Nombre> &nombres) = 0;
-    virtual void lectura(const QString &texto) = 0;  // the hidden read-out of the detective's Left
+    // The detective's Left at the last arrow step, for the hidden read-out;
+    // its text (textoDeLectura) is the window's to make when it is read.
+    virtual void lectura(float left) = 0;
     virtual void reloj(Reloj r, bool encendido) = 0;
     virtual void fin() = 0;  // the end window, modal over the game
     // The things on show changed, left to right (Partida::cosas()): another

@@ -95,8 +95,14 @@ private:
 class Etiqueta : public Control<QLabel> {
 public:
     explicit Etiqueta(QWidget *padre);
-    QString caption() const { return text(); }
+    QString caption() const { return alLeer_ ? alLeer_() : text(); }
     void setCaption(const QString &s) { setText(s); }
+    // For a label never shown whose caption changes often: the caption is
+    // made when it is read, not each time it changes.
+    void setCaptionAlLeer(std::function<QString()> f) { alLeer_ = std::move(f); }
+
+private:
+    std::function<QString()> alLeer_;
 };
 
 // A push button with a caption or a picture. Enter presses it as Space does,

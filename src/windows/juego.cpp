@@ -86,7 +86,7 @@ public:
             dichos << n.texto;
         j_.anunciador_->nombres(dichos);
     }
-    void lectura(const QString &texto) override { j_.lecturaLeft_->setCaption(texto); }
+    void lectura(float left) override { j_.leftLeido_ = left; }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override {
         tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
@@ -118,6 +118,8 @@ Juego::Juego(Ventanas &ventanas)
     escena_ = c.imagen("escena");
     frase_ = c.etiqueta("frase");
     lecturaLeft_ = c.etiqueta("lecturaLeft");
+    lecturaLeft_->setCaptionAlLeer(
+        [this] { return leftLeido_ ? nucleo::textoDeLectura(*leftLeido_) : lecturaLeft_->text(); });
     lugar_ = c.etiqueta("lugar");
     lugar_->setWordWrap(true);
     lugar_->setAlignment(Qt::AlignCenter);

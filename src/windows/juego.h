@@ -16,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct Ventanas;
@@ -115,6 +116,7 @@ private:
     std::vector<tk::Imagen *> verbos_;              // in the verb table's order
     tk::Etiqueta *frase_;                           // the sentence being built
     tk::Etiqueta *lecturaLeft_;                     // hidden read-out of the detective's Left
+    std::optional<float> leftLeido_;                // what it reads, once an arrow has stepped
     tk::Etiqueta *lugar_;                           // the place's name, a moment on arrival
     std::unique_ptr<tk::Temporizador> relojLugar_;  // hides it
     tk::Lista *mensajes_;                           // the answers

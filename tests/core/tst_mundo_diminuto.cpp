@@ -117,7 +117,8 @@ private slots:
     }
 
     // The verb lights alone and waits; a plain thing takes " con " and keeps
-    // it lit; the item completes the sentence and its row answers.
+    // it lit; the item completes the sentence and its row answers. The window
+    // is told only of the verb that changes.
     void verboCosaYObjeto() {
         Juego j;
         const VistaFalsa &v = j.vista;
@@ -138,6 +139,7 @@ private slots:
         QVERIFY(v.encendidos.isEmpty());
         QVERIFY(!j.partida.frase().espera());
         QCOMPARE(v.objetos, QStringList{"Linterna"});
+        QCOMPARE(v.verbosDichos, 2);  // lit, then put out: the others were off all along
     }
 
     // Pointing names this screen's things only, the tag just below the pointer.

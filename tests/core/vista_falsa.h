@@ -24,6 +24,7 @@ public:
     QList<QPair<nucleo::Mando, bool>> historiaMandos;
     bool verbosALaVista = true;
     QSet<int> encendidos;  // rows of the verbs lit
+    int verbosDichos = 0;  // times a verb was lit or put out
     QString textoFrase;
     QStringList lineas;
     nucleo::Color colorLineas = nucleo::Color::Blanco;
@@ -69,6 +70,7 @@ public:
         registro << QStringLiteral("verbos %1").arg(visibles_);
     }
     void verbo(int i, bool encendido_) override {
+        ++verbosDichos;
         if (encendido_)
             encendidos.insert(i);
         else
@@ -103,7 +105,7 @@ public:
         nombresALaVista = lista;
         ++listasDeNombres;
     }
-    void lectura(const QString &texto) override { textoLectura = texto; }
+    void lectura(float left) override { textoLectura = nucleo::textoDeLectura(left); }
     void reloj(nucleo::Reloj r, bool encendido_) override {
         relojes[size_t(r)] = encendido_;
         historiaRelojes.append({r, encendido_});
