@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole game on a world of two screens and one verb: everything it does
 // comes from these tables, nothing from the real game's.
-#include "core/partida.h"
+#include "partida_de_ensayo.h"
 #include "sorteo.h"
-#include "vista_falsa.h"
 
 #include <QTest>
 
@@ -70,21 +69,6 @@ const Mundo &diminuto() {
 // Centres of the things' boxes.
 constexpr float kCaja[] = {1500, 1500}, kTrampilla[] = {3200, 700}, kVecino[] = {2300, 1600};
 
-// One game on the tiny world (or another), started.
-struct Juego {
-    explicit Juego(const Mundo &mundo = diminuto()) : partida(mundo, ajustes, vista) { partida.empezar(); }
-    Ajustes ajustes;
-    VistaFalsa vista;
-    Partida partida;
-
-    void pulsar(const float (&xy)[2]) { partida.pulsarEscena(xy[0], xy[1]); }
-    void objeto(const char *nombre) { partida.elegirObjeto(partida.estado().objetos.buscar(nombre)); }
-    void tics(Reloj r, int n) {
-        for (int i = 0; i < n; ++i)
-            partida.tic(r);
-    }
-};
-
 // A control shown or hidden, as the fake window notes it.
 QString mando(Mando m, bool visible) { return QStringLiteral("mando %1 %2").arg(int(m)).arg(visible); }
 
@@ -98,7 +82,7 @@ class MundoDiminuto : public QObject {
 
 private slots:
     void alEmpezar() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         for (Mando m : {Mando::FlechaDerecha, Mando::Menu, Mando::Detective})
             QVERIFY(v.visible(m));
@@ -120,7 +104,7 @@ private slots:
     // it lit; the item completes the sentence and its row answers. The window
     // is told only of the verb that changes.
     void verboCosaYObjeto() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         j.partida.elegirVerbo(0);
         QCOMPARE(v.textoFrase, QString("Tocar "));
@@ -160,7 +144,7 @@ private slots:
         QFETCH(float, x);
         QFETCH(float, y);
         QFETCH(QString, nombre);
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         j.partida.situar(j.partida.situacion().en(pantalla));
         j.partida.moverEnEscena(x, y);
         QCOMPARE(j.vista.etiqueta.texto, nombre);
@@ -172,7 +156,7 @@ private slots:
     // A thing that closes completes the two-thing verb at once: through the
     // trapdoor, the messages cleared before the row's line.
     void entrarPorLaTrampilla() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         j.partida.elegirVerbo(0);
         j.pulsar(kTrampilla);
@@ -193,7 +177,7 @@ private slots:
     // cellar's last name is no longer shown; the roof has no way on, so no
     // right arrow, and pressing it anyway does nothing; the left arrow brings him back.
     void viaje() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         j.partida.moverEnEscena(kCaja[0], kCaja[1]);
         QVERIFY(v.etiqueta.visible);
@@ -240,7 +224,7 @@ private slots:
     // The box's key row waits for the talk's flag: holding the key is not
     // enough, and an item held already is not given twice.
     void sinLaMarca() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         j.partida.darObjeto("Llave");
         QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
@@ -259,7 +243,7 @@ private slots:
     // the end brings them back and sets the flag the box's row waits for;
     // then the cat wins the game.
     void charlaHastaElFinal() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         j.partida.situar(j.partida.situacion().en(2));
         j.partida.elegirVerbo(0);
@@ -383,7 +367,7 @@ private slots:
         QFETCH(QStringList, marcas);
         Mundo m = diminuto();
         m.pantallas[0].ordenes[1] = orden;
-        Juego j(m);
+        PartidaDeEnsayo j(m);
         j.partida.decir(0, {"Trampilla"});
         const QStringList &registro = j.vista.registro;
         QCOMPARE(registro.mid(registro.lastIndexOf("frase Tocar Trampilla") + 1), hecho);
@@ -395,7 +379,7 @@ private slots:
     // A sentence still waiting goes, the answers stay; with none waiting,
     // nothing happens.
     void deshacerFrase() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         QVERIFY(!j.partida.deshacerFrase());
         QCOMPARE(v.lineas, QStringList{"Hola."});
@@ -427,8 +411,8 @@ private slots:
     }
     void charlaDeGolpe() {
         QFETCH(int, desde);
-        Juego aMano, deGolpe;
-        for (Juego *j : {&aMano, &deGolpe}) {
+        PartidaDeEnsayo aMano(diminuto()), deGolpe(diminuto());
+        for (PartidaDeEnsayo *j : {&aMano, &deGolpe}) {
             j->partida.situar(j->partida.situacion().en(2));
             j->partida.decir(0, {"Vecino"});
             for (int paso = 1; paso < desde; ++paso)
@@ -453,7 +437,7 @@ private slots:
     // The window hears of the things on show as they change, left to right:
     // a new screen as such, the corpse coming or going on the same one not.
     void cosasALaVista() {
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         const VistaFalsa &v = j.vista;
         auto nombres = [&] {
             QStringList r;
@@ -495,7 +479,7 @@ private slots:
     }
     void decir() {
         QFETCH(QStringList, nombres);
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         j.partida.decir(0, nombres);
         QTEST(j.vista.textoFrase, "frase");
         QTEST(j.vista.lineas, "lineas");
@@ -512,7 +496,7 @@ private slots:
         QFETCH(int, fila);
         const uint32_t semilla = semillaPara(fila, 3);
         Sorteo sorteo(semilla);
-        Juego j;
+        PartidaDeEnsayo j(diminuto());
         j.partida.fijarAzar(semilla);
         j.partida.elegirVerbo(0);
         j.objeto("Linterna");

@@ -4,7 +4,7 @@
 #include "content/contenido.h"
 #include "core/partida.h"
 #include "core/senalar.h"
-#include "vista_falsa.h"
+#include "partida_de_ensayo.h"
 
 #include <QTest>
 
@@ -58,14 +58,6 @@ const std::vector<Nombre> kPatio = {
     {"Caseta", 1620, 1620}, {"Letrero", 8657.5f, 420}, {"Vecina", 3420, 1720}, {"Verja", 5320, 2697.5f}};
 const std::vector<Nombre> kCalle = {{"Farola", 2220, 1620}};
 const Nombre kGato{"Gato", 6620, 3370};
-
-// One game on the yard, started.
-struct Juego {
-    Ajustes ajustes;
-    VistaFalsa vista;
-    Partida partida{patio(), ajustes, vista};
-    Juego() { partida.empezar(); }
-};
 
 std::vector<Nombre> mas(std::vector<Nombre> v, const Nombre &n) {
     v.push_back(n);
@@ -123,7 +115,7 @@ private slots:
     // Asked twice, told once; let go, told once more; the tag is the
     // window's to hide, and follows the pointer meanwhile.
     void pedirYSoltar() {
-        Juego j;
+        PartidaDeEnsayo j(patio());
         const VistaFalsa &v = j.vista;
         QCOMPARE(v.listasDeNombres, 0);
         j.partida.mostrarNombres(true);
@@ -144,7 +136,7 @@ private slots:
     // Held, the names follow the screen on show: an arrow walk's arrival, a
     // screen put on show, the corpse shown and hidden.
     void siguenALaPantalla() {
-        Juego j;
+        PartidaDeEnsayo j(patio());
         const VistaFalsa &v = j.vista;
         j.partida.mostrarNombres(true);
         j.partida.flecha(Lado::Derecha);
@@ -164,7 +156,7 @@ private slots:
     // None while a conversation runs, whether asked before or during it;
     // still held at its end, they come.
     void charla() {
-        Juego j;
+        PartidaDeEnsayo j(patio());
         const VistaFalsa &v = j.vista;
         j.partida.mostrarNombres(true);
         j.partida.decir(0, {"Vecina"});
@@ -183,7 +175,7 @@ private slots:
 
     // The end window takes the keyboard: the names go before it opens.
     void alGanar() {
-        Juego j;
+        PartidaDeEnsayo j(patio());
         const VistaFalsa &v = j.vista;
         j.partida.mostrarNombres(true);
         j.partida.elegirVerbo(0);

@@ -14,7 +14,7 @@
 #include "core/pista.h"
 #include "core/solucion.h"
 #include "jugada.h"
-#include "vista_falsa.h"
+#include "partida_de_ensayo.h"
 
 #include <QTest>
 #include <algorithm>
@@ -25,11 +25,8 @@ using namespace nucleo;
 namespace {
 
 // A game of the rules, its window remembering what it was told.
-struct Mesa {
-    explicit Mesa(const Mundo &m) : partida(m, ajustes, vista), pistas(m) { partida.empezar(); }
-    Ajustes ajustes;
-    prueba::VistaFalsa vista;
-    Partida partida;
+struct Mesa : prueba::PartidaDeEnsayo {
+    explicit Mesa(const Mundo &m) : PartidaDeEnsayo(m), pistas(m) {}
     Pistas pistas;
     Pista pedirPista() { return pistas.pedir(partida); }
     // The screens seen in this game, as the window was told of them.

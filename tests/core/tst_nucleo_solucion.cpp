@@ -10,7 +10,7 @@
 #include "core/solucion.h"
 #include "dibujos_reales.h"
 #include "jugada.h"
-#include "vista_falsa.h"
+#include "partida_de_ensayo.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -169,10 +169,8 @@ private slots:
     void planJugado() {
         const Mundo m = pequeno();
         const Solucion s(m);
-        Ajustes ajustes;
-        prueba::VistaFalsa vista;
-        Partida p(m, ajustes, vista);
-        p.empezar();
+        prueba::PartidaDeEnsayo juego(m);
+        Partida &p = juego.partida;
         const std::vector<Accion> plan = s.plan();
         for (size_t k = 0; k < plan.size(); ++k) {
             const std::optional<Accion> siguiente = s.siguiente(p.situacion());
@@ -183,7 +181,7 @@ private slots:
             prueba::hacer(p, plan[k]);
             QCOMPARE(p.situacion().pantalla, plan[k].hasta);
         }
-        QCOMPARE(vista.fines, 1);
+        QCOMPARE(juego.vista.fines, 1);
         QVERIFY(!s.sinSalida(p.situacion()));
     }
 

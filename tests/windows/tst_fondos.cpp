@@ -149,8 +149,9 @@ private slots:
         Piloto &j = jugarCon(p, 150);
         j.fondos().limitar(limite);
         listoPara(j, desde, ruta, marca);
-        j.partida().mostrar(nucleo::Mando::FlechaDerecha, true);
-        j.partida().mostrar(nucleo::Mando::FlechaIzquierda, true);
+        // Each arrow shown exactly where the screen has an exit that way.
+        QCOMPARE(j.flechaDerecha()->visible(), mundo().pantalla(desde)->adelante.destino != 0);
+        QCOMPARE(j.flechaIzquierda()->visible(), mundo().pantalla(desde)->atras.destino != 0);
         comprobarEscena(j, desde);
         const QStringList &guardados = j.fondos().guardados();
         QCOMPARE(guardados.contains(fondoDe(hacia)), limite > 1);

@@ -12,6 +12,7 @@
 #include "core/alcance.h"
 #include "core/clave.h"
 #include "core/interprete.h"
+#include "core/sorteo.h"
 
 #include <algorithm>
 
@@ -44,16 +45,6 @@ Piloto &enPantalla(Programa &p, int n) {
     return j;
 }
 
-// The row that answers a sentence on screen n with those flags set, as the
-// interpreter finds it.
-const nucleo::Orden *ordenPara(int n, const QString &frase, const QStringList &marcas) {
-    nucleo::Estado estado;
-    estado.pantalla = n;
-    for (const QString &m : marcas)
-        estado.marcas.insert(m);
-    return nucleo::ordenPara(mundo(), frase, estado);
-}
-
 QStringList marcasDe(const nucleo::Orden &o) { return o.si ? QStringList{QString::fromUtf8(o.si)} : QStringList{}; }
 
 // The rows screen n tries, every screen's first.
@@ -64,6 +55,41 @@ std::vector<const nucleo::Orden *> filasDe(int n) {
     for (const nucleo::Orden &o : mundo().pantalla(n)->ordenes)
         r.push_back(&o);
     return r;
+}
+
+// The row that answers a sentence on screen n with those flags set, as the
+// script's tables order them: the first of filasDe(n) with the sentence in
+// capitals as a key, whose flag is set. nullptr when none.
+const nucleo::Orden *ordenPara(int n, const QString &frase, const QStringList &marcas) {
+    const QString clave = frase.toUpper();
+    for (const nucleo::Orden *o : filasDe(n))
+        if ((!o->si || marcas.contains(QString::fromUtf8(o->si))) &&
+            std::any_of(o->claves.begin(), o->claves.end(),
+                        [&](const char *k) { return clave == QString::fromUtf8(k); }))
+            return o;
+    return nullptr;
+}
+
+// What a row answers, from the tables: its lines, or the first step of the
+// conversation it names.
+QStringList lineasDe(const nucleo::Orden &o) {
+    if (!o.charla)
+        return texto(o.lineas);
+    for (const nucleo::Charla &c : mundo().charlas)
+        if (qstrcmp(c.nombre, o.charla) == 0 && !c.pasos.empty())
+            return texto(c.pasos.front().lineas);
+    return {"(no conversation)"};
+}
+
+// What answers a sentence no row knows, drawn from that seed: the lines of the
+// first word match it holds (a tall tale where the match says so), else a refusal.
+QStringList sinOrden(const QString &frase, uint32_t semilla) {
+    Sorteo sorteo(semilla);
+    const auto sacar = [&](const auto &tabla) { return tabla[size_t(sorteo.fila(int(tabla.size())))]; };
+    for (const nucleo::Comodin &c : mundo().comodines)
+        if (nucleo::Interprete::contienePalabras(QString::fromUtf8(c.patron), frase))
+            return c.mentira ? texto(sacar(mundo().mentiras)) : texto(c.lineas);
+    return {QString::fromUtf8(sacar(mundo().negativas))};
 }
 
 // A key as the player builds it by clicks on screen n: the verb's prefix and
@@ -110,29 +136,23 @@ void aMedioPaseo(Programa &p, Piloto &j) {
 }
 
 // The sentence said mid-walk where the game stands, with the draws of that
-// seed: the answer is the interpreter's, and the game then is exactly what it
-// says. A row writes its lines, sets its flag, takes its item and gives its
-// item, whose answer gives way to "Mejor no." when it is held already; a door
-// leaves the detective standing just inside, the walk over, the corpse with
-// him if it brings it; a conversation starts while the walk goes on; the win
-// opens the end window over the game and its lines; anything else
-// writes its lines and the walk goes on. Callers look at
-// QTest::currentTestFailed() after it.
+// seed: the row the tables give it answers (or a word match or a refusal),
+// and the game then is exactly what the row says. A row writes its lines,
+// sets its flag, takes its item and gives its item, whose answer gives way to
+// "Mejor no." when it is held already; a door leaves the detective standing
+// just inside, the walk over, the corpse with him if it brings it; a
+// conversation starts while the walk goes on; the win opens the end window
+// over the game and its lines; anything else writes its lines and the walk
+// goes on. Callers look at QTest::currentTestFailed() after it.
 void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semilla) {
     const int aqui = pantalla(j);
     const QStringList antes = j.inventario()->items();
     const QSet<QString> marcasAntes = j.partida().estado().marcas;
     const bool muertoAntes = j.muerto()->visible();
-    nucleo::Azar azar;
-    azar.fijar(semilla);
-    const nucleo::Respuesta r = nucleo::Interprete(mundo(), azar).responder(frase, j.partida().estado());
-    const nucleo::Orden *o = r.orden;
+    const nucleo::Orden *o = ordenPara(aqui, frase, marcasAntes.values());
 
-    QStringList lineas = texto(r.lineas), objetos = antes;
+    QStringList lineas = o ? lineasDe(*o) : sinOrden(frase, semilla), objetos = antes;
     QSet<QString> marcas = marcasAntes;
-    if (o && o->charla)
-        lineas = r.charla && !r.charla->pasos.empty() ? texto(r.charla->pasos.front().lineas)
-                                                      : QStringList{"(no conversation)"};
     if (o) {
         if (o->marca)
             marcas.insert(QString::fromUtf8(o->marca));

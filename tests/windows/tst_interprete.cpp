@@ -73,50 +73,50 @@ private slots:
         QCOMPARE(verbosEncendidos(j), QStringList{});
     }
 
-    // Each refusal can come up, alone in the list, and the next one is drawn anew.
-    void negativas_data() {
+    // Each refusal and each tall tale can come up, alone in the list, and the
+    // next one is drawn anew from the same table.
+    void alAzar_data() {
+        QTest::addColumn<QString>("verbo");
+        QTest::addColumn<QString>("frase");
+        QTest::addColumn<QString>("otroVerbo");
+        QTest::addColumn<QString>("otraFrase");
+        QTest::addColumn<QList<QStringList>>("respuestas");
         QTest::addColumn<int>("fila");
-        for (int n = 0; n < int(mundo().negativas.size()); ++n)
-            QTest::addRow("%d", n) << n;
+        QList<QStringList> negativas, mentiras;
+        for (const char *negativa : mundo().negativas)
+            negativas << QStringList{QString::fromUtf8(negativa)};
+        for (const auto &mentira : mundo().mentiras)
+            mentiras << texto(mentira);
+        for (int n = 0; n < negativas.size(); ++n)
+            QTest::addRow("refusal %d", n) << "Coger"
+                                           << "Coger Arbol"
+                                           << "Golpear"
+                                           << "Golpear Arbol" << negativas << n;
+        for (int n = 0; n < mentiras.size(); ++n)
+            QTest::addRow("tall tale %d", n) << "Mentir"
+                                             << "Mentir a Arbol"
+                                             << "Mentir"
+                                             << "Mentir a Arbol" << mentiras << n;
     }
-    void negativas() {
+    void alAzar() {
+        QFETCH(QString, verbo);
+        QFETCH(QString, otroVerbo);
+        QFETCH(QList<QStringList>, respuestas);
         QFETCH(int, fila);
-        const int filas = int(mundo().negativas.size());
+        const int filas = int(respuestas.size());
         const uint32_t semilla = semillaPara(fila, filas);
         Sorteo sorteo(semilla);
         Programa p;
         Piloto &j = p.jugar();
         aLaPantalla(j, 1);
         j.partida().fijarAzar(semilla);
-        alArbol(j, "Coger");
-        QCOMPARE(j.frase()->caption(), QString("Coger Arbol"));
+        alArbol(j, verbo);
+        QTEST(j.frase()->caption(), "frase");
         QCOMPARE(sorteo.fila(filas), fila);
-        QCOMPARE(j.mensajes()->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(fila)])});
-        alArbol(j, "Golpear");
-        QCOMPARE(j.frase()->caption(), QString("Golpear Arbol"));
-        QCOMPARE(j.mensajes()->items(), QStringList{QString::fromUtf8(mundo().negativas[size_t(sorteo.fila(filas))])});
-    }
-
-    void mentiras_data() {
-        QTest::addColumn<int>("fila");
-        for (int n = 0; n < int(mundo().mentiras.size()); ++n)
-            QTest::addRow("%d", n) << n;
-    }
-    void mentiras() {
-        QFETCH(int, fila);
-        const int filas = int(mundo().mentiras.size());
-        const uint32_t semilla = semillaPara(fila, filas);
-        Sorteo sorteo(semilla);
-        Programa p;
-        Piloto &j = p.jugar();
-        aLaPantalla(j, 1);
-        j.partida().fijarAzar(semilla);
-        alArbol(j, "Mentir");
-        QCOMPARE(j.frase()->caption(), QString("Mentir a Arbol"));
-        QCOMPARE(sorteo.fila(filas), fila);
-        QCOMPARE(j.mensajes()->items(), texto(mundo().mentiras[size_t(fila)]));
-        alArbol(j, "Mentir");
-        QCOMPARE(j.mensajes()->items(), texto(mundo().mentiras[size_t(sorteo.fila(filas))]));
+        QCOMPARE(j.mensajes()->items(), respuestas[fila]);
+        alArbol(j, otroVerbo);
+        QTEST(j.frase()->caption(), "otraFrase");
+        QCOMPARE(j.mensajes()->items(), respuestas[sorteo.fila(filas)]);
     }
 
     // A row with a condition answers only while its flag holds; otherwise
