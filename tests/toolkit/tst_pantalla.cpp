@@ -33,7 +33,7 @@ int medir(int argc, char **argv) {
     };
     Programa p;
     p.menu().show();
-    anotar("menu", p.menu());
+    anotar("menu", *p.menu().ventana());
     anotar("juego", *p.jugar().ventana());
     p.app->yasta().show();
     anotar("yasta", p.app->yasta());

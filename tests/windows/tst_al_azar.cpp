@@ -319,8 +319,8 @@ private:
             clic(p_->app->yasta().botonFin);
             return;
         }
-        Primero &menu = p_->menu();
-        if (m != &menu)
+        const Menu menu = p_->menu();
+        if (m != menu.ventana())
             return;
         ++vueltasAlMenu;
         // A few things on the menu, then back to the game.

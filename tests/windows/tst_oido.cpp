@@ -460,8 +460,8 @@ private slots:
                     yo.repasar();
                     yo.mirar();
                     descripcionDelMenu =
-                        QAccessible::queryAccessibleInterface(&p.menu())->text(QAccessible::Description);
-                    if (QApplication::activeModalWidget() == &p.menu())
+                        QAccessible::queryAccessibleInterface(p.menu().ventana())->text(QAccessible::Description);
+                    if (QApplication::activeModalWidget() == p.menu().ventana())
                         pulsar(p, j, yo, siguiente);
                     if (p.menu().isVisible())
                         p.menu().hide();  // never left waiting
