@@ -3,6 +3,7 @@
 // reaction, walking tick, CPU at rest and walking, memory after the whole plot;
 // and, in worlds of more and more screens, memory and screen changes over a
 // visit of every screen.
+#include "apoyo/findeljuego.h"
 #include "apoyo/menu.h"
 #include "apoyo/piloto.h"
 #include "assets/dibujos.h"
@@ -369,7 +370,7 @@ int partida() {
     const std::vector<nucleo::Accion> plan = jugarLaTrama(j);
     QTimer::singleShot(0, qApp, [&] {
         std::printf("rss_kb %ld\n", rssPicoKb());
-        app.yasta().botonFin->onClick();
+        prueba::FinDelJuego(app.yasta()).botonFin->onClick();
     });
     hacer(j, plan.back());
     std::printf("ganada %d\n", app.hayJuego() && tk::terminado() ? 1 : 0);

@@ -35,8 +35,8 @@ int medir(int argc, char **argv) {
     p.menu().show();
     anotar("menu", *p.menu().ventana());
     anotar("juego", *p.jugar().ventana());
-    p.app->yasta().show();
-    anotar("yasta", p.app->yasta());
+    p.finDelJuego().show();
+    anotar("yasta", *p.finDelJuego().ventana());
     return fallos;
 }
 

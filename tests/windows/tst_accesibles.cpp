@@ -52,7 +52,7 @@ private slots:
         Piloto &j = p.jugar();
         QWidget *w = ventana == "Primero" ? static_cast<QWidget *>(p.menu().ventana())
                      : ventana == "Juego" ? static_cast<QWidget *>(j.ventana())
-                                          : static_cast<QWidget *>(&p.app->yasta());
+                                          : static_cast<QWidget *>(p.finDelJuego().ventana());
         QWidget *c = w->findChild<QWidget *>(control);
         QVERIFY(c);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(p.menu().ventana()->findChild<QPushButton *>("botonJugar")->text().isEmpty());
         QVERIFY(j.frase()->caption().isEmpty());
         QCOMPARE(verbo(j, "Mirar")->picture().toImage(), j.dibujo("mirar3").toImage());
-        QCOMPARE(p.app->yasta().botonFin->text(), QString("Fin"));
+        QCOMPARE(p.finDelJuego().botonFin->text(), QString("Fin"));
     }
 };
 

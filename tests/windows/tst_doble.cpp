@@ -109,7 +109,7 @@ private slots:
         Programa p;
         QWidget *v = ventana == 0   ? static_cast<QWidget *>(p.menu().ventana())
                      : ventana == 1 ? p.jugar().ventana()
-                                    : static_cast<QWidget *>(&p.app->yasta());
+                                    : static_cast<QWidget *>(p.finDelJuego().ventana());
         QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho), tk::aPixeles(d.alto)));
         for (const disenos::Control &c : d.controles) {
             if (c.tipo == disenos::Tipo::Linea)

@@ -106,7 +106,7 @@ QWidget *abrirModal(Programa &p, const QString &cual, const std::function<void(Q
     else if (cual == "F1")
         j->mostrarTeclas();
     else
-        tk::mostrarModal(&p.app->yasta());
+        tk::mostrarModal(p.finDelJuego().ventana());
     return debajo;
 }
 
@@ -156,7 +156,7 @@ private slots:
             QWidget *w = modalAbierta();
             return !w                               ? QString()
                    : qobject_cast<QMessageBox *>(w) ? QStringLiteral("box")
-                   : w == &p.app->yasta()           ? QStringLiteral("end window")
+                   : w == p.finDelJuego().ventana() ? QStringLiteral("end window")
                                                     : QStringLiteral("another window");
         };
         auto resto = [&] {

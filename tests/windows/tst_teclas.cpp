@@ -6,6 +6,7 @@
 #include "apoyo/escenas.h"
 #include "apoyo/plan.h"
 #include "apoyo/teclado.h"
+#include "assets/disenos.h"
 #include "content/contenido.h"
 #include "content/teclas.h"
 
@@ -282,9 +283,9 @@ private slots:
         // The end window has the keyboard on its button, and Enter ends the game.
         bool finVisible = false, focoEnFin = false, finConTecla = false;
         yo.enElFin = [&] {
-            YasTa &fin = p.app->yasta();
+            const FinDelJuego fin = p.finDelJuego();
             finVisible = fin.isVisible();
-            focoEnFin = conElTeclado(&fin) && QApplication::focusWidget() == fin.botonFin;
+            focoEnFin = conElTeclado(fin.ventana()) && QApplication::focusWidget() == fin.botonFin;
             tecla(Qt::Key_Return);
             finConTecla = p.terminada;
         };
@@ -513,11 +514,11 @@ private slots:
         } else {
             p.jugar();
             dentroDelModal([&] {
-                pulsar(p.app->yasta());
-                if (p.app->yasta().isVisible())
-                    p.app->yasta().hide();  // never left waiting
+                pulsar(*p.finDelJuego().ventana());
+                if (p.finDelJuego().isVisible())
+                    p.finDelJuego().hide();  // never left waiting
             });
-            tk::mostrarModal(&p.app->yasta());
+            tk::mostrarModal(p.finDelJuego().ventana());
         }
         QVERIFY(alcanzado);
         QVERIFY(anillado);  // where Tab brings the focus among buttons, it shows
