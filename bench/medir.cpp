@@ -3,6 +3,8 @@
 // reaction, walking tick, CPU at rest and walking, memory after the whole plot;
 // and, in worlds of more and more screens, memory and screen changes over a
 // visit of every screen.
+#include "apoyo/findeljuego.h"
+#include "apoyo/menu.h"
 #include "apoyo/piloto.h"
 #include "assets/dibujos.h"
 #include "content/contenido.h"
@@ -258,8 +260,9 @@ int visita(int pantallas, const QString &carpeta) {
     app->primero().show();
     esperarPintura(pm);
     esperar(300);
+    const prueba::Menu menu(app->primero());
     PrimeraPintura pj("Juego");
-    clicEn(app->primero().botonJugar, app->primero().botonJugar->rect().center());
+    clicEn(menu.botonJugar, menu.botonJugar->rect().center());
     esperarPintura(pj);
     prueba::Piloto j(app->juego(), app->dibujos());
 
@@ -295,7 +298,7 @@ int partida() {
     Aplicacion app;
     app.primero().show();
     esperarPintura(pm);
-    Primero &m = app.primero();
+    const prueba::Menu m(app.primero());
     // A player takes a moment to reach the play button.
     QEventLoop pausa;
     QTimer::singleShot(300, &pausa, &QEventLoop::quit);
@@ -367,7 +370,7 @@ int partida() {
     const std::vector<nucleo::Accion> plan = jugarLaTrama(j);
     QTimer::singleShot(0, qApp, [&] {
         std::printf("rss_kb %ld\n", rssPicoKb());
-        app.yasta().botonFin->onClick();
+        prueba::FinDelJuego(app.yasta()).botonFin->onClick();
     });
     hacer(j, plan.back());
     std::printf("ganada %d\n", app.hayJuego() && tk::terminado() ? 1 : 0);

@@ -7,10 +7,25 @@
 
 struct Ventanas;
 
+namespace prueba {
+class Menu;
+}
+
 // The main menu window.
 class Primero : public tk::Ventana {
 public:
     explicit Primero(Ventanas &ventanas);
+
+    // While a game is under way, the menu says it is the menu, and how back.
+    QString descripcionAccesible() const override;
+
+protected:
+    void alCargar() override;
+    // Escape, while a game is under way, does what Jugar does.
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    friend class prueba::Menu;  // the tests' driver
 
     tk::Boton *botonJugar, *botonHistoria, *botonSalir;
     tk::Boton *botonMas, *botonMenos;        // the walking speed
@@ -28,16 +43,6 @@ public:
     void mostrarDetective();
     // The game window is on screen behind the menu: Jugar goes back to it.
     bool partidaEnCurso() const;
-
-    // While a game is under way, the menu says it is the menu, and how back.
-    QString descripcionAccesible() const override;
-
-protected:
-    void alCargar() override;
-    // Escape, while a game is under way, does what Jugar does.
-    void keyPressEvent(QKeyEvent *e) override;
-
-private:
     void verDetective(const char *aviso, bool visible);
     void ponerVelocidad();
     Ventanas &ventanas_;

@@ -4,11 +4,20 @@
 #include "../assets/construir.h"
 #include "../toolkit/programa.h"
 
+namespace prueba {
+class FinDelJuego;
+}
+
 // The end-of-game window.
 class YasTa : public tk::Ventana {
 public:
     // Its pictures from that store.
     explicit YasTa(dibujos::Almacen &almacen);
+
+    QString descripcionAccesible() const override { return texto(); }
+
+private:
+    friend class prueba::FinDelJuego;  // the tests' driver
 
     tk::Etiqueta *enhorabuena, *epilogo;
     tk::Imagen *retrato;
@@ -16,5 +25,4 @@ public:
 
     // What it says, as a screen reader tells it when it opens.
     QString texto() const;
-    QString descripcionAccesible() const override { return texto(); }
 };

@@ -11,7 +11,7 @@ constexpr int kTic = tk::Temporizador::kPeriodoRapido;
 // Sets the step with "+" / "-" and, if asked, hides the detective from the
 // menu, then plays.
 inline Piloto &jugarCon(Programa &p, int paso = 50, bool visible = true) {
-    Primero &m = p.menu();
+    const Menu m = p.menu();
     m.show();
     for (int n = 50; n < paso; n += 5)
         clic(m.botonMas);

@@ -48,7 +48,7 @@ Piloto &Programa::juego() {
 }
 
 Piloto &Programa::jugar() {
-    Primero &m = menu();
+    const Menu m = menu();
     m.show();
     m.jugar();
     Piloto &j = juego();

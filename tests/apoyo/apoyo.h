@@ -2,12 +2,12 @@
 #pragma once
 // What the game's tests share: a fresh run of the program with a manual clock,
 // clicks and moves routed like a player's, and a hand that dismisses message boxes.
+#include "apoyo/findeljuego.h"
+#include "apoyo/menu.h"
 #include "apoyo/piloto.h"
 #include "toolkit/programa.h"
 #include "toolkit/temporizador.h"
 #include "windows/aplicacion.h"
-#include "windows/primero.h"
-#include "windows/yasta.h"
 
 #include <QAccessibleEvent>
 #include <QApplication>
@@ -32,7 +32,10 @@ struct Programa {
     bool terminada = false;
     std::unique_ptr<Piloto> piloto;
 
-    Primero &menu() { return app->primero(); }
+    // The main menu, made and loaded.
+    Menu menu() { return Menu(app->primero()); }
+    // The end window, made and loaded.
+    FinDelJuego finDelJuego() { return FinDelJuego(app->yasta()); }
     // The game window, made and loaded (its set-up runs), not shown.
     Piloto &juego();
     // Main menu shown, then play pressed: the game on screen, as a player starts.

@@ -248,13 +248,13 @@ void Reproductor::esperarAlFin(bool ultimo) {
     if (!ultimo)
         return;
     dentroDelModal([this] {
-        YasTa &fin = p_.app->yasta();
+        const FinDelJuego fin = p_.finDelJuego();
         finVisto_ = fin.isVisible();
         if (enElFin)
             enElFin();
         else if (manos_ == Manos::Raton)
             clic(fin.botonFin);
-        else if (QTest::qWaitFor([&fin] { return QGuiApplication::focusWindow() == fin.windowHandle(); }))
+        else if (QTest::qWaitFor([&fin] { return QGuiApplication::focusWindow() == fin.ventana()->windowHandle(); }))
             tecla(Qt::Key_Return);
         if (fin.isVisible())
             fin.hide();  // never left waiting

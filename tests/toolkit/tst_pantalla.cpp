@@ -33,10 +33,10 @@ int medir(int argc, char **argv) {
     };
     Programa p;
     p.menu().show();
-    anotar("menu", p.menu());
+    anotar("menu", *p.menu().ventana());
     anotar("juego", *p.jugar().ventana());
-    p.app->yasta().show();
-    anotar("yasta", p.app->yasta());
+    p.finDelJuego().show();
+    anotar("yasta", *p.finDelJuego().ventana());
     return fallos;
 }
 

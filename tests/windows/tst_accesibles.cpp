@@ -50,9 +50,9 @@ private slots:
         QFETCH(QString, nombre);
         Programa p;
         Piloto &j = p.jugar();
-        QWidget *w = ventana == "Primero" ? static_cast<QWidget *>(&p.menu())
+        QWidget *w = ventana == "Primero" ? static_cast<QWidget *>(p.menu().ventana())
                      : ventana == "Juego" ? static_cast<QWidget *>(j.ventana())
-                                          : static_cast<QWidget *>(&p.app->yasta());
+                                          : static_cast<QWidget *>(p.finDelJuego().ventana());
         QWidget *c = w->findChild<QWidget *>(control);
         QVERIFY(c);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
@@ -64,12 +64,12 @@ private slots:
     void nadaVisibleCambia() {
         Programa p;
         Piloto &j = p.jugar();
-        QCOMPARE(p.menu().findChild<QPushButton *>("botonMas")->text(), QString("+"));
-        QCOMPARE(p.menu().findChild<QPushButton *>("botonMostrar")->text(), QString("On"));
-        QVERIFY(p.menu().findChild<QPushButton *>("botonJugar")->text().isEmpty());
+        QCOMPARE(p.menu().ventana()->findChild<QPushButton *>("botonMas")->text(), QString("+"));
+        QCOMPARE(p.menu().ventana()->findChild<QPushButton *>("botonMostrar")->text(), QString("On"));
+        QVERIFY(p.menu().ventana()->findChild<QPushButton *>("botonJugar")->text().isEmpty());
         QVERIFY(j.frase()->caption().isEmpty());
         QCOMPARE(verbo(j, "Mirar")->picture().toImage(), j.dibujo("mirar3").toImage());
-        QCOMPARE(p.app->yasta().botonFin->text(), QString("Fin"));
+        QCOMPARE(p.finDelJuego().botonFin->text(), QString("Fin"));
     }
 };
 

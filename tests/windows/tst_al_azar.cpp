@@ -314,13 +314,13 @@ private:
         QWidget *m = QApplication::activeModalWidget();
         if (!m || !m->isVisible() || qobject_cast<QMessageBox *>(m))
             return;  // message boxes: the CierraCajas of the test
-        if (m == &p_->app->yasta()) {
+        if (m == p_->finDelJuego().ventana()) {
             ++ganadas;
-            clic(p_->app->yasta().botonFin);
+            clic(p_->finDelJuego().botonFin);
             return;
         }
-        Primero &menu = p_->menu();
-        if (m != &menu)
+        const Menu menu = p_->menu();
+        if (m != menu.ventana())
             return;
         ++vueltasAlMenu;
         // A few things on the menu, then back to the game.

@@ -75,7 +75,7 @@ struct Oyente {
             esperado.push_back({"mensajes", "Fin de la conversación"});
         if (p_.terminada && !fin_) {
             fin_ = true;
-            esperado.push_back({"YasTa", p_.app->yasta().texto()});
+            esperado.push_back({"YasTa", p_.finDelJuego().texto()});
         }
     }
     Oido oido, esperado;
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(conversaciones,
                  std::count_if(plan.begin(), plan.end(), [](const nucleo::Accion &a) { return a.charla; }));
         QCOMPARE(oyente.oido.value(oyente.oido.size() - 2), std::pair(QString("frase"), plan.back().frase));
-        QCOMPARE(oyente.oido.last(), std::pair(QString("YasTa"), p.app->yasta().texto()));
+        QCOMPARE(oyente.oido.last(), std::pair(QString("YasTa"), p.finDelJuego().texto()));
         QCOMPARE(oyente.oido, oyente.esperado);
     }
 
@@ -317,8 +317,9 @@ private slots:
         bool dichoAbierta = false;
         dentroDelModal([&] {
             procesar();
-            dichoAbierta = p.app->yasta().isVisible() && oido.contains({&p.app->yasta(), p.app->yasta().texto()});
-            clic(p.app->yasta().botonFin);
+            dichoAbierta =
+                p.finDelJuego().isVisible() && oido.contains({p.finDelJuego().ventana(), p.finDelJuego().texto()});
+            clic(p.finDelJuego().botonFin);
         });
         // One sentence from the end, where the solver's plan stands.
         const AntesDelFin fin = antesDelFin(nucleo::Solucion(j.partida().mundo()));
@@ -326,7 +327,7 @@ private slots:
         decir(j, fin.accion.frase);
         QVERIFY(p.terminada);
         QVERIFY(dichoAbierta);
-        QVERIFY(p.app->yasta().texto().contains(p.app->yasta().epilogo->caption()));
+        QVERIFY(p.finDelJuego().texto().contains(p.finDelJuego().epilogo->caption()));
     }
 
     // The game's boxes read out: their title and their whole text.

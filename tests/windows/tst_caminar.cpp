@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(j.detective()->left(), 3180.f);
         float detras = 0, conNuevoPaso = 0;
         dentroDelModal([&] {
-            Primero &m = p.menu();
+            const Menu m = p.menu();
             tics(p);
             detras = j.detective()->left();
             clic(m.botonMas);

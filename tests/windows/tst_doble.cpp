@@ -107,9 +107,9 @@ private slots:
         QFETCH(int, ventana);
         const disenos::Ventana &d = *kVentanas[ventana];
         Programa p;
-        QWidget *v = ventana == 0   ? static_cast<QWidget *>(&p.menu())
+        QWidget *v = ventana == 0   ? static_cast<QWidget *>(p.menu().ventana())
                      : ventana == 1 ? p.jugar().ventana()
-                                    : static_cast<QWidget *>(&p.app->yasta());
+                                    : static_cast<QWidget *>(p.finDelJuego().ventana());
         QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho), tk::aPixeles(d.alto)));
         for (const disenos::Control &c : d.controles) {
             if (c.tipo == disenos::Tipo::Linea)
@@ -163,7 +163,7 @@ private slots:
         for (const disenos::Control &c : disenos::primero.controles) {
             if (c.tipo != disenos::Tipo::BotonDibujo)
                 continue;
-            const auto *b = p.menu().findChild<QPushButton *>(QString::fromUtf8(c.nombre));
+            const auto *b = p.menu().ventana()->findChild<QPushButton *>(QString::fromUtf8(c.nombre));
             QVERIFY2(b, c.nombre);
             const QPixmap dibujo = b->icon().pixmap(b->iconSize(), 2.0);
             QCOMPARE(dibujo.size(), b->iconSize() * 2);

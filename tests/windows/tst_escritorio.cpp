@@ -38,8 +38,8 @@ public:
     static void cerrar(QWidget *w) {
         if (auto *caja = qobject_cast<QMessageBox *>(w))
             caja->button(QMessageBox::Ok)->click();
-        else if (auto *menu = dynamic_cast<Primero *>(w))
-            menu->jugar();
+        else if (auto *jugar = w->findChild<tk::Boton *>(QStringLiteral("botonJugar")))
+            jugar->onClick();  // the menu
         else
             w->hide();
     }
@@ -88,7 +88,7 @@ QWidget *abrirModal(Programa &p, const QString &cual, const std::function<void(Q
     QWidget *debajo = nullptr;
     if (cual == "Historia") {
         p.menu().show();
-        debajo = &p.menu();
+        debajo = p.menu().ventana();
     } else {
         j = &p.jugar();
         debajo = j->ventana();
@@ -106,7 +106,7 @@ QWidget *abrirModal(Programa &p, const QString &cual, const std::function<void(Q
     else if (cual == "F1")
         j->mostrarTeclas();
     else
-        tk::mostrarModal(&p.app->yasta());
+        tk::mostrarModal(p.finDelJuego().ventana());
     return debajo;
 }
 
@@ -156,7 +156,7 @@ private slots:
             QWidget *w = modalAbierta();
             return !w                               ? QString()
                    : qobject_cast<QMessageBox *>(w) ? QStringLiteral("box")
-                   : w == &p.app->yasta()           ? QStringLiteral("end window")
+                   : w == p.finDelJuego().ventana() ? QStringLiteral("end window")
                                                     : QStringLiteral("another window");
         };
         auto resto = [&] {
@@ -187,10 +187,10 @@ private slots:
             QCOMPARE(modales.abiertas, 1);
         } else if (donde == "Historia") {
             // The box opens as Enter goes down, or as Space comes up.
-            Primero &menu = p.menu();
+            const Menu menu = p.menu();
             menu.show();
-            menu.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&menu));
+            menu.ventana()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(menu.ventana()));
             menu.botonHistoria->setFocus();
             int antesDeSoltar = -1;
             dentroDelModal([&] {
@@ -232,7 +232,7 @@ private slots:
             bool menuAlSoltar = false;
             dentroDelModal([&] {
                 if (donde == "Jugar") {
-                    QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
+                    QVERIFY(QTest::qWaitForWindowActive(p.menu().ventana()));
                     p.menu().botonJugar->setFocus();
                     x.bajar(tecla);
                 }

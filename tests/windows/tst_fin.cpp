@@ -11,8 +11,8 @@ class VentanaFinal : public QObject {
 private slots:
     void contenido() {
         Programa p;
-        YasTa &f = p.app->yasta();
-        QCOMPARE(f.windowTitle(), QString("Fin del Juego"));
+        const FinDelJuego f = p.finDelJuego();
+        QCOMPARE(f.ventana()->windowTitle(), QString("Fin del Juego"));
         QCOMPARE(f.enhorabuena->caption(), QString("¡Enhorabuena!. Te has pasado el juego"));
         QCOMPARE(f.botonFin->text(), QString("Fin"));
         QCOMPARE(f.retrato->picture().toImage(), p.juego().fotograma(nucleo::Fotograma::ParadoDerecha).toImage());
@@ -32,7 +32,7 @@ private slots:
         Programa p;
         TapadasHastaPintar tapadas;
         p.jugar();
-        YasTa &f = p.app->yasta();
+        const FinDelJuego f = p.finDelJuego();
         qreal alPintar = -1, despues = -1;
         struct PrimeraPintura : QObject {
             qreal *vista;
@@ -43,15 +43,15 @@ private slots:
             }
         } primera;
         primera.vista = &alPintar;
-        f.installEventFilter(&primera);
+        f.ventana()->installEventFilter(&primera);
         dentroDelModal([&] {
             for (int i = 0; i < 20 && alPintar < 0; ++i)
                 procesar();
             procesar();
-            despues = f.windowOpacity();
+            despues = f.ventana()->windowOpacity();
             clic(f.botonFin);
         });
-        tk::mostrarModal(&f);
+        tk::mostrarModal(f.ventana());
         QCOMPARE(alPintar, 0.0);
         QCOMPARE(despues, 1.0);
     }
@@ -68,20 +68,20 @@ private slots:
         Piloto &j = p.jugar();
         bool modal = false;
         dentroDelModal([&] {
-            YasTa &f = p.app->yasta();
-            modal = QApplication::activeModalWidget() == &f;
+            const FinDelJuego f = p.finDelJuego();
+            modal = QApplication::activeModalWidget() == f.ventana();
             if (como == 0)
                 clic(f.botonFin);
             else if (como == 1)
-                f.close();
-            else if (!destruirDesdeFuera(&f))
+                f.ventana()->close();
+            else if (!destruirDesdeFuera(f.ventana()))
                 f.hide();  // never left waiting
         });
-        tk::mostrarModal(&p.app->yasta());
+        tk::mostrarModal(p.finDelJuego().ventana());
         QVERIFY(modal);
         QVERIFY(p.terminada);
         QVERIFY(!j.ventana()->isVisible());
-        QVERIFY(!p.app->yasta().isVisible());
+        QVERIFY(!p.finDelJuego().isVisible());
         QVERIFY(!p.menu().isVisible());
     }
 };

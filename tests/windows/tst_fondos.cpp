@@ -100,7 +100,7 @@ private slots:
         Programa p;
         dibujos::Almacen &almacen = p.app->dibujos();
         p.menu().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.menu()));
+        QVERIFY(QTest::qWaitForWindowExposed(p.menu().ventana()));
         procesar();
         const int inicio = mundo().inicio.pantalla;
         QCOMPARE(almacen.guardados().value(0), fondoDe(inicio));

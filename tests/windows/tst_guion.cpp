@@ -182,11 +182,11 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
     const bool gana = o && o->gana;
     if (gana)
         dentroDelModal([&] {
-            finVisible = p.app->yasta().isVisible();
+            finVisible = p.finDelJuego().isVisible();
             juegoVisible = j.ventana()->isVisible();
             lineasAlFin = j.mensajes()->count();
             if (finVisible)
-                clic(p.app->yasta().botonFin);
+                clic(p.finDelJuego().botonFin);
         });
     decir(j, frase);
     procesar();  // a look for the end window that found none runs now
@@ -196,10 +196,10 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
         QVERIFY(juegoVisible);
         QCOMPARE(lineasAlFin, int(lineas.size()));
         QVERIFY(p.terminada);
-        QVERIFY(!p.app->yasta().isVisible());
+        QVERIFY(!p.finDelJuego().isVisible());
         return;
     }
-    QVERIFY(!p.app->yasta().isVisible());
+    QVERIFY(!p.finDelJuego().isVisible());
     QVERIFY(!p.terminada);
 
     QCOMPARE(j.mensajes()->items(), lineas);

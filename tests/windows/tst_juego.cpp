@@ -159,7 +159,7 @@ private slots:
         bool modal = false, visible = false;
         dentroDelModal([&] {
             visible = p.menu().isVisible();
-            modal = QApplication::activeModalWidget() == &p.menu();
+            modal = QApplication::activeModalWidget() == p.menu().ventana();
             p.menu().jugar();
         });
         clic(j.botonMenu());

@@ -24,9 +24,9 @@ private slots:
         QFETCH(int, mas);
         QFETCH(int, menos);
         Programa p;
-        Primero &m = p.menu();
+        const Menu m = p.menu();
         m.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QVERIFY(QTest::qWaitForWindowExposed(m.ventana()));
         for (int i = 0; i < mas; ++i)
             clic(m.botonMas);
         for (int i = 0; i < menos; ++i)
@@ -40,7 +40,7 @@ private slots:
 
     void unMasTrasElMinimoReactivaMenos() {
         Programa p;
-        Primero &m = p.menu();
+        const Menu m = p.menu();
         m.show();
         for (int i = 0; i < 9; ++i)
             m.bajarVelocidad();
@@ -53,7 +53,7 @@ private slots:
 
     void historia() {
         Programa p;
-        Primero &m = p.menu();
+        const Menu m = p.menu();
         m.show();
         CierraCajas cajas;
         clic(m.botonHistoria);
@@ -75,10 +75,10 @@ private slots:
     void cajaDestruidaDesdeFuera() {
         QFETCH(QString, boton);
         Programa p;
-        Primero &m = p.menu();
+        const Menu m = p.menu();
         m.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m));
-        auto *pulsado = m.findChild<QPushButton *>(boton);
+        QVERIFY(QTest::qWaitForWindowExposed(m.ventana()));
+        auto *pulsado = m.ventana()->findChild<QPushButton *>(boton);
         QVERIFY(pulsado);
         bool cerrada = false;
         dentroDelModal([&] {
@@ -101,7 +101,7 @@ private slots:
     // without running the set-up again, the detective hidden, nothing selected.
     void offAntesDeJugar() {
         Programa p;
-        Primero &m = p.menu();
+        const Menu m = p.menu();
         m.show();
         {
             CierraCajas cajas;
@@ -134,7 +134,7 @@ private slots:
         j.detective()->setLeft(4321);
         bool offVisto = true, onVisto = false, juegoVisible = false;
         dentroDelModal([&] {
-            Primero &m = p.menu();
+            const Menu m = p.menu();
             {
                 CierraCajas cajas;
                 m.ocultarDetective();
@@ -189,14 +189,14 @@ private slots:
             j.abrirMenu();
         } else if (como == 4) {
             p.menu().show();
-            QVERIFY(QTest::qWaitForWindowExposed(&p.menu()));
-            destruirDesdeFuera(&p.menu());
+            QVERIFY(QTest::qWaitForWindowExposed(p.menu().ventana()));
+            destruirDesdeFuera(p.menu().ventana());
         } else if (como == 5) {
             destruirDesdeFuera(p.jugar().ventana());
         } else {
             Piloto &j = p.jugar();
             dentroDelModal([&] {
-                if (!destruirDesdeFuera(&p.menu()))
+                if (!destruirDesdeFuera(p.menu().ventana()))
                     p.menu().hide();  // never left waiting
             });
             j.abrirMenu();

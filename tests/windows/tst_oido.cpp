@@ -460,8 +460,8 @@ private slots:
                     yo.repasar();
                     yo.mirar();
                     descripcionDelMenu =
-                        QAccessible::queryAccessibleInterface(&p.menu())->text(QAccessible::Description);
-                    if (QApplication::activeModalWidget() == &p.menu())
+                        QAccessible::queryAccessibleInterface(p.menu().ventana())->text(QAccessible::Description);
+                    if (QApplication::activeModalWidget() == p.menu().ventana())
                         pulsar(p, j, yo, siguiente);
                     if (p.menu().isVisible())
                         p.menu().hide();  // never left waiting
@@ -629,9 +629,9 @@ private slots:
         QString descripcion, propia;
         dentroDelModal([&] {
             procesar();
-            YasTa &fin = p.app->yasta();
-            descripcion = QAccessible::queryAccessibleInterface(&fin)->text(QAccessible::Description);
-            propia = fin.accessibleDescription();
+            const FinDelJuego fin = p.finDelJuego();
+            descripcion = QAccessible::queryAccessibleInterface(fin.ventana())->text(QAccessible::Description);
+            propia = fin.ventana()->accessibleDescription();
             clic(fin.botonFin);
         });
         // One sentence from the end, where the solver's plan stands.
@@ -639,7 +639,7 @@ private slots:
         j.partida().situar(fin.situacion);
         decir(j, fin.accion.frase);
         QVERIFY(p.terminada);
-        const QString texto = p.app->yasta().texto();
+        const QString texto = p.finDelJuego().texto();
         QCOMPARE(oido.count(texto), 1);
         QCOMPARE(descripcion, texto);
         QCOMPARE(propia, QString());  // set nowhere: no event of its own

@@ -69,10 +69,10 @@ private slots:
         bool finVisible = false, juegoDetras = false;
         int lineas = -1;
         yo.enElFin = [&] {
-            finVisible = p.app->yasta().isVisible();
+            finVisible = p.finDelJuego().isVisible();
             juegoDetras = j.ventana()->isVisible();
             lineas = j.mensajes()->count();
-            clic(p.app->yasta().botonFin);
+            clic(p.finDelJuego().botonFin);
         };
         yo.jugar(*solucion_);
         procesar();  // a look for the end window that found none runs now

@@ -100,9 +100,9 @@ private slots:
     void soloConPistas() {
         Programa p;
         EventosDeRaton raton;
-        Primero &menu = p.menu();
+        const Menu menu = p.menu();
         menu.show();
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(QTest::qWaitForWindowActive(menu.ventana()));
         for (int k = 0; k < 16 && QApplication::focusWidget() != menu.botonJugar; ++k)
             tecla(Qt::Key_Tab);
         tecla(Qt::Key_Return);
@@ -141,10 +141,10 @@ private slots:
     // do, over nothing else; a screen reader hears it with the game window's name.
     void ayudaALaVista() {
         Programa p;
-        Primero &menu = p.menu();
+        const Menu menu = p.menu();
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        const QList<QWidget *> ventanas{&menu, p.jugar().ventana()};
+        QVERIFY(QTest::qWaitForWindowExposed(menu.ventana()));
+        const QList<QWidget *> ventanas{menu.ventana(), p.jugar().ventana()};
         for (QWidget *ventana : ventanas) {
             const auto *ayuda = ventana->findChild<tk::Etiqueta *>(QStringLiteral("ayuda"));
             QVERIFY(ayuda && ayuda->isVisibleTo(ventana));

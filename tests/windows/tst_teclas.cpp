@@ -6,6 +6,7 @@
 #include "apoyo/escenas.h"
 #include "apoyo/plan.h"
 #include "apoyo/teclado.h"
+#include "assets/disenos.h"
 #include "content/contenido.h"
 #include "content/teclas.h"
 
@@ -107,12 +108,12 @@ void cerrarCon(Programa &p, Modal &m, int conTecla) {
         }
         if (!conElTeclado(w))
             qWarning("the modal window does not have the keyboard");
-        if (w == &p.menu())
+        if (w == p.menu().ventana())
             tabHasta(p.menu().botonJugar);
         tecla(conTecla);
         procesar();
         m.conTecla = !w->isVisible();
-        if (w == &p.menu() && w->isVisible())
+        if (w == p.menu().ventana() && w->isVisible())
             p.menu().jugar();  // back to the game as its button does
         else if (w->isVisible())
             w->hide();
@@ -171,9 +172,9 @@ private slots:
         QVERIFY2(plan.size() > 1 && conCharla >= 2, "a talk by Space and another by Escape");
         Programa p;
         EventosDeRaton raton;
-        Primero &menu = p.menu();
+        const Menu menu = p.menu();
         menu.show();
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QVERIFY(QTest::qWaitForWindowActive(menu.ventana()));
         QVERIFY(tabHasta(menu.botonJugar));
         tecla(Qt::Key_Return);
         Piloto &j = p.juego();
@@ -282,9 +283,9 @@ private slots:
         // The end window has the keyboard on its button, and Enter ends the game.
         bool finVisible = false, focoEnFin = false, finConTecla = false;
         yo.enElFin = [&] {
-            YasTa &fin = p.app->yasta();
+            const FinDelJuego fin = p.finDelJuego();
             finVisible = fin.isVisible();
-            focoEnFin = conElTeclado(&fin) && QApplication::focusWidget() == fin.botonFin;
+            focoEnFin = conElTeclado(fin.ventana()) && QApplication::focusWidget() == fin.botonFin;
             tecla(Qt::Key_Return);
             finConTecla = p.terminada;
         };
@@ -494,7 +495,7 @@ private slots:
         CierraCajas cajas;
         bool alcanzado = false, anillado = false;
         int pulsaciones = -1;
-        auto pulsar = [&](tk::Ventana &v) {
+        auto pulsar = [&](QWidget &v) {
             auto *b = v.findChild<QPushButton *>(boton);
             QVERIFY(b);
             QSignalSpy pulsado(b, &QPushButton::clicked);
@@ -508,16 +509,16 @@ private slots:
         };
         if (ventana == "Primero") {
             p.menu().show();
-            QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
-            pulsar(p.menu());
+            QVERIFY(QTest::qWaitForWindowActive(p.menu().ventana()));
+            pulsar(*p.menu().ventana());
         } else {
             p.jugar();
             dentroDelModal([&] {
-                pulsar(p.app->yasta());
-                if (p.app->yasta().isVisible())
-                    p.app->yasta().hide();  // never left waiting
+                pulsar(*p.finDelJuego().ventana());
+                if (p.finDelJuego().isVisible())
+                    p.finDelJuego().hide();  // never left waiting
             });
-            tk::mostrarModal(&p.app->yasta());
+            tk::mostrarModal(p.finDelJuego().ventana());
         }
         QVERIFY(alcanzado);
         QVERIFY(anillado);  // where Tab brings the focus among buttons, it shows
@@ -560,7 +561,7 @@ private slots:
     void clicSinAnillo() {
         Programa p;
         p.menu().show();
-        QVERIFY(QTest::qWaitForWindowActive(&p.menu()));
+        QVERIFY(QTest::qWaitForWindowActive(p.menu().ventana()));
         clic(p.menu().botonMas);
         QCOMPARE(QApplication::focusWidget(), p.menu().botonMas);
         QVERIFY(!anilloEn(p.menu().botonMas));
