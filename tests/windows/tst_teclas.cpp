@@ -185,9 +185,7 @@ private slots:
         QCOMPARE(j.inventario()->listIndex(), 0);
         using Dicho = std::pair<QString, QString>;
         QList<Dicho> oido;
-        j.oir([&](const prueba::Escuchado &a) {
-            oido.push_back({a.control->objectName(), a.texto});
-        });
+        j.oir([&](const prueba::Escuchado &a) { oido.push_back({a.control->objectName(), a.texto}); });
         Reproductor yo(p, j, Reproductor::Manos::Teclado);
 
         // A key that brings the focus to another thing or item: it is heard
