@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "piloto.h"
 
+#include "assets/disenos.h"
 #include "windows/anunciador.h"
 #include "windows/juego.h"
 
@@ -51,7 +52,7 @@ std::vector<tk::Etiqueta *> Piloto::nombres() const {
     return r;
 }
 
-tk::Imagen *Piloto::control(nucleo::Mando m) const { return juego_.control(m); }
+tk::Imagen *Piloto::control(nucleo::Mando m) const { return buscar<tk::Imagen>(disenos::mandos[size_t(m)]); }
 tk::Temporizador &Piloto::reloj(nucleo::Reloj r) const { return juego_.reloj(r); }
 nucleo::Partida &Piloto::partida() const { return juego_.partida(); }
 
