@@ -12,9 +12,11 @@ const char *const titulo = "Teclas";
 std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
     const int n = std::min(int(verbos.size()), kTeclasDeVerbo);
     std::vector<int> digitos;
+    std::vector<nucleo::Encargo> verbosPedidos;
     QStringList barra, enInglesBarra;
     for (int i = 0; i < n; ++i) {
         digitos.push_back(Qt::Key_1 + i);
+        verbosPedidos.push_back({nucleo::Mandato::Verbo, i});
         const QString verbo = QString::fromUtf8(verbos[size_t(i)].nombre);
         barra << QStringLiteral("%1 %2").arg(i + 1).arg(verbo);
         if (i < 3)  // "1 is Mirar, 2 Hablar, 3 Usar"
@@ -23,7 +25,7 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
     }
     // Named alike however many verbs there are; the F1 box lists them.
     const QString numeros = QStringLiteral("1, 2, 3…");
-    using O = Operaciones;
+    using M = nucleo::Mandato;
     // Tables keep the hand layout that reads like a table.
     // clang-format off
     return {
@@ -31,7 +33,7 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          QStringLiteral("elige un verbo, en el orden de la barra: ") + barra.join(QStringLiteral(", ")),
          QStringLiteral("choose the verb in that place of the bar, row by row (%1…), as a click on its button")
              .arg(enInglesBarra.join(QStringLiteral(", "))),
-         nullptr, &O::elegirVerbo},
+         verbosPedidos},
         // The focus chain, which the window makes stop at each thing.
         {{}, "Tab, Mayús+Tab", "Tab, Shift+Tab",
          "del inventario, donde está el foco al empezar, a los mensajes, luego a cada cosa de la pantalla, de "
@@ -57,25 +59,25 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          "on a thing: what a click at it does (the detective walks there and the thing is named in the "
          "sentence); in the inventory: names the ringed item, as a click on it; during a conversation: "
          "the continue button",
-         &O::hayQuePulsar, &O::pulsarEnFoco},
+         {{M::Pulsar}, {M::Pulsar}}},
         {{Qt::Key_Left, Qt::Key_Right}, "Izquierda, Derecha", "Left, Right",
          "las flechas de la pantalla, cuando se ven (no en los mensajes); si no hay flecha hacia ese lado, "
          "se dice",
          "the left and right arrows, whenever they show (not in the answers); where there is no arrow that way, "
          "says so",
-         &O::fueraDeLosMensajes, &O::flecha},
+         {{M::Flecha, -1, nucleo::Lado::Izquierda}, {M::Flecha, -1, nucleo::Lado::Derecha}}},
         {{Qt::Key_Space}, "Espacio", "Space",
          "mantenido: el nombre de cada cosa de la pantalla, que un lector de pantalla dice de izquierda a "
          "derecha; en una conversación: sigue",
          "held: every thing's name at its place, which a screen reader says left to right; during a "
          "conversation: the continue button",
-         nullptr, &O::verNombres, &O::dejarDeVerNombres},
+         {{M::VerNombres}}, M::DejarDeVerNombres},
         {{Qt::Key_Escape}, "Esc", "Escape",
          "deshace la frase a medias; en una conversación, la termina de golpe; si no, abre el menú",
          "with a sentence half built: drops it; during a conversation: plays it to its end at once (every item "
          "and flag it gives); otherwise: the menu",
-         nullptr, &O::dejar},
-        {{Qt::Key_F1}, "F1", "F1", "esta lista de teclas", "a box listing these keys", nullptr, &O::ayuda},
+         {{M::Dejar}}},
+        {{Qt::Key_F1}, "F1", "F1", "esta lista de teclas", "a box listing these keys", {{M::Teclas}}},
         {{Qt::Key_F3}, "F3", "F3",
          "una pista: dónde hay algo que hacer (el sitio, con el nombre que se ve al llegar, o la cosa en la que "
          "fijarse); pedida otra vez sin avanzar, con qué cosas; y la tercera vez, qué hacer exactamente y, si es "
@@ -86,7 +88,7 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          "it is done elsewhere the arrow or door to take next, before it. Screens reached on the way keep the "
          "level; a new item or story flag starts again at the first. During a conversation it says the "
          "conversation comes first; where the case can no longer be solved, it says so",
-         nullptr, &O::pista},
+         {{M::Pista}}},
     };
     // clang-format on
 }

@@ -196,6 +196,40 @@ bool Partida::deshacerFrase() {
     return true;
 }
 
+std::optional<Encargo> Partida::queHace(const Encargo &tecla, const EnFoco &foco) const {
+    using D = EnFoco::Donde;
+    const bool charla = conversacion_.enCurso();
+    switch (tecla.mandato) {
+    case Mandato::Verbo: return charla ? Encargo{} : tecla;
+    case Mandato::Flecha:
+        if (foco.donde == D::Mensajes)
+            return std::nullopt;
+        if (charla)
+            return Encargo{};
+        if (!mandos_.visible(tecla.lado == Lado::Izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha))
+            return Encargo{Mandato::SinSalida, -1, tecla.lado};
+        return tecla;
+    case Mandato::Pulsar:
+        if (charla)
+            return Encargo{Mandato::Continuar};
+        if (foco.donde == D::Objeto)
+            return Encargo{Mandato::PulsarObjeto};
+        if (foco.donde != D::Escena)
+            return std::nullopt;
+        if (foco.cosa < 0 || foco.cosa >= int(cosas_.size()))
+            return Encargo{};
+        return Encargo{Mandato::PulsarCosa, foco.cosa};
+    case Mandato::VerNombres: return Encargo{charla ? Mandato::Continuar : Mandato::VerNombres};
+    case Mandato::Dejar:
+        if (frase_.espera())
+            return Encargo{Mandato::DeshacerFrase};
+        if (charla)
+            return Encargo{Mandato::TerminarConversacion};
+        return Encargo{mandos_.visible(Mando::Menu) ? Mandato::Menu : Mandato::Nada};
+    default: return tecla;
+    }
+}
+
 bool Partida::terminarConversacion() {
     if (!conversacion_.enCurso())
         return false;

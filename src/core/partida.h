@@ -6,6 +6,7 @@
 #include "ajustes.h"
 #include "azar.h"
 #include "conversacion.h"
+#include "encargo.h"
 #include "estado.h"
 #include "frase.h"
 #include "interprete.h"
@@ -14,6 +15,8 @@
 #include "paseo.h"
 #include "situacion.h"
 #include "vista.h"
+
+#include <optional>
 
 namespace nucleo {
 
@@ -47,6 +50,13 @@ public:
     // names go. Nothing while a conversation runs; the names follow the
     // screen on show.
     void mostrarNombres(bool pedidos);
+
+    // What a key's action means here and now, the focus where the window
+    // says: what the window is to do (Encargo), none when the key is not the
+    // game's and the control with the focus keeps it. A conversation under
+    // way takes Enter and Space as its next step and Escape as its end, and
+    // leaves the verbs and the arrows nothing to do.
+    std::optional<Encargo> queHace(const Encargo &tecla, const EnFoco &foco) const;
 
     // A line of the game's own voice (a hint), written as an answer in the
     // detective's colour: the game and the sentence being built stay as they

@@ -27,26 +27,16 @@ Contornos::Contornos(QWidget &ventana, const nucleo::Partida &partida)
         setGeometry(escena->geometry());
     raise();
     show();
-    teclado_ = std::make_unique<Teclado>(&ventana, *this, teclas());
+    // F2 shows or hides it.
+    teclado_ = std::make_unique<Teclado>(&ventana, std::vector<Teclado::Atajo>{{Qt::Key_F2, false, [this](bool) {
+                                                                                    alternar();
+                                                                                    return true;
+                                                                                }}});
 }
 
 Contornos::~Contornos() = default;
 
-const std::vector<teclas::Fila<Contornos>> &Contornos::teclas() {
-    static const std::vector<teclas::Fila<Contornos>> tabla = {
-        {{Qt::Key_F2},
-         "F2",
-         "F2",
-         "muestra u oculta los contornos de las cosas y los límites del paseo",
-         "outlines every thing's box with its name, the corpse's box and the detective's walking bounds, or "
-         "hides them",
-         nullptr,
-         &Contornos::alternar},
-    };
-    return tabla;
-}
-
-void Contornos::alternar(int) {
+void Contornos::alternar() {
     setVisible(isHidden());
     raise();
 }

@@ -2,8 +2,6 @@
 #pragma once
 // For people making content: every thing's box, the corpse's while it shows,
 // and the detective's walking bounds, outlined over the scene of a game window.
-#include "../content/teclas.h"
-
 #include <QWidget>
 #include <memory>
 
@@ -23,10 +21,8 @@ public:
     Contornos(QWidget &ventana, const nucleo::Partida &partida);
     ~Contornos() override;
 
-    // The workshop's keys, in the game window beside the game's own.
-    static const std::vector<teclas::Fila<Contornos>> &teclas();
     // Shown if hidden, hidden if shown; over the name labels made since.
-    void alternar(int);
+    void alternar();
 
 protected:
     void paintEvent(QPaintEvent *) override;

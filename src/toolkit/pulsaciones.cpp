@@ -36,7 +36,9 @@ QWidget *ventanaDe(QObject *o) {
 
 // Watches every key event on its way to the program (an application filter
 // sees each one first at the platform window, then at each widget it goes
-// up through: what it does must be the same each time it sees one event).
+// up through: what it does must be the same each time it sees one event),
+// and hands the presses and releases it lets through to the windows'
+// filters (filtrarTeclas).
 class Guardia : public QObject {
 public:
     Guardia() : espera_(kEsperaDeSoltar / 2, [this] { esperado(); }) { qApp->installEventFilter(this); }
@@ -45,7 +47,24 @@ public:
         const QEvent::Type t = evento->type();
         if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride)
             return false;
-        auto *e = static_cast<QKeyEvent *>(evento);
+        if (retener(objeto, static_cast<QKeyEvent *>(evento)))
+            return true;
+        if (t == QEvent::ShortcutOverride)
+            return false;
+        const std::vector<QPointer<QObject>> filtros = filtros_;  // one may come or go meanwhile
+        return std::any_of(filtros.begin(), filtros.end(),
+                           [&](const QPointer<QObject> &f) { return f && f->eventFilter(objeto, evento); });
+    }
+
+    void filtrar(QObject *filtro) {
+        filtros_.erase(std::remove(filtros_.begin(), filtros_.end(), nullptr), filtros_.end());
+        filtros_.emplace_back(filtro);
+    }
+
+private:
+    // Whether the event is dropped, or held back for later.
+    bool retener(QObject *objeto, QKeyEvent *e) {
+        const QEvent::Type t = e->type();
         if (e == reenviada_)
             return false;
         QWidget *ventana = ventanaDe(objeto);
@@ -90,7 +109,6 @@ public:
         }
     }
 
-private:
     struct Tecla {
         QPointer<QWidget> abajoEn;            // the window that saw it go down, until its release
         std::optional<ulong> soltada;         // the time stamp of its last release
@@ -128,6 +146,7 @@ private:
     }
 
     std::map<qint64, Tecla> teclas_;
+    std::vector<QPointer<QObject>> filtros_;  // in the order they came
     const QKeyEvent *reenviada_ = nullptr;
     Temporizador espera_;
 };
@@ -141,9 +160,8 @@ void vigilarPulsaciones() {
 }
 
 void filtrarTeclas(QObject *filtro) {
-    qApp->installEventFilter(filtro);
     vigilarPulsaciones();
-    qApp->installEventFilter(Entorno::actual().pulsaciones_.get());  // filters installed last go first
+    static_cast<Guardia *>(Entorno::actual().pulsaciones_.get())->filtrar(filtro);
 }
 
 }  // namespace tk

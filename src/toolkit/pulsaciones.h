@@ -23,8 +23,10 @@ void vigilarPulsaciones();
 // How long a release may wait for its press, at most.
 constexpr int kEsperaDeSoltar = 40;
 
-// Installs an application-wide filter that sees keys after the watch above,
-// never a repeat.
+// The one application-wide filter of keys is the watch above: `filtro` sees,
+// while it lives, every press and release the watch lets through (never a
+// repeat), at each object it goes to, as an application filter would, after
+// the filters given before it. It takes the event by returning true.
 void filtrarTeclas(QObject *filtro);
 
 }  // namespace tk

@@ -14,6 +14,10 @@
 
 class QWidget;
 
+namespace prueba {
+class Piloto;
+}
+
 // Announces on the controls they concern. What one player action changed is
 // told once the action is over: the sentence first, then what the scene says
 // (the place, a short word), the answer with all its lines, what the
@@ -33,12 +37,6 @@ public:
         // that has it: no event of its own.
         bool conElFoco = false;
     };
-    // Sees every announcement as it is raised; tests record them here.
-    std::function<void(const Anuncio &)> alAnunciar;
-    // Sees a control's description emptied, so that nothing said there
-    // before is read with the focus.
-    std::function<void(QWidget *)> alOlvidar;
-
     void frase(const QString &texto);
     void borrarMensajes();
     void escribir(const QString &linea);
@@ -84,6 +82,13 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    friend class prueba::Piloto;  // the tests' driver listens here
+    // Sees every announcement as it is raised; tests record them here.
+    std::function<void(const Anuncio &)> alAnunciar;
+    // Sees a control's description emptied, so that nothing said there
+    // before is read with the focus.
+    std::function<void(QWidget *)> alOlvidar;
+
     void olvidar(QWidget *control);
     void pendiente();
     void anunciar(QWidget *control, const QString &texto, bool conEvento = true, bool conElFoco = false);

@@ -158,8 +158,10 @@ Juego::Juego(Ventanas &ventanas)
     // scene or the corpse beneath, as if he were not there.
     control(Mando::Detective)->setAttribute(Qt::WA_TransparentForMouseEvents);
     conectar();
-    teclado_ = std::make_unique<Teclado>(this, static_cast<teclas::Operaciones &>(*this), teclas::tabla(mundo.verbos));
-    qApp->installEventFilter(this);
+    tomarTeclas();
+    // The scene's paints and focus, and the window hidden or left.
+    escena_->installEventFilter(this);
+    installEventFilter(this);
     accesiblesPropios(this);
     centrar();
 }
@@ -188,7 +190,20 @@ void Juego::conectar() {
     escenaAccesible(escena_, std::move(lectura));
 }
 
-Juego::~Juego() { qApp->removeEventFilter(this); }
+Juego::~Juego() = default;
+
+// Each key of the table asks the rules what it means, and does it.
+void Juego::tomarTeclas() {
+    std::vector<Teclado::Atajo> atajos;
+    for (const teclas::Tecla &t : teclas::tabla(partida_.mundo().verbos))
+        for (size_t i = 0; i < t.pulsar.size() && i < t.codigos.size(); ++i) {
+            const bool mantenida = t.soltar != nucleo::Mandato::Nada;
+            atajos.push_back({t.codigos[i], mantenida, [this, p = t.pulsar[i], s = t.soltar](bool suelta) {
+                                  return tecla(suelta ? nucleo::Encargo{s} : p);
+                              }});
+        }
+    teclado_ = std::make_unique<Teclado>(this, std::move(atajos));
+}
 
 bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
     const QEvent::Type t = evento->type();
@@ -280,13 +295,9 @@ void Juego::objetoOido() {
         anunciador_->objeto(inventario_->itemText(fila), fila + 1, inventario_->count());
 }
 
-void Juego::pulsarCosa(int k) {
-    if (partida_.conversacion().enCurso()) {
-        partida_.continuar();
-        return;
-    }
-    if (k < 0 || k >= int(partida_.cosas().size()))
-        return;
+void Juego::pulsarCosa(int k) { tecla({nucleo::Mandato::Pulsar, -1}, {nucleo::EnFoco::Donde::Escena, k}); }
+
+void Juego::clicEnCosa(int k) {
     const nucleo::CosaEnEscena c = partida_.cosas()[size_t(k)];  // the press may change them
     // With no sentence waiting he only walks there: a screen reader hears
     // what was pressed, as the tag names it.
@@ -311,57 +322,49 @@ QString Juego::descripcionAccesible() const {
     return QString::fromUtf8(textos::ayudaJuego).replace(u'\n', QStringLiteral(". ")) + u'.';
 }
 
-bool Juego::fueraDeLosMensajes(int) const { return focusWidget() != mensajes_; }
+bool Juego::tecla(const nucleo::Encargo &pedido) { return tecla(pedido, foco()); }
 
-bool Juego::hayQuePulsar(int) const {
-    return partida_.conversacion().enCurso() || focusWidget() == escena_ ||
-           (focusWidget() == inventario_ && inventario_->currentRow() >= 0);
+bool Juego::tecla(const nucleo::Encargo &pedido, const nucleo::EnFoco &foco) {
+    const std::optional<nucleo::Encargo> e = partida_.queHace(pedido, foco);
+    if (e)
+        hacer(*e);
+    return e.has_value();
 }
 
-// Nothing during a conversation, as the hidden button.
-void Juego::elegirVerbo(int cual) { partida_.elegirVerbo(cual); }
-
-void Juego::flecha(int cual) {
-    const bool izquierda = cual == 0;
-    // No arrow that way (a conversation hides both, and says so itself): said briefly.
-    if (!control(izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha)->visible() &&
-        !partida_.conversacion().enCurso())
-        anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida));
-    else
-        partida_.flecha(izquierda ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
+nucleo::EnFoco Juego::foco() const {
+    using D = nucleo::EnFoco::Donde;
+    const QWidget *f = focusWidget();
+    if (f == escena_)
+        return {D::Escena, cosaEnFoco_};
+    if (f == inventario_ && inventario_->currentRow() >= 0)
+        return {D::Objeto};
+    return {f == mensajes_ ? D::Mensajes : D::OtroControl};
 }
 
-void Juego::pulsarEnFoco(int) {
-    if (partida_.conversacion().enCurso()) {
-        partida_.continuar();
-    } else if (focusWidget() == escena_) {
-        pulsarCosa(cosaEnFoco_);
-    } else if (focusWidget() == inventario_ && inventario_->currentRow() >= 0) {
+void Juego::hacer(const nucleo::Encargo &e) {
+    using M = nucleo::Mandato;
+    switch (e.mandato) {
+    case M::Nada:
+    case M::Pulsar:
+    case M::Dejar: break;  // the rules say what these mean
+    case M::Verbo: partida_.elegirVerbo(e.fila); break;
+    case M::Flecha: partida_.flecha(e.lado); break;
+    case M::SinSalida: anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida)); break;
+    case M::PulsarCosa: clicEnCosa(e.fila); break;
+    case M::PulsarObjeto:
         inventario_->setCurrentRow(inventario_->currentRow());  // the ringed item, clicked
         inventario_->onClick();
+        break;
+    case M::Continuar: partida_.continuar(); break;
+    case M::DeshacerFrase: partida_.deshacerFrase(); break;
+    case M::TerminarConversacion: partida_.terminarConversacion(); break;
+    case M::Menu: control(Mando::Menu)->onClick(); break;
+    case M::Teclas: mostrarTeclas(); break;
+    case M::Pista: pistas_.pedir(partida_); break;
+    case M::VerNombres: partida_.mostrarNombres(true); break;
+    case M::DejarDeVerNombres: partida_.mostrarNombres(false); break;
     }
 }
-
-void Juego::dejar(int) {
-    tk::Imagen *menu = control(Mando::Menu);
-    if (!partida_.deshacerFrase() && !partida_.terminarConversacion() && menu->visible())
-        menu->onClick();
-}
-
-void Juego::ayuda(int) { mostrarTeclas(); }
-
-void Juego::pista(int) { pistas_.pedir(partida_); }
-
-// During a conversation a press is the continue button; a release always
-// lets the names go.
-void Juego::verNombres(int) {
-    if (partida_.conversacion().enCurso())
-        partida_.continuar();
-    else
-        partida_.mostrarNombres(true);
-}
-
-void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
 
 // A new screen, or the corpse come or gone: no thing keeps the focus, so no
 // thing renamed says it has it, and a screen reader knows the scene and its

@@ -22,9 +22,13 @@
 struct Ventanas;
 class Teclado;
 
-// The game window. Its keys are those of the key table (teclas.h); it does
-// what each asks of it.
-class Juego : public tk::Ventana, private teclas::Operaciones {
+namespace prueba {
+class Piloto;
+}
+
+// The game window. Its keys are those of the key table (teclas.h); the rules
+// say what each means, and it does what they say.
+class Juego : public tk::Ventana {
     // Made first, in this order: one timer for each of the rules'
     // (disenos::relojes), the controls of the layout and the names Space shows.
     std::array<std::unique_ptr<tk::Temporizador>, nucleo::kRelojes> relojes_;
@@ -36,46 +40,10 @@ public:
     explicit Juego(Ventanas &ventanas);
     ~Juego() override;
 
+    // The rules it shows (the menu and the workshop set them too).
     nucleo::Partida &partida() { return partida_; }
     const nucleo::Partida &partida() const { return partida_; }
 
-    // The timers, by the rules' names for them.
-    tk::Temporizador &reloj(nucleo::Reloj r) const { return *relojes_[size_t(r)]; }
-
-    // Tells a screen reader the answers and the sentence.
-    Anunciador &anunciador() { return *anunciador_; }
-
-    // The pictures it shows, from the application's store.
-    QPixmap dibujo(const char *archivo);
-    QPixmap fondo(int pantalla);  // as the scene shows it
-    QPixmap fotograma(nucleo::Fotograma f);
-    tk::Imagen *control(nucleo::Mando m) const;
-
-    // The names the rules put on show (Vista::nombres): one label each.
-    void ponerNombres(const std::vector<nucleo::Nombre> &lista);
-
-    // The main menu over the game, modally; the game goes on behind it.
-    void abrirMenu();
-
-    // The thing of the scene with the focus, a row of partida().cosas(); -1 for none.
-    int cosaEnFoco() const { return cosaEnFoco_; }
-    // The focus on thing k of the scene: ringed, named by the tag as the
-    // pointer names it, told to a screen reader. -1: no thing (the focus
-    // stays where it is).
-    void enfocarCosa(int k);
-    // The focus on item `fila` of the inventory: ringed there and told to a
-    // screen reader, neither chosen nor named (as Ctrl+Up and Ctrl+Down
-    // move it). Enter then names it.
-    void enfocarObjeto(int fila);
-    // Enter on thing k, or its press action: what a click at it does (a
-    // click at the middle of its box, to the pixel); during a conversation
-    // the continue button, as Enter anywhere.
-    void pulsarCosa(int k);
-    // F1: the box listing the keys.
-    void mostrarTeclas();
-
-    // How long the place's name shows on arrival, ms.
-    static constexpr int kLugarMs = 4000;
     // What F1 and F3 do, on show from the start: read with the window's name as it opens.
     QString descripcionAccesible() const override;
 
@@ -91,18 +59,49 @@ protected:
     bool focusNextPrevChild(bool adelante) override;
 
 private:
-    class Mostrador;  // what the rules ask of this window
-    // What the keys ask of it (teclas::Operaciones).
-    bool fueraDeLosMensajes(int) const override;
-    bool hayQuePulsar(int) const override;
-    void elegirVerbo(int cual) override;
-    void flecha(int cual) override;
-    void pulsarEnFoco(int) override;
-    void dejar(int) override;
-    void ayuda(int) override;
-    void pista(int) override;
-    void verNombres(int) override;
-    void dejarDeVerNombres(int) override;
+    friend class prueba::Piloto;  // the tests' driver
+    class Mostrador;              // what the rules ask of this window
+
+    // How long the place's name shows on arrival, ms.
+    static constexpr int kLugarMs = 4000;
+
+    // The timers, by the rules' names for them.
+    tk::Temporizador &reloj(nucleo::Reloj r) { return *relojes_[size_t(r)]; }
+    // The pictures it shows, from the application's store.
+    QPixmap dibujo(const char *archivo);
+    QPixmap fondo(int pantalla);  // as the scene shows it
+    QPixmap fotograma(nucleo::Fotograma f);
+    tk::Imagen *control(nucleo::Mando m) const;
+    // The names the rules put on show (Vista::nombres): one label each.
+    void ponerNombres(const std::vector<nucleo::Nombre> &lista);
+
+    // A key's action, as the rules say it is meant where the focus is; false
+    // when the key is not the game's.
+    void tomarTeclas();
+    bool tecla(const nucleo::Encargo &pedido);
+    bool tecla(const nucleo::Encargo &pedido, const nucleo::EnFoco &foco);
+    // Where the keyboard's focus is, as the rules need to know it.
+    nucleo::EnFoco foco() const;
+    // What the rules say is to be done, done: the one place the window acts
+    // for a key, or for a screen reader's press on a thing.
+    void hacer(const nucleo::Encargo &e);
+    // The main menu over the game, modally; the game goes on behind it.
+    void abrirMenu();
+    // The focus on thing k of the scene: ringed, named by the tag as the
+    // pointer names it, told to a screen reader. -1: no thing (the focus
+    // stays where it is).
+    void enfocarCosa(int k);
+    // The focus on item `fila` of the inventory: ringed there and told to a
+    // screen reader, neither chosen nor named (as Ctrl+Up and Ctrl+Down
+    // move it). Enter then names it.
+    void enfocarObjeto(int fila);
+    // Enter on thing k, or its press action, as the rules mean it: what a
+    // click at it does; during a conversation the continue button.
+    void pulsarCosa(int k);
+    // What a click at thing k does (a click at the middle of its box, to the pixel).
+    void clicEnCosa(int k);
+    // F1: the box listing the keys.
+    void mostrarTeclas();
     void conectar();
     void cosasCambiadas(bool otraPantalla);
     // The inventory's current item told to a screen reader with its place.
@@ -129,7 +128,7 @@ private:
     std::unique_ptr<Anunciador> anunciador_;
     std::unique_ptr<Teclado> teclado_;
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
-    int cosaEnFoco_ = -1;
+    int cosaEnFoco_ = -1;  // the thing of the scene with the focus, a row of partida().cosas(); -1 for none
     nucleo::Partida partida_;
     nucleo::Pistas pistas_{partida_.mundo()};  // F3's, worked out after the first paint
 };

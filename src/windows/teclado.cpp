@@ -12,8 +12,6 @@ Teclado::Teclado(QWidget *ventana, std::vector<Atajo> atajos) : ventana_(ventana
     tk::filtrarTeclas(this);
 }
 
-Teclado::~Teclado() { qApp->removeEventFilter(this); }
-
 bool Teclado::eventFilter(QObject *objeto, QEvent *evento) {
     const QEvent::Type t = evento->type();
     if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
@@ -22,23 +20,18 @@ bool Teclado::eventFilter(QObject *objeto, QEvent *evento) {
     const auto *receptor = qobject_cast<QWidget *>(objeto);
     if (!receptor || receptor->window() != ventana_)
         return false;
-    for (const Atajo &a : atajos_) {
-        const auto k = std::find(a.codigos.begin(), a.codigos.end(), tecla->key());
-        if (k == a.codigos.end())
-            continue;
-        const int cual = int(k - a.codigos.begin());
-        if (a.soltar) {
-            (t == QEvent::KeyPress ? a.pulsar : a.soltar)(cual);
-            return true;
-        }
-        const QWidget *foco = ventana_->focusWidget();
-        const QWidget *modal = QApplication::activeModalWidget();
-        if (t != QEvent::KeyPress || receptor != (foco ? foco : ventana_) || (modal && modal != ventana_) ||
-            (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
-            (a.toma && !a.toma(cual)))
-            return false;
-        a.pulsar(cual);
+    const auto a =
+        std::find_if(atajos_.begin(), atajos_.end(), [tecla](const Atajo &x) { return x.codigo == tecla->key(); });
+    if (a == atajos_.end())
+        return false;
+    if (a->mantenida) {
+        a->hacer(t == QEvent::KeyRelease);
         return true;
     }
-    return false;
+    const QWidget *foco = ventana_->focusWidget();
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (t != QEvent::KeyPress || receptor != (foco ? foco : ventana_) || (modal && modal != ventana_) ||
+        (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    return a->hacer(false);
 }

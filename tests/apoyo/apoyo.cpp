@@ -7,6 +7,7 @@
 #include "toolkit/programa.h"
 #include "toolkit/pulsaciones.h"
 #include "windows/accesibles.h"
+#include "windows/aplicacion.h"
 #include "windows/arranque.h"
 #include "windows/juego.h"
 
@@ -40,6 +41,16 @@ Programa::~Programa() {
     piloto.reset();
     app.reset();
 }
+
+Menu Programa::menu() { return Menu(app->primero()); }
+
+FinDelJuego Programa::finDelJuego() { return FinDelJuego(app->yasta()); }
+
+bool Programa::hayJuego() const { return app->hayJuego(); }
+
+nucleo::Ajustes &Programa::ajustes() { return app->ajustes(); }
+
+dibujos::Almacen &Programa::dibujos() { return app->dibujos(); }
 
 Piloto &Programa::juego() {
     if (!piloto)

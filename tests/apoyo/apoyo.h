@@ -7,7 +7,6 @@
 #include "apoyo/piloto.h"
 #include "toolkit/programa.h"
 #include "toolkit/temporizador.h"
-#include "windows/aplicacion.h"
 
 #include <QAccessibleEvent>
 #include <QApplication>
@@ -15,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+
+class Aplicacion;
 
 namespace prueba {
 
@@ -33,9 +34,14 @@ struct Programa {
     std::unique_ptr<Piloto> piloto;
 
     // The main menu, made and loaded.
-    Menu menu() { return Menu(app->primero()); }
+    Menu menu();
     // The end window, made and loaded.
-    FinDelJuego finDelJuego() { return FinDelJuego(app->yasta()); }
+    FinDelJuego finDelJuego();
+    // Whether the game window was made.
+    bool hayJuego() const;
+    // The walking step the menu sets, and the pictures every window shows.
+    nucleo::Ajustes &ajustes();
+    dibujos::Almacen &dibujos();
     // The game window, made and loaded (its set-up runs), not shown.
     Piloto &juego();
     // Main menu shown, then play pressed: the game on screen, as a player starts.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "piloto.h"
 
+#include "assets/disenos.h"
+#include "windows/anunciador.h"
 #include "windows/juego.h"
 
 namespace prueba {
@@ -50,18 +52,30 @@ std::vector<tk::Etiqueta *> Piloto::nombres() const {
     return r;
 }
 
-tk::Imagen *Piloto::control(nucleo::Mando m) const { return juego_.control(m); }
+tk::Imagen *Piloto::control(nucleo::Mando m) const { return buscar<tk::Imagen>(disenos::mandos[size_t(m)]); }
 tk::Temporizador &Piloto::reloj(nucleo::Reloj r) const { return juego_.reloj(r); }
 nucleo::Partida &Piloto::partida() const { return juego_.partida(); }
 
-int Piloto::cosaEnFoco() const { return juego_.cosaEnFoco(); }
+int Piloto::cosaEnFoco() const { return juego_.cosaEnFoco_; }
 void Piloto::enfocarCosa(int k) const { juego_.enfocarCosa(k); }
 void Piloto::enfocarObjeto(int fila) const { juego_.enfocarObjeto(fila); }
 void Piloto::pulsarCosa(int k) const { juego_.pulsarCosa(k); }
 void Piloto::mostrarTeclas() const { juego_.mostrarTeclas(); }
 void Piloto::abrirMenu() const { juego_.abrirMenu(); }
 void Piloto::ponerNombres(const std::vector<nucleo::Nombre> &lista) const { juego_.ponerNombres(lista); }
-Anunciador &Piloto::anunciador() const { return juego_.anunciador(); }
+void Piloto::oir(std::function<void(const Escuchado &)> oyente) const {
+    if (!oyente) {
+        juego_.anunciador_->alAnunciar = nullptr;
+        return;
+    }
+    juego_.anunciador_->alAnunciar = [oyente = std::move(oyente)](const Anunciador::Anuncio &a) {
+        oyente({a.control, a.texto, a.conElFoco});
+    };
+}
+
+void Piloto::oirOlvidos(std::function<void(QWidget *)> oyente) const {
+    juego_.anunciador_->alOlvidar = std::move(oyente);
+}
 
 QPixmap Piloto::dibujo(const char *archivo) const { return juego_.dibujo(archivo); }
 QPixmap Piloto::fondo(int pantalla) const { return juego_.fondo(pantalla); }

@@ -9,14 +9,24 @@
 #include "toolkit/anillo.h"
 #include "toolkit/controles.h"
 #include "toolkit/temporizador.h"
-#include "windows/anunciador.h"
 
 #include <QPixmap>
+#include <QString>
+#include <functional>
 #include <vector>
 
 class Juego;
 
 namespace prueba {
+
+// One announcement to a screen reader: the control it is raised on and what
+// it says; read with the focus, as the description of the thing or item that
+// has it, raises no event of its own.
+struct Escuchado {
+    QWidget *control;
+    QString texto;
+    bool conElFoco;
+};
 
 // Drives one game window and reads what it shows.
 class Piloto {
@@ -67,8 +77,12 @@ public:
     void abrirMenu() const;
     // The labels the names get while Space is held, laid out for that list.
     void ponerNombres(const std::vector<nucleo::Nombre> &lista) const;
-    // What a screen reader is told, as it is raised.
-    Anunciador &anunciador() const;
+    // What a screen reader is told: each announcement as it is raised, until
+    // called again (nullptr: no more).
+    void oir(std::function<void(const Escuchado &)> oyente) const;
+    // A control's description emptied, so that nothing said there before is
+    // read with the focus.
+    void oirOlvidos(std::function<void(QWidget *)> oyente) const;
 
     // --- Its pictures ---
     QPixmap dibujo(const char *archivo) const;

@@ -37,9 +37,7 @@ QString quienDice(const nucleo::Mundo &m, const nucleo::Charla &c, int paso) {
 // each click, as it should have been heard.
 struct Oyente {
     explicit Oyente(Programa &p) : p_(p), j_(p.juego()), objetos_(j_.inventario()->items()) {
-        j_.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
-            oido.push_back({a.control->objectName(), a.texto});
-        };
+        j_.oir([this](const prueba::Escuchado &a) { oido.push_back({a.control->objectName(), a.texto}); });
     }
     // What changed on screen since the last look: the sentence, the place
     // entered with the things a screen reader finds there, the answer (who
@@ -313,7 +311,7 @@ private slots:
         Piloto &j = p.jugar();
         procesar();
         QList<std::pair<QWidget *, QString>> oido;
-        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido.push_back({a.control, a.texto}); };
+        j.oir([&](const prueba::Escuchado &a) { oido.push_back({a.control, a.texto}); });
         bool dichoAbierta = false;
         dentroDelModal([&] {
             procesar();

@@ -98,7 +98,7 @@ private slots:
     // pictures: play finds every one ready.
     void alJugar() {
         Programa p;
-        dibujos::Almacen &almacen = p.app->dibujos();
+        dibujos::Almacen &almacen = p.dibujos();
         p.menu().show();
         QVERIFY(QTest::qWaitForWindowExposed(p.menu().ventana()));
         procesar();

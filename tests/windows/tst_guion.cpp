@@ -129,7 +129,7 @@ void tener(Piloto &j, const QStringList &objetos) {
 // left has just brought the detective to kAMedioPaseo.
 void aMedioPaseo(Programa &p, Piloto &j) {
     nucleo::Partida &partida = j.partida();
-    partida.colocarDetective(kAMedioPaseo + float(p.app->ajustes().paso()), partida.paseo().top());
+    partida.colocarDetective(kAMedioPaseo + float(p.ajustes().paso()), partida.paseo().top());
     partida.pulsarEscena(1000, 4050);
     partida.tic(nucleo::Reloj::Paseo);
     partida.tic(nucleo::Reloj::FotogramasIzquierda);

@@ -33,7 +33,7 @@ private slots:
             clic(m.botonMenos);
         QFETCH(QString, valor);
         QCOMPARE(m.listaVelocidad->items(), QStringList{valor});
-        QCOMPARE(QString::number(p.app->ajustes().paso()), valor);
+        QCOMPARE(QString::number(p.ajustes().paso()), valor);
         QTEST(m.botonMas->isEnabled(), "masActivo");
         QTEST(m.botonMenos->isEnabled(), "menosActivo");
     }
@@ -59,7 +59,7 @@ private slots:
         clic(m.botonHistoria);
         QCOMPARE(cajas.titulos, QStringList{"Histoia"});
         QVERIFY(cajas.textos.value(0).contains("Jim"));
-        QVERIFY(!p.app->hayJuego());
+        QVERIFY(!p.hayJuego());
     }
 
     // Each of the menu's boxes destroyed from outside (on X11) counts as
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(cerrada);
         QVERIFY(!p.terminada);
         QVERIFY(m.isVisible());
-        if (p.app->hayJuego())
+        if (p.hayJuego())
             QTEST(p.juego().detective()->visible(), "detectiveVisible");
         CierraCajas cajas;
         clic(pulsado);
@@ -109,7 +109,7 @@ private slots:
             QCOMPARE(cajas.textos, QStringList{"Protagonista NO visible ACTIVADO."});
             QCOMPARE(cajas.titulos, QStringList{"Detective Telmurcio."});
         }
-        QVERIFY(p.app->hayJuego());
+        QVERIFY(p.hayJuego());
         Piloto &j = p.juego();
         QVERIFY(!j.ventana()->isVisible());
         QVERIFY(!j.detective()->visible());
@@ -203,7 +203,7 @@ private slots:
         }
         QVERIFY(p.terminada);
         QVERIFY(!p.menu().isVisible());
-        QVERIFY(!p.app->hayJuego() || !p.juego().ventana()->isVisible());
+        QVERIFY(!p.hayJuego() || !p.juego().ventana()->isVisible());
     }
 };
 

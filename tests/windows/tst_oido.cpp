@@ -39,14 +39,14 @@ public:
     explicit Lector(Piloto &j) : j_(j) {
         // The focus moves as a key is handled; what it changed is told once
         // the key is over: the focus is heard first.
-        j.anunciador().alAnunciar = [this](const Anunciador::Anuncio &a) {
+        j.oir([this](const prueba::Escuchado &a) {
             mirar();
             if (a.conElFoco)
                 return;  // read with the focus, as the focused thing's or item's description
             oir(a.control->objectName() + ": " + a.texto, {a.texto});
             descripciones_[a.control] = a.texto;
-        };
-        j.anunciador().alOlvidar = [this](QWidget *w) { descripciones_.remove(w); };
+        });
+        j.oirOlvidos([this](QWidget *w) { descripciones_.remove(w); });
         oirEventosAccesibles([this](QAccessibleEvent *e) {
             QAccessibleInterface *i = e->accessibleInterface();
             if (i && e->type() == QAccessible::DescriptionChanged)
@@ -66,8 +66,8 @@ public:
     }
     ~Lector() {
         oirEventosAccesibles(nullptr);
-        j_.anunciador().alAnunciar = nullptr;
-        j_.anunciador().alOlvidar = nullptr;
+        j_.oir(nullptr);
+        j_.oirOlvidos(nullptr);
     }
     Lector(const Lector &) = delete;
     Lector &operator=(const Lector &) = delete;
@@ -523,10 +523,10 @@ private slots:
             if (w && !w->isVisible())
                 oidoOculto << w->objectName();
         });
-        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
+        j.oir([&](const prueba::Escuchado &a) {
             if (!a.control->isVisible())
                 oidoOculto << a.control->objectName();
-        };
+        });
         QHash<QWidget *, QString> nombres;
         auto nombre = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
         int mirados = 0;
@@ -625,7 +625,7 @@ private slots:
         Piloto &j = p.jugar();
         procesar();
         QStringList oido;
-        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido << a.texto; };
+        j.oir([&](const prueba::Escuchado &a) { oido << a.texto; });
         QString descripcion, propia;
         dentroDelModal([&] {
             procesar();

@@ -110,9 +110,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(j.ventana()));
         procesar();
         QList<std::pair<QString, QString>> oido;
-        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
-            oido.push_back({a.control->objectName(), a.texto});
-        };
+        j.oir([&](const prueba::Escuchado &a) { oido.push_back({a.control->objectName(), a.texto}); });
         Reproductor yo(p, j, Reproductor::Manos::Teclado);
         int acciones = 0, pistas = 0;
         while (!p.terminada && acciones < 200) {

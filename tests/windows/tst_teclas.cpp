@@ -185,9 +185,7 @@ private slots:
         QCOMPARE(j.inventario()->listIndex(), 0);
         using Dicho = std::pair<QString, QString>;
         QList<Dicho> oido;
-        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) {
-            oido.push_back({a.control->objectName(), a.texto});
-        };
+        j.oir([&](const prueba::Escuchado &a) { oido.push_back({a.control->objectName(), a.texto}); });
         Reproductor yo(p, j, Reproductor::Manos::Teclado);
 
         // A key that brings the focus to another thing or item: it is heard
@@ -349,7 +347,7 @@ private slots:
         Piloto &j = preparar(p, numero, {"Pistola", "Papel"});
         using Dicho = std::pair<QWidget *, QString>;
         QList<Dicho> oido;
-        j.anunciador().alAnunciar = [&](const Anunciador::Anuncio &a) { oido.push_back({a.control, a.texto}); };
+        j.oir([&](const prueba::Escuchado &a) { oido.push_back({a.control, a.texto}); });
         const std::vector<nucleo::CosaEnEscena> cosas = j.partida().cosas();
         const int n = int(cosas.size());
         const QStringList objetos = j.inventario()->items();
