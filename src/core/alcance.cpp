@@ -54,7 +54,7 @@ std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::v
     } else {
         for (const Nombrable *a : deletreos(partes.nombres[0], true, false))
             for (const Nombrable *b : deletreos(partes.nombres[1], true, true))
-                poner(prefijo + a->nombre + QStringLiteral(" con ") + b->nombre, {*a, *b});
+                poner(prefijo + a->nombre + QString::fromUtf8(verbo.enlace) + b->nombre, {*a, *b});
     }
     return r;
 }

@@ -212,7 +212,7 @@ void Partida::tic(Reloj r) {
 
 QString Partida::lugar() const {
     const Pantalla *p = mundo_.pantalla(estado_.pantalla);
-    return p && p->lugar ? QString::fromUtf8(p->lugar) : QStringLiteral("Pantalla %1").arg(estado_.pantalla);
+    return p && p->lugar ? QString::fromUtf8(p->lugar) : QString::fromUtf8(mundo_.sinLugar).arg(estado_.pantalla);
 }
 
 void Partida::verDetective(bool visible) { mandos_.mostrar(Mando::Detective, visible); }
@@ -285,7 +285,7 @@ void Partida::ejecutarFrase() {
 //   3. lineas: written;
 //   4. marca: the story flag is set;
 //   5. quitar: the item goes from the inventory;
-//   6. dar: the item comes ("Mejor no." replaces the lines where it is held);
+//   6. dar: the item comes (Mundo::yaLoTienes replaces the lines where it is held);
 //   7. charla: the conversation starts (its first step clears the messages);
 //   8. gana: the names go and the end window opens over the game.
 // The content's check refuses the steps that would undo or hide another's.
@@ -327,7 +327,7 @@ void Partida::ejecutar(const Respuesta &r) {
 bool Partida::darObjeto(const QString &nombre) {
     if (!estado_.objetos.dar(nombre)) {
         borrarMensajes();
-        vista_.escribir(QStringLiteral("Mejor no."));
+        vista_.escribir(QString::fromUtf8(mundo_.yaLoTienes));
         return false;
     }
     vista_.objetoAnadido(nombre);

@@ -326,7 +326,7 @@ void Juego::flecha(int cual) {
     // No arrow that way (a conversation hides both, and says so itself): said briefly.
     if (!control(izquierda ? Mando::FlechaIzquierda : Mando::FlechaDerecha)->visible() &&
         !partida_.conversacion().enCurso())
-        anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida));
+        anunciador_->aviso(QString::fromUtf8(textos::sinSalida));
     else
         partida_.flecha(izquierda ? nucleo::Lado::Izquierda : nucleo::Lado::Derecha);
 }
