@@ -27,8 +27,8 @@ void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, b
 
 }  // namespace
 
-std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
-                                  const QString &clave) {
+std::vector<Construida> construirFrases(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
+                                        const QString &clave) {
     const Partes partes = partir(verbos, clave);
     if (partes.verbo < 0)
         return {};
@@ -61,7 +61,7 @@ std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::v
 
 QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave) {
     QStringList r;
-    for (const Construida &c : construir(verbos, nombres, clave))
+    for (const Construida &c : construirFrases(verbos, nombres, clave))
         r << c.frase;
     return r;
 }

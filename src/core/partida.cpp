@@ -23,7 +23,7 @@ void Partida::empezar() {
     const Inicio &inicio = mundo_.inicio;
     vista_.escribir(QString::fromUtf8(inicio.mensaje));
     paseo_.empezar(inicio);
-    darObjeto(QString::fromUtf8(inicio.objeto));
+    guardarObjeto(QString::fromUtf8(inicio.objeto));
     refrescar();
 }
 
@@ -324,7 +324,7 @@ void Partida::ejecutar(const Respuesta &r) {
 }
 
 // An item held already is not given again: that answer replaces the lines just written.
-bool Partida::darObjeto(const QString &nombre) {
+bool Partida::guardarObjeto(const QString &nombre) {
     if (!estado_.objetos.dar(nombre)) {
         borrarMensajes();
         vista_.escribir(QString::fromUtf8(mundo_.yaLoTienes));
@@ -362,7 +362,7 @@ void Partida::ceder(bool cedidos) {
 // Given by play, a command or a conversation: told as such.
 void Partida::darObjeto(const char *nombre) {
     const QString n = QString::fromUtf8(nombre);
-    if (darObjeto(n))
+    if (guardarObjeto(n))
         vista_.objetoDado(n);
 }
 void Partida::marcar(const char *marca) { estado_.marcar(marca); }
