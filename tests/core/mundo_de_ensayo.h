@@ -162,6 +162,7 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
             .izquierda = "Izquierda, a %1.", .puerta = "Por %1, luego %2.", .charla = "Primero la charla.",
             .perdida = "Ya no hay caso.",
         },
+        .yaLoTienes = "Mejor no.",
     };
     // clang-format on
     return m;
