@@ -26,6 +26,8 @@ const nucleo::Mundo &mundo() {
         .bordeDerecho = 8500,
         .bordeIzquierdo = 700,
         .pistas = pistas,
+        .yaLoTienes = "Mejor no.",
+        .sinLugar = "Pantalla %1",
     };
     return m;
 }

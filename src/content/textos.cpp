@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: CC-BY-SA-4.0
-// Long texts of the menu and the end window.
+// The menu's, the end window's and the screen reader's own texts.
 #include "textos.h"
 
 namespace textos {
@@ -24,6 +24,21 @@ const char *const credito = "Programación: Estudio Telmurcio";
 const char *const propiedad = "(C) 2026 Estudio Telmurcio";
 const char *const ayudaJuego = "F1: teclas\nF3: pista";
 const char *const ayudaMenu = "En el juego, F1: las teclas; F3: una pista.";
+
+const char *const menuEnCurso = "Menú de la partida en curso: Jugar, o Escape, vuelve al juego.";
+const char *const tituloHistoria = "Histoia";
+const char *const tituloDetective = "Detective Telmurcio.";
+const char *const detectiveOculto = "Protagonista NO visible ACTIVADO.";
+const char *const detectiveVisible = "Protagonista SI visible ACTIVADO.";
+
+const char *const finDeCharla = "Fin de la conversación";
+const char *const ahoraTienes = "Ahora tienes: ";
+const char *const sinSalida = "No hay salida por ahí";
+const char *const enEscena = "%1, %2 %3";
+const char *const cosa = "cosa";
+const char *const cosas = "cosas";
+const char *const enLaEscena = "%1, %2 de %3";
+const char *const enInventario = "%1, en el inventario, %2 de %3";
 
 // clang-format on
 }  // namespace textos

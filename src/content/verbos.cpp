@@ -6,11 +6,12 @@ namespace contenido {
 
 // Tables keep the hand layout that reads like a table.
 // clang-format off
-// The eight verbs: word, how the sentence starts, things it names, button, plain and highlighted picture.
+// The eight verbs: word, how the sentence starts, things it names, button, plain and highlighted
+// picture, and what joins a two-thing verb's things.
 const std::vector<nucleo::Verbo> verbos = {
     {"Mirar", "Mirar ", 1, "verboMirar", "mirar3", "mirar2"},
     {"Hablar", "Hablar con ", 1, "verboHablar", "hablar3", "hablar2"},
-    {"Usar", "Usar ", 2, "verboUsar", "usar3", "usar2"},
+    {"Usar", "Usar ", 2, "verboUsar", "usar3", "usar2", " con "},
     {"Coger", "Coger ", 1, "verboCoger", "coger3", "coger2"},
     {"Buscar pruebas", "Buscar Pruebas en ", 1, "verboBuscarPruebas", "buscarpruebas3", "buscarpruebas2"},
     {"Golpear", "Golpear ", 1, "verboGolpear", "golpear3", "golpear2"},

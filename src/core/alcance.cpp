@@ -27,8 +27,8 @@ void anadir(std::vector<Nombrable> &nombres, const QString &nombre, bool abre, b
 
 }  // namespace
 
-std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
-                                  const QString &clave) {
+std::vector<Construida> construirFrases(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
+                                        const QString &clave) {
     const Partes partes = partir(verbos, clave);
     if (partes.verbo < 0)
         return {};
@@ -54,14 +54,14 @@ std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::v
     } else {
         for (const Nombrable *a : deletreos(partes.nombres[0], true, false))
             for (const Nombrable *b : deletreos(partes.nombres[1], true, true))
-                poner(prefijo + a->nombre + QStringLiteral(" con ") + b->nombre, {*a, *b});
+                poner(prefijo + a->nombre + QString::fromUtf8(verbo.enlace) + b->nombre, {*a, *b});
     }
     return r;
 }
 
 QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave) {
     QStringList r;
-    for (const Construida &c : construir(verbos, nombres, clave))
+    for (const Construida &c : construirFrases(verbos, nombres, clave))
         r << c.frase;
     return r;
 }

@@ -34,10 +34,10 @@ struct Construida {
 
 // The sentences that naming from those names builds for a key (upper case),
 // each name in its own spelling: the verb's prefix, then one name, or for a
-// two-thing verb a name that completes the sentence or two names with " con ".
+// two-thing verb a name that completes the sentence or two names with its link.
 // Each text once, built from the first names that build it.
-std::vector<Construida> construir(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
-                                  const QString &clave);
+std::vector<Construida> construirFrases(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
+                                        const QString &clave);
 // The same sentences' texts.
 QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave);
 

@@ -15,10 +15,12 @@ Partes partir(const std::vector<Verbo> &verbos, const QString &frase) {
     }
     if (r.verbo < 0)
         return r;
+    const Verbo &verbo = verbos[size_t(r.verbo)];
     const QString resto = frase.mid(largo);
-    const qsizetype con = resto.indexOf(QLatin1String(" con "), 0, Qt::CaseInsensitive);
-    if (verbos[size_t(r.verbo)].cosas > 1 && con >= 0)
-        r.nombres = {resto.left(con), resto.mid(con + 5)};
+    const QString enlace = QString::fromUtf8(verbo.enlace);
+    const qsizetype en = enlace.isEmpty() ? -1 : resto.indexOf(enlace, 0, Qt::CaseInsensitive);
+    if (verbo.cosas > 1 && en >= 0)
+        r.nombres = {resto.left(en), resto.mid(en + enlace.size())};
     else
         r.nombres = {resto};
     return r;

@@ -16,7 +16,7 @@ struct Partes {
 
 // The verb is the one whose prefix starts the sentence (the longest, ignoring
 // case); the rest is one name, or for a two-thing verb the two names on either
-// side of its first " con ". Names keep the sentence's own spelling.
+// side of its first link (Verbo::enlace). Names keep the sentence's own spelling.
 Partes partir(const std::vector<Verbo> &verbos, const QString &frase);
 
 }  // namespace nucleo

@@ -22,9 +22,9 @@ QString Frase::texto() const {
     QString t = QString::fromUtf8(verbo_->prefijo);
     for (int i = 0; i < nombres_.size(); ++i) {
         t += nombres_[i];
-        // " con " once the first thing leaves the sentence open for a second.
+        // The verb's link once the first thing leaves the sentence open for a second.
         if (i == 0 && (nombres_.size() > 1 || faltan_ > 0))
-            t += QStringLiteral(" con ");
+            t += QString::fromUtf8(verbo_->enlace);
     }
     return t;
 }

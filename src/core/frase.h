@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sentence being built: a verb, then the things it names. Its text is
-// drawn from that state: the verb's prefix, the names, and " con " between
-// the two things of a two-thing verb.
+// drawn from that state: the verb's prefix, the names, and the verb's link
+// between the two things of a two-thing verb.
 #include "mundo.h"
 
 #include <QString>

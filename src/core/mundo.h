@@ -103,6 +103,8 @@ struct Verbo {
     const char *boton;      // its button in the game window's layout
     const char *apagado;    // plain picture
     const char *encendido;  // highlighted picture
+    // What joins the two things of a two-thing verb.
+    const char *enlace = nullptr;
 };
 
 enum class Habla { Detective, Otro };  // white / red text
@@ -204,6 +206,10 @@ struct Mundo {
     Inicio inicio;
     TwipsVentana bordeDerecho, bordeIzquierdo;  // an arrow walk leaves the screen once his Left reaches these
     TextosDePista pistas = {};
+    // An item given that is held already: this answers instead of the lines just written.
+    const char *yaLoTienes = "";
+    // Where the detective is on a screen the content names no place for (%1: its number).
+    const char *sinLugar = "%1";
 
     const Pantalla *pantalla(int n) const {
         return n >= 1 && n <= int(pantallas.size()) ? &pantallas[std::size_t(n - 1)] : nullptr;

@@ -23,7 +23,7 @@ void Partida::empezar() {
     const Inicio &inicio = mundo_.inicio;
     vista_.escribir(QString::fromUtf8(inicio.mensaje));
     paseo_.empezar(inicio);
-    darObjeto(QString::fromUtf8(inicio.objeto));
+    guardarObjeto(QString::fromUtf8(inicio.objeto));
     refrescar();
 }
 
@@ -246,7 +246,7 @@ void Partida::tic(Reloj r) {
 
 QString Partida::lugar() const {
     const Pantalla *p = mundo_.pantalla(estado_.pantalla);
-    return p && p->lugar ? QString::fromUtf8(p->lugar) : QStringLiteral("Pantalla %1").arg(estado_.pantalla);
+    return p && p->lugar ? QString::fromUtf8(p->lugar) : QString::fromUtf8(mundo_.sinLugar).arg(estado_.pantalla);
 }
 
 void Partida::verDetective(bool visible) { mandos_.mostrar(Mando::Detective, visible); }
@@ -319,7 +319,7 @@ void Partida::ejecutarFrase() {
 //   3. lineas: written;
 //   4. marca: the story flag is set;
 //   5. quitar: the item goes from the inventory;
-//   6. dar: the item comes ("Mejor no." replaces the lines where it is held);
+//   6. dar: the item comes (Mundo::yaLoTienes replaces the lines where it is held);
 //   7. charla: the conversation starts (its first step clears the messages);
 //   8. gana: the names go and the end window opens over the game.
 // The content's check refuses the steps that would undo or hide another's.
@@ -358,10 +358,10 @@ void Partida::ejecutar(const Respuesta &r) {
 }
 
 // An item held already is not given again: that answer replaces the lines just written.
-bool Partida::darObjeto(const QString &nombre) {
+bool Partida::guardarObjeto(const QString &nombre) {
     if (!estado_.objetos.dar(nombre)) {
         borrarMensajes();
-        vista_.escribir(QStringLiteral("Mejor no."));
+        vista_.escribir(QString::fromUtf8(mundo_.yaLoTienes));
         return false;
     }
     vista_.objetoAnadido(nombre);
@@ -396,7 +396,7 @@ void Partida::ceder(bool cedidos) {
 // Given by play, a command or a conversation: told as such.
 void Partida::darObjeto(const char *nombre) {
     const QString n = QString::fromUtf8(nombre);
-    if (darObjeto(n))
+    if (guardarObjeto(n))
         vista_.objetoDado(n);
 }
 void Partida::marcar(const char *marca) { estado_.marcar(marca); }

@@ -82,7 +82,8 @@ public:
     // The refusals and the tall tales drawn from this seed from now on.
     void fijarAzar(uint32_t semilla) { azar_.fijar(semilla); }
     void mostrar(Mando m, bool visible);
-    bool darObjeto(const QString &nombre);  // "Mejor no." and false when held already
+    // The item into the inventory; Mundo::yaLoTienes and false when held already.
+    bool guardarObjeto(const QString &nombre);
     // An item given by play, as a command or a conversation gives it: the
     // window hears that it was given.
     void darObjeto(const char *nombre) override;

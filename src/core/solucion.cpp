@@ -114,7 +114,7 @@ void Solucion::probarFrases(Mesa &mesa, size_t i) {
     for (const std::vector<Orden> *tabla : {&mundo_.globales, &mundo_.pantalla(s.pantalla)->ordenes})
         for (const Orden &fila : *tabla)
             for (const char *c : fila.claves)
-                for (const Construida &hecha : construir(mundo_.verbos, nombres, QString::fromUtf8(c))) {
+                for (const Construida &hecha : construirFrases(mundo_.verbos, nombres, QString::fromUtf8(c))) {
                     if (probadas.contains(hecha.frase))
                         continue;
                     probadas << hecha.frase;

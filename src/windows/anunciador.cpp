@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "anunciador.h"
 
+#include "../content/textos.h"
+
 #include <QAccessible>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <utility>
-
-const char *const Anunciador::kFinDeCharla = "Fin de la conversación";
-const char *const Anunciador::kAhoraTienes = "Ahora tienes: ";
-const char *const Anunciador::kSinSalida = "No hay salida por ahí";
 
 Anunciador::Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena, QWidget *inventario)
     : frase_(frase), mensajes_(mensajes), escena_(escena), inventario_(inventario) {
@@ -68,7 +66,10 @@ void Anunciador::charlaAcabada() {
 // What the scene said of the last screen goes now, before the focus lands
 // on the scene and a reader reads it there.
 void Anunciador::lugar(const QString &nombre, int cosas) {
-    enEscena_ = {QStringLiteral("%1, %2 %3").arg(nombre).arg(cosas).arg(cosas == 1 ? "cosa" : "cosas")};
+    enEscena_ = {QString::fromUtf8(textos::enEscena)
+                     .arg(nombre)
+                     .arg(cosas)
+                     .arg(QString::fromUtf8(cosas == 1 ? textos::cosa : textos::cosas))};
     objetoEnFoco_.clear();
     cosaEnFoco_.clear();
     dichoEnEscena_.clear();
@@ -85,11 +86,11 @@ void Anunciador::cosa(const QString &nombre, int n, int de) {
 }
 
 QString Anunciador::dichoDeCosa(const QString &nombre, int n, int de) {
-    return QStringLiteral("%1, %2 de %3").arg(nombre).arg(n).arg(de);
+    return QString::fromUtf8(textos::enLaEscena).arg(nombre).arg(n).arg(de);
 }
 
 QString Anunciador::dichoDeObjeto(const QString &nombre, int n, int de) {
-    return QStringLiteral("%1, en el inventario, %2 de %3").arg(nombre).arg(n).arg(de);
+    return QString::fromUtf8(textos::enInventario).arg(nombre).arg(n).arg(de);
 }
 
 void Anunciador::nombres(const QStringList &nombres) {
@@ -108,7 +109,7 @@ void Anunciador::objeto(const QString &nombre, int n, int de) {
 }
 
 void Anunciador::objetoDado(const QString &nombre) {
-    dados_ << QString::fromUtf8(kAhoraTienes) + nombre;
+    dados_ << QString::fromUtf8(textos::ahoraTienes) + nombre;
     pendiente();
 }
 
@@ -150,7 +151,7 @@ void Anunciador::anunciarYa() {
     for (const QString &dicho : std::exchange(dados_, {}))
         anunciar(inventario_, dicho);
     if (std::exchange(charlaAcabada_, false))
-        anunciar(mensajes_, QString::fromUtf8(kFinDeCharla));
+        anunciar(mensajes_, QString::fromUtf8(textos::finDeCharla));
     for (const auto &[abierta, dicho] : std::exchange(ventanas_, {}))
         anunciar(abierta, dicho, false);
 }

@@ -74,10 +74,6 @@ public:
     // reader that reads the scene then hears nothing of the last one.
     const QString &dichoEnEscena() const { return dichoEnEscena_; }
 
-    static const char *const kFinDeCharla;  // "Fin de la conversación"
-    static const char *const kAhoraTienes;  // "Ahora tienes: "
-    static const char *const kSinSalida;    // "No hay salida por ahí"
-
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 

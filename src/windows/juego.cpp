@@ -349,7 +349,7 @@ void Juego::hacer(const nucleo::Encargo &e) {
     case M::Dejar: break;  // the rules say what these mean
     case M::Verbo: partida_.elegirVerbo(e.fila); break;
     case M::Flecha: partida_.flecha(e.lado); break;
-    case M::SinSalida: anunciador_->aviso(QString::fromUtf8(Anunciador::kSinSalida)); break;
+    case M::SinSalida: anunciador_->aviso(QString::fromUtf8(textos::sinSalida)); break;
     case M::PulsarCosa: clicEnCosa(e.fila); break;
     case M::PulsarObjeto:
         inventario_->setCurrentRow(inventario_->currentRow());  // the ringed item, clicked

@@ -52,8 +52,7 @@ void Primero::jugar() {
 bool Primero::partidaEnCurso() const { return ventanas_.juegoEnPantalla(); }
 
 QString Primero::descripcionAccesible() const {
-    return partidaEnCurso() ? QStringLiteral("Menú de la partida en curso: Jugar, o Escape, vuelve al juego.")
-                            : QString();
+    return partidaEnCurso() ? QString::fromUtf8(textos::menuEnCurso) : QString();
 }
 
 void Primero::keyPressEvent(QKeyEvent *e) {
@@ -64,7 +63,9 @@ void Primero::keyPressEvent(QKeyEvent *e) {
     tk::Ventana::keyPressEvent(e);
 }
 
-void Primero::contarHistoria() { tk::mensaje(this, QString::fromUtf8(textos::historia), QStringLiteral("Histoia")); }
+void Primero::contarHistoria() {
+    tk::mensaje(this, QString::fromUtf8(textos::historia), QString::fromUtf8(textos::tituloHistoria));
+}
 
 void Primero::salir() { tk::terminar(); }
 
@@ -88,12 +89,12 @@ void Primero::bajarVelocidad() {
 }
 
 void Primero::verDetective(const char *aviso, bool visible) {
-    tk::mensaje(this, QString::fromUtf8(aviso), QStringLiteral("Detective Telmurcio."));
+    tk::mensaje(this, QString::fromUtf8(aviso), QString::fromUtf8(textos::tituloDetective));
     if (tk::terminado())
         return;
     ventanas_.detectiveVisible(visible);
 }
 
-void Primero::ocultarDetective() { verDetective("Protagonista NO visible ACTIVADO.", false); }
+void Primero::ocultarDetective() { verDetective(textos::detectiveOculto, false); }
 
-void Primero::mostrarDetective() { verDetective("Protagonista SI visible ACTIVADO.", true); }
+void Primero::mostrarDetective() { verDetective(textos::detectiveVisible, true); }

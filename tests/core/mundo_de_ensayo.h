@@ -122,7 +122,7 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
         .verbos = {
             {"Mirar", "Mirar ", 1, "verboMirar", "mirar_apagado", "mirar_encendido"},
             {"Hablar", "Hablar con ", 1, "verboHablar", "hablar_apagado", "hablar_encendido"},
-            {"Usar", "Usar ", 2, "verboUsar", "usar_apagado", "usar_encendido"},
+            {"Usar", "Usar ", 2, "verboUsar", "usar_apagado", "usar_encendido", " con "},
             {"Coger", "Coger ", 1, "verboCoger", "coger_apagado", "coger_encendido"},
             {"Mentir", "Mentir a ", 1, "verboMentir", "mentir_apagado", "mentir_encendido"},
         },
@@ -162,6 +162,7 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
             .izquierda = "Izquierda, a %1.", .puerta = "Por %1, luego %2.", .charla = "Primero la charla.",
             .perdida = "Ya no hay caso.",
         },
+        .yaLoTienes = "Mejor no.",
     };
     // clang-format on
     return m;

@@ -50,7 +50,7 @@ const Mundo &diminuto() {
                 },
             },
         .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
+        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
         .charlas = {{.nombre = "vecino",
                      .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
                                {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
@@ -62,6 +62,7 @@ const Mundo &diminuto() {
         .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
         .bordeDerecho = 4500,
         .bordeIzquierdo = 500,
+        .yaLoTienes = "Mejor no.",
     };
     return m;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sentence: the verb's prefix, its things, " con " between two of them,
+// The sentence: the verb's prefix, its things, the verb's link (" con ") between two
 // and the thing that closes it whatever the verb.
 #include "core/frase.h"
 
@@ -11,8 +11,8 @@ using nucleo::Verbo;
 namespace {
 
 const Verbo kMirar{"Mirar", "Mirar ", 1, "verboMirar", "mirar3", "mirar2"};
-const Verbo kUsar{"Usar", "Usar ", 2, "verboUsar", "usar3", "usar2"};
-const Verbo kDar{"Dar", "Dar ", 2, "verboDar", "dar3", "dar2"};  // any two-thing verb takes " con "
+const Verbo kUsar{"Usar", "Usar ", 2, "verboUsar", "usar3", "usar2", " con "};
+const Verbo kDar{"Dar", "Dar ", 2, "verboDar", "dar3", "dar2", " con "};
 
 const Verbo *verbo(const QString &nombre) {
     for (const Verbo *v : {&kMirar, &kUsar, &kDar})

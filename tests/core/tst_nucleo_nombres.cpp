@@ -39,7 +39,7 @@ const Mundo &patio() {
                 },
             },
         .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
+        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
         .charlas = {{.nombre = "vecina", .pasos = {{Habla::Otro, {"Hola."}}, {Habla::Detective, {"Adiós."}}}}},
         .comodines = {},
         .mentiras = {},

@@ -170,7 +170,7 @@ Mundo propio() {
                 },
             },
         .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
+        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
         .charlas = {{.nombre = "vecino",
                      .pasos = {{Habla::Detective, {"¿Qué tal?"}}, {Habla::Otro, {"Bien.", "¿Y usted?"}}}}},
         .comodines = {},

@@ -67,7 +67,7 @@ Mundo pequeno() {
                 },
             },
         .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
+        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
         .charlas = {{.nombre = "vecino",
                      .otro = "Vecino",
                      .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
@@ -96,7 +96,7 @@ Mundo pequeno() {
     };
 }
 
-const QSet<QString> kDibujos = {"sotano", "azotea", "tocar3", "tocar2"};
+const QSet<QString> kDibujos = {"sotano", "azotea", "tocar3", "tocar2", " con "};
 
 // The shortest way to win the small world.
 const QStringList kPlan = {"Tocar Trampilla",      "Tocar Vecino",    "← 1",

@@ -615,7 +615,7 @@ bool casiResuelto(Piloto &j) {
     for (const QString &nombre : nucleo::partir(mundo().verbos, QString::fromUtf8(fin->claves.front())).nombres)
         for (const QString &o : alcance().objetos())
             if (o.toUpper() == nombre && !j.partida().estado().objetos.tiene(o))
-                j.partida().darObjeto(o);
+                j.partida().guardarObjeto(o);
     return true;
 }
 

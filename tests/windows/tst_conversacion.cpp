@@ -85,7 +85,7 @@ Piloto &enPantalla(Programa &p, int n, const QStringList &tiene = {}) {
     Piloto &j = p.jugar();
     j.partida().situar(j.partida().situacion().en(n));
     for (const QString &o : tiene)
-        j.partida().darObjeto(o);
+        j.partida().guardarObjeto(o);
     return j;
 }
 

@@ -69,7 +69,7 @@ void listoPara(Piloto &j, int n, const QString &frase, const QString &marca) {
         marcar(j, marca);
     for (const QString &nombre : partir(frase).second)
         if (!cosa(n, nombre))
-            j.partida().darObjeto(nombre);
+            j.partida().guardarObjeto(nombre);
     irA(j, n);
 }
 

@@ -122,7 +122,7 @@ QStringList objetosQueNombra(int n, const QString &clave) {
 void tener(Piloto &j, const QStringList &objetos) {
     for (const QString &o : objetos)
         if (!j.partida().estado().objetos.tiene(o))
-            j.partida().darObjeto(o);
+            j.partida().guardarObjeto(o);
 }
 
 // Caught mid-walk, facing left, far from any door: one step of a walk to the

@@ -176,7 +176,7 @@ private slots:
         QFETCH(QString, foco);
         Programa p;
         Piloto &j = p.jugar();
-        j.partida().darObjeto(QStringLiteral("Papel"));
+        j.partida().guardarObjeto(QStringLiteral("Papel"));
         for (tk::Lista *l : {j.inventario(), j.mensajes()}) {
             l->setCurrentRow(l->count() - 1, QItemSelectionModel::NoUpdate);
             l->clearSelection();

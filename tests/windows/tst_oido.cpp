@@ -443,7 +443,7 @@ private slots:
         if (jugada.pantalla)
             aLaPantalla(j, jugada.pantalla);
         for (const QString &o : jugada.objetos)
-            j.partida().darObjeto(o);
+            j.partida().guardarObjeto(o);
         j.partida().verDetective(false);
         procesar();
         Lector yo(j);
@@ -577,7 +577,7 @@ private slots:
         QFETCH(QString, accion);
         Programa p;
         Piloto &j = p.jugar();
-        j.partida().darObjeto(QStringLiteral("Pistola"));
+        j.partida().guardarObjeto(QStringLiteral("Pistola"));
         procesar();
         QAccessibleInterface *lista = QAccessible::queryAccessibleInterface(j.inventario());
         QCOMPARE(lista->childCount(), 2);

@@ -72,7 +72,7 @@ std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
         nombres.push_back({QString::fromUtf8(m.muerto.nombre), true, false, nucleo::Origen::Muerto});
     for (const QString &o : partida.estado().objetos.nombres())
         nombres.push_back({o, true, false, nucleo::Origen::Objeto});
-    for (const nucleo::Construida &c : nucleo::construir(m.verbos, nombres, frase->front().toUpper())) {
+    for (const nucleo::Construida &c : nucleo::construirFrases(m.verbos, nombres, frase->front().toUpper())) {
         if (c.frase != frase->front())
             continue;
         // What the game will make of it, so that the conversation is clicked

@@ -85,7 +85,7 @@ Piloto &preparar(Programa &p, int n, const QStringList &objetos = {}) {
     j.partida().situar(j.partida().situacion().en(n));
     j.partida().mostrar(nucleo::Mando::Muerto, n == pantallaDelMuerto(mundo()));
     for (const QString &o : objetos)
-        j.partida().darObjeto(o);
+        j.partida().guardarObjeto(o);
     procesar();
     return j;
 }
