@@ -25,8 +25,8 @@ using namespace nucleo;
 namespace {
 
 // A game of the rules, its window remembering what it was told.
-struct Mesa : prueba::PartidaDeEnsayo {
-    explicit Mesa(const Mundo &m) : PartidaDeEnsayo(m), pistas(m) {}
+struct PartidaConPistas : prueba::PartidaDeEnsayo {
+    explicit PartidaConPistas(const Mundo &m) : PartidaDeEnsayo(m), pistas(m) {}
     Pistas pistas;
     Pista pedirPista() { return pistas.pedir(partida); }
     // The screens seen in this game, as the window was told of them.
@@ -84,7 +84,7 @@ QSet<QString> logros(const Situacion &s) {
 }
 
 size_t aHacer(const Mundo &m, const Situacion &desde, const std::vector<Accion> &plan) {
-    Mesa mesa(m);
+    PartidaConPistas mesa(m);
     mesa.partida.situar(desde);
     for (size_t k = 0; k < plan.size(); ++k) {
         const QSet<QString> antes = logros(mesa.partida.situacion());
@@ -96,16 +96,16 @@ size_t aHacer(const Mundo &m, const Situacion &desde, const std::vector<Accion> 
 }
 
 // What a hint must leave as it was.
-struct Foto {
+struct Intacto {
     QString situacion, frase, fraseALaVista;
     bool espera;
     QSet<int> encendidos;
     QStringList objetos;
     bool charla;
     int paso;
-    bool operator==(const Foto &) const = default;
+    bool operator==(const Intacto &) const = default;
 };
-Foto foto(const Mesa &mesa) {
+Intacto foto(const PartidaConPistas &mesa) {
     const Partida &p = mesa.partida;
     return {p.situacion().clave(), p.frase().texto(),  mesa.vista.textoFrase,      p.frase().espera(),
             mesa.vista.encendidos, mesa.vista.objetos, p.conversacion().enCurso(), p.conversacion().paso()};
@@ -219,7 +219,7 @@ class PruebaPista : public QObject {
     std::vector<bool> viaje_;  // each action of the plan only travels: no item, flag or end comes of it
 
     // The plan's first `hechas` actions done by the rules.
-    void jugarHasta(Mesa &mesa, size_t hechas) {
+    void jugarHasta(PartidaConPistas &mesa, size_t hechas) {
         for (size_t k = 0; k < hechas; ++k)
             prueba::hacer(mesa.partida, plan_[k]);
     }
@@ -229,7 +229,7 @@ private slots:
         solucion_ = std::make_unique<Solucion>(mundo_);
         QVERIFY(solucion_->ganable());
         plan_ = solucion_->plan();
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         for (const Accion &a : plan_) {
             const QSet<QString> antes = logros(mesa.partida.situacion());
             prueba::hacer(mesa.partida, a);
@@ -258,7 +258,7 @@ private slots:
     }
     void juegoReal() {
         QFETCH(int, hechas);
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, size_t(hechas));
         const std::vector<Accion> resto = solucion_->planDesde(mesa.partida.situacion());
         QCOMPARE(resto.size(), plan_.size() - size_t(hechas));
@@ -280,7 +280,7 @@ private slots:
     // a screen seen on the way does not. The game and the sentence stay as
     // they were, and the plan wins.
     void alLargoDelPlan() {
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         QSet<QString> logrado;
         int nivel = 0, vueltasAlPrimero = 0, sinAvance = 0;
         for (size_t k = 0; k < plan_.size(); ++k) {
@@ -296,7 +296,7 @@ private slots:
             QCOMPARE(texto(resto.front()), texto(plan_[k]));
             const QStringList textos = esperadas(mundo_, resto, mesa.partida.situacion(), mesa.vistas());
             for (size_t vez = 0; vez < k % 4; ++vez) {
-                const Foto antes = foto(mesa);
+                const Intacto antes = foto(mesa);
                 const Pista p = mesa.pedirPista();
                 nivel = std::min(nivel + 1, 3);
                 QCOMPARE(p.nivel, nivel);
@@ -327,7 +327,7 @@ private slots:
     void porElCamino() {
         QFETCH(int, desde);
         QFETCH(int, viajes);
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, size_t(desde));
         for (int nivel = 1; nivel <= 3; ++nivel)
             QCOMPARE(mesa.pedirPista().nivel, nivel);
@@ -346,7 +346,7 @@ private slots:
     // The search begun ahead gives the same hints as the one made when first
     // asked; a game ended while it runs stops it.
     void adelantada() {
-        Mesa antes(mundo_), ahora(mundo_);
+        PartidaConPistas antes(mundo_), ahora(mundo_);
         antes.pistas.preparar();
         for (int vez = 0; vez < 3; ++vez)
             QCOMPARE(antes.pedirPista().texto, ahora.pedirPista().texto);
@@ -361,12 +361,12 @@ private slots:
                    plan_.begin());
         QVERIFY(k < plan_.size());
         const Accion &a = plan_[k];
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, k);
         mesa.partida.elegirVerbo(a.verbo);
         nombrar(mesa.partida, a.nombres[0]);
         QVERIFY(mesa.partida.frase().espera());
-        const Foto antes = foto(mesa);
+        const Intacto antes = foto(mesa);
         const QStringList textos =
             esperadas(mundo_, solucion_->planDesde(mesa.partida.situacion()), mesa.partida.situacion(), mesa.vistas());
         for (int nivel = 1; nivel <= 3; ++nivel) {
@@ -391,14 +391,14 @@ private slots:
     }
     void enConversacion() {
         QFETCH(int, k);
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, size_t(k));
         prueba::hacer(mesa.partida, plan_[size_t(k)], false);
         const QString aviso = QString::fromUtf8(mundo_.pistas.charla);
         int pasos = 0;
         for (; mesa.partida.conversacion().enCurso() && pasos < 50; ++pasos) {
             const QStringList lineas = mesa.vista.lineas;
-            const Foto antes = foto(mesa);
+            const Intacto antes = foto(mesa);
             for (int vez = 0; vez < 2; ++vez) {
                 const Pista p = mesa.pedirPista();
                 QCOMPARE(p.texto, aviso);
@@ -440,7 +440,7 @@ private slots:
         QFETCH(QStringList, hecho);
         QFETCH(QStringList, pistas);
         const Mundo m = propio();
-        Mesa mesa(m);
+        PartidaConPistas mesa(m);
         for (const QString &que : hecho)
             hacer(mesa.partida, que);
         const bool perdida = pistas.front() == QLatin1String(m.pistas.perdida);
@@ -458,7 +458,7 @@ private slots:
     // where it was last said the time before.
     void charlaOtraVez() {
         const Mundo m = propio();
-        Mesa mesa(m);
+        PartidaConPistas mesa(m);
         hacer(mesa.partida, "→");
         const int ultimo = int(m.charlas.front().pasos.size());
         for (int vez = 0; vez < 2; ++vez) {

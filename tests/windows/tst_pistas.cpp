@@ -92,7 +92,7 @@ std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
 
 }  // namespace
 
-class Pistas : public QObject {
+class PruebaPistas : public QObject {
     Q_OBJECT
 
 private slots:
@@ -252,5 +252,5 @@ private slots:
     }
 };
 
-TELMURCIO_TEST_MAIN(Pistas)
+TELMURCIO_TEST_MAIN(PruebaPistas)
 #include "tst_pistas.moc"
