@@ -14,6 +14,7 @@
 #include "core/pista.h"
 #include "core/solucion.h"
 #include "jugada.h"
+#include "mundo_de_ensayo.h"
 #include "partida_de_ensayo.h"
 
 #include <QTest>
@@ -127,72 +128,23 @@ void nombrar(Partida &p, const Nombrable &n) {
     }
 }
 
-// A cellar with a box and a well, a roof with a neighbour. The key in the box
-// opens nothing: read, it names the neighbour, and touching him wins. The key
-// down the well loses the case. The neighbour also talks, as often as asked.
+// The tests' small world, its hints in words of this test's own (the
+// arrows' in two lines), and a dead end: the key given back before the cellar
+// is open loses the case.
 Mundo propio() {
-    return Mundo{
-        .pantallas =
-            {
-                {
-                    .fondo = "sotano",
-                    .lugar = "Sótano",
-                    .limites = {300, 5000},
-                    .adelante = {.destino = 2, .llegada = 1000},
-                    .cosas = {{"Caja", {1000, 2000, 1000, 2000}}, {"Pozo", {3000, 3500, 500, 900}}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR CAJA CON LINTERNA"}, .si = "abierta", .lineas = {"Vacía."}},
-                            {.claves = {"TOCAR CAJA CON LINTERNA"},
-                             .lineas = {"Una llave."},
-                             .marca = "abierta",
-                             .dar = "Llave"},
-                            {.claves = {"TOCAR LLAVE CON POZO"},
-                             .lineas = {"Plof."},
-                             .quitar = "Llave",
-                             .sinSalida = true},
-                        },
-                },
-                {
-                    .fondo = "azotea",
-                    .lugar = "Azotea",
-                    .limites = {400, 6000},
-                    .atras = {.destino = 1, .llegada = 4400},
-                    .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR VECINO"}, .si = "leida", .gana = true},
-                            {.claves = {"TOCAR VECINO"}, .charla = "vecino"},
-                            {.claves = {"TOCAR LLAVE CON LINTERNA", "TOCAR LINTERNA CON LLAVE"},
-                             .lineas = {"Pone «Vecino»."},
-                             .marca = "leida"},
-                        },
-                },
-            },
-        .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2"}},
-        .charlas = {{.nombre = "vecino",
-                     .pasos = {{Habla::Detective, {"¿Qué tal?"}}, {Habla::Otro, {"Bien.", "¿Y usted?"}}}}},
-        .comodines = {},
-        .mentiras = {},
-        .negativas = {"No."},
-        .muerto = {"Nadie", 1000, 1500, 3000, {4000, 4500, 2000, 3000}},
-        .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
-        .bordeDerecho = 8000,
-        .bordeIzquierdo = 500,
-        .pistas = {.ir = "Ir a %1.",
-                   .volver = "Volver a %1.",
-                   .fijarse = "Ahí: %1.",
-                   .encima = "Lo que llevo.",
-                   .una = "Con %1.",
-                   .dos = "Con %1 y %2.",
-                   .frase = "Haz: %1.",
-                   .derecha = "Derecha,\nluego %1.",
-                   .izquierda = "Izquierda,\nluego %1.",
-                   .puerta = "Haz: %1, luego %2.",
-                   .charla = "Antes, la charla.",
-                   .perdida = "Perdido."},
-    };
+    Mundo m = prueba::mundoDeEnsayo();
+    m.pistas.ir = "Ir a %1.";
+    m.pistas.volver = "Volver a %1.";
+    m.pistas.fijarse = "Ahí: %1.";
+    m.pistas.dos = "Con %1 y %2.";
+    m.pistas.frase = "Haz: %1.";
+    m.pistas.derecha = "Derecha,\nluego %1.";
+    m.pistas.izquierda = "Izquierda,\nluego %1.";
+    m.pistas.charla = "Antes, la charla.";
+    m.pistas.perdida = "Perdido.";
+    m.pantallas[prueba::ensayo::kParque - 1].ordenes.push_back(
+        {.claves = {"USAR LLAVE CON VECINO"}, .lineas = {"Se la queda."}, .quitar = "Llave", .sinSalida = true});
+    return m;
 }
 
 // Done as a player does it: "→" and "←" the arrows, anything else a sentence.
@@ -413,36 +365,47 @@ private slots:
         QCOMPARE(solucion_->planDesde(mesa.partida.situacion()).size(), plan_.size() - size_t(k) - 1);
     }
 
-    // A small world of the test's own, in its own words: each situation and
-    // its three hints; at the dead end, each time, that the case is lost.
+    // The small world in this test's own words: each situation and its three
+    // hints; at the dead end, each time, that the case is lost. A conversation
+    // a sentence starts is played to its end.
     void mundoPropio_data() {
         QTest::addColumn<QStringList>("hecho");
         QTest::addColumn<QStringList>("pistas");
-        const QString caja = "Tocar Caja con Linterna";
-        const QStringList conCaja{"Con Caja y Linterna.", "Con Llave y Linterna."};
-        QTest::newRow("the start") << QStringList{} << QStringList{"Ahí: Caja.", conCaja[0], "Haz: " + caja + "."};
-        QTest::newRow("on the roof, off the plan")
-            << QStringList{"→"} << QStringList{"Volver a Sótano.", conCaja[0], "Izquierda,\nluego " + caja + "."};
-        QTest::newRow("the key") << QStringList{caja}
-                                 << QStringList{"Ir a Azotea.", conCaja[1],
-                                                "Derecha,\nluego Tocar Llave con Linterna."};
-        QTest::newRow("the key, the roof seen")
-            << QStringList{"→", "←", caja}
-            << QStringList{"Volver a Azotea.", conCaja[1], "Derecha,\nluego Tocar Llave con Linterna."};
-        QTest::newRow("on the roof with the key")
-            << QStringList{caja, "→"} << QStringList{"Lo que llevo.", conCaja[1], "Haz: Tocar Llave con Linterna."};
-        QTest::newRow("the key read") << QStringList{caja, "→", "Tocar Llave con Linterna"}
-                                      << QStringList{"Ahí: Vecino.", "Con Vecino.", "Haz: Tocar Vecino."};
-        QTest::newRow("the key down the well")
-            << QStringList{caja, "Tocar Llave con Pozo"} << QStringList{"Perdido.", "Perdido.", "Perdido."};
+        const QStringList llave{"→", "Hablar con Vecino"},
+            lupa = llave + QStringList{"Usar Caseta", "Coger Lupa"},
+            bodega = lupa + QStringList{"←", "←", "Usar Llave con Puerta"};
+        const QString vecino = "Hablar con Vecino", botella = "Usar Lupa con Botella";
+        QTest::newRow("the start") << QStringList{}
+                                   << QStringList{"Ir a Parque.", "Con Vecino.", "Derecha,\nluego " + vecino + "."};
+        QTest::newRow("back in the street, off the plan")
+            << QStringList{"→", "←"}
+            << QStringList{"Volver a Parque.", "Con Vecino.", "Derecha,\nluego " + vecino + "."};
+        QTest::newRow("the key") << llave
+                                 << QStringList{"Ir a Dentro de la caseta.", "Con Lupa.",
+                                                "Por Usar Caseta, luego Coger Lupa."};
+        QTest::newRow("the magnifier") << lupa
+                                       << QStringList{"Ir a Bodega.", "Con Lupa y Botella.",
+                                                      "Izquierda,\nluego " + botella + "."};
+        QTest::newRow("in the cellar") << bodega
+                                       << QStringList{"Ahí: Botella.", "Con Lupa y Botella.", "Haz: " + botella + "."};
+        QTest::newRow("the bottle taken out")
+            << bodega + QStringList{"Coger Botella", "←"}
+            << QStringList{"Lo que llevo.", "Con Lupa y Botella.", "Haz: " + botella + "."};
+        QTest::newRow("the prints") << bodega + QStringList{botella}
+                                    << QStringList{"Ahí: Muerto.", "Con Huellas y Muerto.",
+                                                   "Haz: Usar Huellas con Muerto."};
+        QTest::newRow("the key given back")
+            << llave + QStringList{"Usar Llave con Vecino"} << QStringList{"Perdido.", "Perdido.", "Perdido."};
     }
     void mundoPropio() {
         QFETCH(QStringList, hecho);
         QFETCH(QStringList, pistas);
         const Mundo m = propio();
         PartidaConPistas mesa(m);
-        for (const QString &que : hecho)
+        for (const QString &que : hecho) {
             hacer(mesa.partida, que);
+            mesa.partida.terminarConversacion();
+        }
         const bool perdida = pistas.front() == QLatin1String(m.pistas.perdida);
         QCOMPARE(Solucion(m).sinSalida(mesa.partida.situacion()), perdida);
         for (int nivel = 1; nivel <= 3; ++nivel) {
@@ -460,9 +423,10 @@ private slots:
         const Mundo m = propio();
         PartidaConPistas mesa(m);
         hacer(mesa.partida, "→");
-        const int ultimo = int(m.charlas.front().pasos.size());
+        hacer(mesa.partida, "Usar Caseta");
+        const int ultimo = int(m.charlas[1].pasos.size());
         for (int vez = 0; vez < 2; ++vez) {
-            hacer(mesa.partida, "Tocar Vecino");
+            hacer(mesa.partida, "Hablar con Jardinero");
             for (int paso = 0; paso < 5 && mesa.partida.conversacion().paso() < ultimo; ++paso)
                 mesa.partida.continuar();
             QVERIFY(mesa.partida.conversacion().enCurso());
