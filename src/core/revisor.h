@@ -53,7 +53,6 @@ private:
     // Play (revisionjuego.cpp).
     void jugar();
     void objetosEnJuego(const Solucion &solucion);
-    QString dondeFila(const Orden &o) const;
     // Shared: lines are not empty, an item given is named by some key, a flag
     // set is waited for, a picture named is there.
     void lineas(const QString &donde, const std::vector<const char *> &ls);

@@ -71,7 +71,7 @@ private:
     Piloto &j_;
     const Manos manos_;
     Jugador raton_;
-    Teclado teclado_;
+    Teclista teclado_;
     QList<QStringList> charla_;
     bool finVisto_ = false;
 };

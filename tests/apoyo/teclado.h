@@ -29,9 +29,9 @@ public:
 };
 
 // Plays like a player who cannot hold a mouse.
-class Teclado {
+class Teclista {
 public:
-    Teclado(Programa &p, Piloto &j) : p_(p), j_(j) {}
+    Teclista(Programa &p, Piloto &j) : p_(p), j_(j) {}
 
     // Runs after every key it presses, with the key's effects delivered.
     std::function<void()> trasCadaTecla;

@@ -4,7 +4,8 @@
 // verbs (one of two things), two conversations (one gives an item and sets a
 // flag), a door that brings the corpse, rows of every screen, word matches,
 // tall tales and refusals. The content's check finds nothing in it, and it
-// can be won: nothing in src/content changes it.
+// can be won: nothing in src/content changes it. The core tests' one world: a
+// test that needs something else changes a copy of it.
 //
 // The plot: the neighbour in the park hands over the cellar's key; the magnifier
 // is in the shed; in the cellar, where the corpse lies, the bottle; the

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The interpreter on a world of its own: commands of every screen before the
+// The interpreter on the tests' small world: commands of every screen before the
 // screen's, flags, word matches in order, tall tales and refusals drawn from
 // a fixed seed, and the conversation a command starts.
 #include "core/interprete.h"
+#include "mundo_de_ensayo.h"
 #include "sorteo.h"
 
 #include <QTest>
@@ -12,40 +13,21 @@ using namespace prueba;
 
 namespace {
 
-// Every way an answer can be found, each line telling where it came from.
+// The tests' small world with an answer of every kind besides its own: the
+// notebook looked at in the street (every screen's row says it first), a row
+// of every screen that waits for a flag, a word match with a trailing blank
+// before "MIRAR", and a row in the park naming a conversation none has.
+Mundo conTodas() {
+    Mundo m = mundoDeEnsayo();
+    m.pantallas[ensayo::kCalle - 1].ordenes.push_back(
+        {.claves = {"MIRAR LIBRETA"}, .lineas = {"La libreta, en la calle."}});
+    m.globales.push_back({.claves = {"MIRAR CIELO"}, .si = "charlado", .lineas = {"Se ha despejado."}});
+    m.comodines.insert(m.comodines.end() - 1, {.patron = "BUSCAR PRUEBAS EN ", .lineas = {"Aquí no hay pruebas."}});
+    m.pantallas[ensayo::kParque - 1].ordenes.push_back({.claves = {"HABLAR CON NADIE"}, .charla = "nadie"});
+    return m;
+}
 const Mundo &mundo() {
-    static const Mundo m{
-        .pantallas =
-            {
-                {.fondo = "uno",
-                 .limites = {600, 8500},
-                 .ordenes =
-                     {
-                         {.claves = {"MIRAR PLACA"}, .lineas = {"placa en uno"}},
-                         {.claves = {"USAR PAPEL CON SANGRE"}, .si = "papelCogido", .lineas = {"con papel"}},
-                         {.claves = {"USAR PAPEL CON SANGRE"}, .lineas = {"sin papel"}},
-                         {.claves = {"USAR LLAVE CON PUERTA", "USAR PUERTA CON LLAVE"}, .lineas = {"abierta"}},
-                         {.claves = {"HABLAR CON JEFE"}, .charla = "jefe"},
-                         {.claves = {"HABLAR CON NADIE"}, .charla = "nadie"},
-                     }},
-                {.fondo = "dos", .limites = {600, 8500}, .ordenes = {{.claves = {"MIRAR ARBOL"}, .lineas = {"arbol"}}}},
-            },
-        .globales = {{.claves = {"MIRAR PLACA"}, .lineas = {"placa global", "segunda"}},
-                     {.claves = {"MIRAR SANGRE"}, .si = "visto", .lineas = {"sangre vista"}}},
-        .verbos = {},
-        .charlas = {{.nombre = "secretaria", .pasos = {{Habla::Otro, {"dígame"}}}},
-                    {.nombre = "jefe", .pasos = {{Habla::Otro, {"buenas"}}}}},
-        .comodines = {{.patron = "HABLAR CON", .lineas = {"hablar"}},
-                      {.patron = "MENTIR A", .mentira = true},
-                      {.patron = "BUSCAR PRUEBAS EN ", .lineas = {"buscar"}},
-                      {.patron = "MIRAR", .lineas = {"mirar"}}},
-        .mentiras = {{"uno a", "uno b"}, {"dos"}, {"tres a", "tres b", "tres c"}},
-        .negativas = {"no 0", "no 1", "no 2", "no 3", "no 4"},
-        .muerto = {"Muerto", 0, 0, 0},
-        .inicio = {1, 0, 0, "", ""},
-        .bordeDerecho = 8500,
-        .bordeIzquierdo = 700,
-    };
+    static const Mundo m = conTodas();
     return m;
 }
 
@@ -116,31 +98,32 @@ private slots:
         QTest::addColumn<QString>("frase");
         QTest::addColumn<QStringList>("lineas");
         QTest::addColumn<bool>("deOrden");
-        const QStringList nada;
-        QTest::newRow("every screen's before this one's")
-            << 1 << nada << "Mirar Placa" << QStringList{"placa global", "segunda"} << true;
-        QTest::newRow("any case") << 2 << nada << "mirar PLACA" << QStringList{"placa global", "segunda"} << true;
-        QTest::newRow("this screen's") << 2 << nada << "Mirar Arbol" << QStringList{"arbol"} << true;
-        QTest::newRow("another screen's is not") << 1 << nada << "Mirar Arbol" << QStringList{"mirar"} << false;
-        QTest::newRow("no screen: every screen's only")
-            << 0 << nada << "Mirar Placa" << QStringList{"placa global", "segunda"} << true;
+        const QStringList nada, libreta{"Mi libreta de detective."}, mirar{"Nada de particular."},
+            deQuien{"¿De quién serán? Antes las comparo con las del muerto."};
+        const int calle = ensayo::kCalle, parque = ensayo::kParque;
+        QTest::newRow("every screen's before this one's") << calle << nada << "Mirar Libreta" << libreta << true;
+        QTest::newRow("any case") << parque << nada << "mirar LIBRETA" << libreta << true;
+        QTest::newRow("this screen's") << calle << nada << "Mirar Farola" << QStringList{"Una farola que no alumbra."}
+                                       << true;
+        QTest::newRow("another screen's is not") << parque << nada << "Mirar Farola" << mirar << false;
+        QTest::newRow("no screen: every screen's only") << 0 << nada << "Mirar Libreta" << libreta << true;
         QTest::newRow("flag set: its row")
-            << 1 << QStringList{"papelCogido"} << "Usar Papel con Sangre" << QStringList{"con papel"} << true;
-        QTest::newRow("flag missing: the next row")
-            << 1 << nada << "Usar Papel con Sangre" << QStringList{"sin papel"} << true;
+            << parque << QStringList{"huellasComparadas"} << "Usar Huellas con Vecino" << QStringList{} << true;
+        QTest::newRow("flag missing: the next row") << parque << nada << "Usar Huellas con Vecino" << deQuien << true;
         QTest::newRow("another flag does not count")
-            << 1 << QStringList{"visto"} << "Usar Papel con Sangre" << QStringList{"sin papel"} << true;
+            << parque << QStringList{"charlado"} << "Usar Huellas con Vecino" << deQuien << true;
         QTest::newRow("flag on every screen's")
-            << 2 << QStringList{"visto"} << "Mirar Sangre" << QStringList{"sangre vista"} << true;
-        QTest::newRow("flag missing: a word match") << 2 << nada << "Mirar Sangre" << QStringList{"mirar"} << false;
-        QTest::newRow("first spelling") << 1 << nada << "Usar Llave con Puerta" << QStringList{"abierta"} << true;
-        QTest::newRow("second spelling") << 1 << nada << "Usar Puerta con Llave" << QStringList{"abierta"} << true;
+            << calle << QStringList{"charlado"} << "Mirar Cielo" << QStringList{"Se ha despejado."} << true;
+        QTest::newRow("flag missing: a word match") << calle << nada << "Mirar Cielo" << mirar << false;
+        const QStringList lupa{"Con la lupa saco las huellas de la botella."};
+        QTest::newRow("first spelling") << calle << nada << "Usar Lupa con Botella" << lupa << true;
+        QTest::newRow("second spelling") << calle << nada << "Usar Botella con Lupa" << lupa << true;
         QTest::newRow("words: the first pattern held")
-            << 1 << nada << "Hablar con Admirarte" << QStringList{"hablar"} << false;
+            << calle << nada << "Hablar con Admirarte" << QStringList{"No me contesta."} << false;
         QTest::newRow("words: a later pattern")
-            << 1 << nada << "Buscar Pruebas en Admirarte" << QStringList{"buscar"} << false;
+            << calle << nada << "Buscar Pruebas en Admirarte" << QStringList{"Aquí no hay pruebas."} << false;
         QTest::newRow("words: the trailing blank missing")
-            << 1 << nada << "Mirar Buscar Pruebas en" << QStringList{"mirar"} << false;
+            << calle << nada << "Mirar Buscar Pruebas en" << mirar << false;
     }
     void responder() {
         QFETCH(int, pantalla);
@@ -159,9 +142,10 @@ private slots:
     void laFilaHallada() {
         Azar azar;
         const Interprete i(mundo(), azar);
-        QCOMPARE(i.responder("Usar Papel con Sangre", en(1)).orden, &mundo().pantallas[0].ordenes[2]);
-        QCOMPARE(i.responder("Usar Papel con Sangre", en(1, {"papelCogido"})).orden, &mundo().pantallas[0].ordenes[1]);
-        QCOMPARE(i.responder("Mirar Placa", en(1)).orden, &mundo().globales[0]);
+        const std::vector<Orden> &parque = mundo().pantallas[ensayo::kParque - 1].ordenes;
+        QCOMPARE(i.responder("Usar Huellas con Vecino", en(ensayo::kParque)).orden, &parque[5]);
+        QCOMPARE(i.responder("Usar Huellas con Vecino", en(ensayo::kParque, {"huellasComparadas"})).orden, &parque[4]);
+        QCOMPARE(i.responder("Mirar Libreta", en(ensayo::kCalle)).orden, &mundo().globales[0]);
     }
 
     // Refusals and tall tales: the seed's draws, one after another, never re-seeded.
@@ -169,10 +153,11 @@ private slots:
         QTest::addColumn<QString>("frase");
         QTest::addColumn<int>("filas");
         QTest::addColumn<int>("fila");
-        for (int n = 0; n < 5; ++n)
-            QTest::addRow("refusal %d", n) << "Coger Arbol" << 5 << n;
-        for (int n = 0; n < 3; ++n)
-            QTest::addRow("tall tale %d", n) << "Mentir a Jefe" << 3 << n;
+        const int negativas = int(mundo().negativas.size()), mentiras = int(mundo().mentiras.size());
+        for (int n = 0; n < negativas; ++n)
+            QTest::addRow("refusal %d", n) << "Coger Farola" << negativas << n;
+        for (int n = 0; n < mentiras; ++n)
+            QTest::addRow("tall tale %d", n) << "Mentir a Vecino" << mentiras << n;
     }
     void sorteos() {
         QFETCH(QString, frase);
@@ -185,14 +170,15 @@ private slots:
         azar.fijar(semilla);
         const Interprete i(mundo(), azar);
         auto esperadas = [&](int f) {
-            return filas == 5 ? QStringList{QString::fromUtf8(mundo().negativas[size_t(f)])}
-                              : texto(mundo().mentiras[size_t(f)]);
+            return frase.startsWith(QLatin1String("Coger"))
+                       ? QStringList{QString::fromUtf8(mundo().negativas[size_t(f)])}
+                       : texto(mundo().mentiras[size_t(f)]);
         };
-        const Respuesta r = i.responder(frase, en(1));
+        const Respuesta r = i.responder(frase, en(ensayo::kCalle));
         QCOMPARE(r.orden, nullptr);
         QCOMPARE(texto(r.lineas), esperadas(fila));
         for (int vez = 0; vez < 4; ++vez)
-            QCOMPARE(texto(i.responder(frase, en(1)).lineas), esperadas(sorteo.fila(filas)));
+            QCOMPARE(texto(i.responder(frase, en(ensayo::kCalle)).lineas), esperadas(sorteo.fila(filas)));
     }
 
     // A command row starts the conversation it names, however the sentence
@@ -204,10 +190,11 @@ private slots:
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<int>("charla");   // row of the table, -1 for none
         QTest::addColumn<int>("deFuera");  // the same, told from outside
-        QTest::newRow("named by its row") << "Hablar con Jefe" << 1 << 1 << 1;
-        QTest::newRow("spelt otherwise") << "Hablar con jefe" << 1 << 1 << 1;
-        QTest::newRow("a name none has") << "Hablar con Nadie" << 1 << -1 << -1;
-        QTest::newRow("the row is another screen's") << "Hablar con Jefe" << 2 << -1 << 1;
+        const int parque = ensayo::kParque, calle = ensayo::kCalle;
+        QTest::newRow("named by its row") << "Hablar con Vecino" << parque << 0 << 0;
+        QTest::newRow("spelt otherwise") << "Hablar con vecino" << parque << 0 << 0;
+        QTest::newRow("a name none has") << "Hablar con Nadie" << parque << -1 << -1;
+        QTest::newRow("the row is another screen's") << "Hablar con Vecino" << calle << -1 << 0;
     }
     void charla() {
         QFETCH(QString, frase);
@@ -218,7 +205,7 @@ private slots:
         Azar azar;
         const Respuesta r = Interprete(mundo(), azar).responder(frase, en(pantalla));
         QCOMPARE(r.charla, fila(charla));
-        QCOMPARE(r.orden != nullptr, pantalla == 1);  // elsewhere a word match answers
+        QCOMPARE(r.orden != nullptr, pantalla == ensayo::kParque);  // elsewhere a word match answers
         QCOMPARE(charlaPara(mundo(), frase), fila(deFuera));
     }
 
@@ -226,9 +213,9 @@ private slots:
     void charlaLlamada_data() {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<int>("charla");
-        QTest::newRow("first") << "secretaria" << 0;
-        QTest::newRow("second") << "jefe" << 1;
-        QTest::newRow("spelt otherwise") << "Jefe" << -1;
+        QTest::newRow("first") << "vecino" << 0;
+        QTest::newRow("second") << "jardinero" << 1;
+        QTest::newRow("spelt otherwise") << "Vecino" << -1;
         QTest::newRow("none") << "nadie" << -1;
     }
     void charlaLlamada() {

@@ -4,6 +4,7 @@
 #include "content/contenido.h"
 #include "core/partida.h"
 #include "core/senalar.h"
+#include "mundo_de_ensayo.h"
 #include "partida_de_ensayo.h"
 
 #include <QTest>
@@ -13,51 +14,33 @@ using namespace prueba;
 
 namespace {
 
-// Two screens: a yard with a shed, a sign running past the picture's right
-// edge, a bird out of the pointer's reach and a neighbour to talk to; a
-// gate that wins the game; a street with a lamp.
-const Mundo &patio() {
-    static const Mundo m{
-        .pantallas =
-            {
-                {
-                    .fondo = "patio",
-                    .limites = {300, 5000},
-                    .adelante = {.destino = 2, .llegada = 1000},
-                    .cosas = {{"Caseta", {1000, 2000, 1000, 2000}},
-                              {"Letrero", {8000, 9500, 100, 500}},
-                              {"Pajaro", {9100, 9300, 100, 500}},
-                              {.nombre = "Vecina", .caja = {3000, 3600, 800, 2400}, .cierra = true},
-                              {.nombre = "Verja", .caja = {5000, 5400, 1000, 4500}, .cierra = true}},
-                    .ordenes = {{.claves = {"TOCAR VECINA"}, .charla = "vecina"},
-                                {.claves = {"TOCAR VERJA"}, .gana = true}},
-                },
-                {
-                    .fondo = "calle",
-                    .limites = {400, 6000},
-                    .cosas = {{"Farola", {2000, 2200, 0, 3000}}},
-                },
-            },
-        .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
-        .charlas = {{.nombre = "vecina", .pasos = {{Habla::Otro, {"Hola."}}, {Habla::Detective, {"Adiós."}}}}},
-        .comodines = {},
-        .mentiras = {},
-        .negativas = {"No."},
-        .muerto = {.nombre = "Gato", .parada = 0, .muestraX = 0, .muestraY = 0, .caja = {6000, 7000, 3000, 3500}},
-        .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
-        .bordeDerecho = 4500,
-        .bordeIzquierdo = 500,
-    };
+// The tests' small world with a sign in the street running past the
+// picture's right edge, a bird on it out of the pointer's reach, and a door
+// that wins the game.
+Mundo conLetrero() {
+    Mundo m = mundoDeEnsayo();
+    Pantalla &calle = m.pantallas[ensayo::kCalle - 1];
+    calle.cosas.push_back({"Letrero", {8000, 9500, 100, 500}});
+    calle.cosas.push_back({"Pajaro", {9100, 9300, 100, 500}});
+    for (Orden &o : calle.ordenes)
+        if (qstrcmp(o.claves.front(), "USAR PUERTA") == 0)
+            o = {.claves = {"USAR PUERTA"}, .gana = true};
+    return m;
+}
+const Mundo &mundo() {
+    static const Mundo m = conLetrero();
     return m;
 }
 
-// The yard's names: each at its box's centre within the scene, in window
+// The verbs by their row.
+enum : int { kHablar = 1, kUsar = 2 };
+
+// The street's names: each at its box's centre within the scene, in window
 // twips (the scene stands at 120, 120); the bird is left out.
-const std::vector<Nombre> kPatio = {
-    {"Caseta", 1620, 1620}, {"Letrero", 8657.5f, 420}, {"Vecina", 3420, 1720}, {"Verja", 5320, 2697.5f}};
-const std::vector<Nombre> kCalle = {{"Farola", 2220, 1620}};
-const Nombre kGato{"Gato", 6620, 3370};
+const std::vector<Nombre> kCalle = {
+    {"Farola", 1320, 1770}, {"Cartel", 3470, 870}, {"Puerta", 6720, 2620}, {"Letrero", 8657.5f, 420}};
+const std::vector<Nombre> kParque = {{"Banco", 2520, 2770}, {"Vecino", 5020, 2170}, {"Caseta", 8120, 1870}};
+const Nombre kMuerto{"Muerto", 4920, 3070};
 
 std::vector<Nombre> mas(std::vector<Nombre> v, const Nombre &n) {
     v.push_back(n);
@@ -84,8 +67,8 @@ class PruebaNombres : public QObject {
 
 private slots:
     void lista() {
-        QCOMPARE(nombresEn(patio().pantalla(1), nullptr), kPatio);
-        QCOMPARE(nombresEn(patio().pantalla(2), &patio().muerto), mas(kCalle, kGato));
+        QCOMPARE(nombresEn(mundo().pantalla(1), nullptr), kCalle);
+        QCOMPARE(nombresEn(mundo().pantalla(2), &mundo().muerto), mas(kParque, kMuerto));
         QCOMPARE(nombresEn(nullptr, nullptr), std::vector<Nombre>{});
     }
 
@@ -115,16 +98,16 @@ private slots:
     // Asked twice, told once; let go, told once more; the tag is the
     // window's to hide, and follows the pointer meanwhile.
     void pedirYSoltar() {
-        PartidaDeEnsayo j(patio());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
         QCOMPARE(v.listasDeNombres, 0);
         j.partida.mostrarNombres(true);
-        QCOMPARE(v.nombresALaVista, kPatio);
-        QCOMPARE(j.partida.nombres(), kPatio);
+        QCOMPARE(v.nombresALaVista, kCalle);
+        QCOMPARE(j.partida.nombres(), kCalle);
         j.partida.mostrarNombres(true);
-        j.partida.moverEnEscena(1500, 1500);
+        j.partida.moverEnEscena(1200, 1650);
         QCOMPARE(v.listasDeNombres, 1);
-        QCOMPARE(v.etiqueta.texto, QString("Caseta"));
+        QCOMPARE(v.etiqueta.texto, QString("Farola"));
         QVERIFY(v.etiqueta.visible);
         j.partida.mostrarNombres(false);
         QCOMPARE(v.nombresALaVista, std::vector<Nombre>{});
@@ -136,50 +119,53 @@ private slots:
     // Held, the names follow the screen on show: an arrow walk's arrival, a
     // screen put on show, the corpse shown and hidden.
     void siguenALaPantalla() {
-        PartidaDeEnsayo j(patio());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
         j.partida.mostrarNombres(true);
         j.partida.flecha(Lado::Derecha);
-        for (int i = 0; i < 100 && j.partida.estado().pantalla == 1; ++i)
+        for (int i = 0; i < 200 && j.partida.estado().pantalla == 1; ++i)
             j.partida.tic(Reloj::FlechaDerecha);
         QCOMPARE(j.partida.estado().pantalla, 2);
-        QCOMPARE(v.nombresALaVista, kCalle);
+        QCOMPARE(v.nombresALaVista, kParque);
         j.partida.mostrar(Mando::Muerto, true);
-        QCOMPARE(v.nombresALaVista, mas(kCalle, kGato));
+        QCOMPARE(v.nombresALaVista, mas(kParque, kMuerto));
         j.partida.situar(j.partida.situacion().en(1));
-        QCOMPARE(v.nombresALaVista, mas(kPatio, kGato));
+        QCOMPARE(v.nombresALaVista, mas(kCalle, kMuerto));
         j.partida.mostrar(Mando::Muerto, false);
-        QCOMPARE(v.nombresALaVista, kPatio);
+        QCOMPARE(v.nombresALaVista, kCalle);
         QCOMPARE(v.listasDeNombres, 5);
     }
 
     // None while a conversation runs, whether asked before or during it;
     // still held at its end, they come.
     void charla() {
-        PartidaDeEnsayo j(patio());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
+        j.partida.situar(j.partida.situacion().en(ensayo::kParque));
         j.partida.mostrarNombres(true);
-        j.partida.decir(0, {"Vecina"});
+        j.partida.decir(kHablar, {"Vecino"});
         QVERIFY(j.partida.conversacion().enCurso());
         QCOMPARE(v.nombresALaVista, std::vector<Nombre>{});
         j.partida.mostrarNombres(false);
         j.partida.mostrarNombres(true);
         QCOMPARE(v.listasDeNombres, 2);
-        j.partida.continuar();
-        QVERIFY(j.partida.conversacion().enCurso());
-        QCOMPARE(v.nombresALaVista, std::vector<Nombre>{});
+        for (size_t paso = 1; paso < mundo().charlas.front().pasos.size(); ++paso) {
+            j.partida.continuar();
+            QVERIFY(j.partida.conversacion().enCurso());
+            QCOMPARE(v.nombresALaVista, std::vector<Nombre>{});
+        }
         j.partida.continuar();
         QVERIFY(!j.partida.conversacion().enCurso());
-        QCOMPARE(v.nombresALaVista, kPatio);
+        QCOMPARE(v.nombresALaVista, kParque);
     }
 
     // The end window takes the keyboard: the names go before it opens.
     void alGanar() {
-        PartidaDeEnsayo j(patio());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
         j.partida.mostrarNombres(true);
-        j.partida.elegirVerbo(0);
-        j.partida.pulsarEscena(5200, 2000);
+        j.partida.elegirVerbo(kUsar);
+        j.partida.pulsarEscena(6600, 2500);
         QCOMPARE(v.fines, 1);
         QCOMPARE(v.nombresALaVista, std::vector<Nombre>{});
         QCOMPARE(j.partida.nombres(), std::vector<Nombre>{});

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walking and travel tick by tick: steps towards a click, the bounds, the
 // walking frames, the arrow walks and their arrivals, the loading panel.
-#include "core/paseo.h"
-#include "vista_falsa.h"
+#include "mundo_de_ensayo.h"
+#include "partida_de_ensayo.h"
 
 #include <QTest>
 
@@ -11,56 +11,23 @@ using namespace prueba;
 
 namespace {
 
-// Screen 1 leads both ways to screen 2, the left way taking the corpse away;
-// screen 2 (narrow) leads only back, bringing it.
-const Mundo &mundo() {
-    static const Mundo m{
-        .pantallas = {{.fondo = "ancha",
-                       .limites = {600, 8500},
-                       .adelante = {.destino = 2, .llegada = 800},
-                       .atras = {.destino = 2, .llegada = 3000, .cambios = {ocultar(Mando::Muerto)}}},
-                      {.fondo = "estrecha",
-                       .limites = {900, 3500},
-                       .atras = {.destino = 1, .llegada = 4000, .cambios = {mostrar(Mando::Muerto)}}}},
-        .globales = {},
-        .verbos = {},
-        .charlas = {},
-        .comodines = {},
-        .mentiras = {},
-        .negativas = {},
-        .muerto = {"Muerto", 6020, 0, 0},
-        .inicio = {1, 3080, 2100, "", ""},
-        .bordeDerecho = 8500,
-        .bordeIzquierdo = 700,
-    };
+// The small world's street leads both ways to the park, the left way taking
+// the corpse away; the park, narrow here, leads only back, bringing it; the
+// corpse's spot lies past the park's bound.
+nucleo::Mundo paseable() {
+    nucleo::Mundo m = mundoDeEnsayo();
+    m.pantallas[0].atras = {.destino = ensayo::kParque, .llegada = 3000, .cambios = {ocultar(Mando::Muerto)}};
+    m.pantallas[1].limites = {900, 3500};
+    m.pantallas[1].atras = {.destino = ensayo::kCalle, .llegada = 4000, .cambios = {mostrar(Mando::Muerto)}};
+    m.muerto.parada = 6020;
     return m;
 }
 
-// One walker on the test world, standing at 3080 on screen 1 with the detective shown.
-struct Andador {
-    VistaFalsa vista;
-    Estado estado;
-    Ajustes ajustes;
-    Mandos mandos{vista};
-    Paseo paseo{mundo(), estado, ajustes, mandos};
-
-    explicit Andador(int paso = 50, int pantalla = 1, float left = 3080) {
-        while (ajustes.paso() < paso)
-            ajustes.subir();
-        while (ajustes.paso() > paso)
-            ajustes.bajar();
-        estado.pantalla = pantalla;
-        mandos.mostrar(Mando::Detective, true);
-        paseo.colocar(left, 2100);
-        vista.historiaRelojes.clear();
-        vista.historiaMandos.clear();
-    }
-    void tics(Reloj r, int n = 1) {
-        for (int i = 0; i < n; ++i)
-            paseo.tic(r);
-    }
-    bool quieto() const { return !vista.algunReloj(); }
-};
+// A walker on that world, standing at 3080 on the street unless told.
+PaseoDeEnsayo andador(int paso = 50, int pantalla = ensayo::kCalle, float left = 3080) {
+    static const nucleo::Mundo m = paseable();
+    return PaseoDeEnsayo(m, paso, pantalla, left);
+}
 
 Lado lado(bool derecha) { return derecha ? Lado::Derecha : Lado::Izquierda; }
 Reloj flechaDe(bool derecha) { return derecha ? Reloj::FlechaDerecha : Reloj::FlechaIzquierda; }
@@ -92,7 +59,7 @@ private slots:
         QFETCH(float, x);
         QFETCH(int, tics);
         QFETCH(float, final);
-        Andador a(paso, 1, inicio);
+        PaseoDeEnsayo a = andador(paso, 1, inicio);
         a.paseo.caminarHacia(x);
         QVERIFY(a.vista.encendido(Reloj::Paseo));
         const bool derecha = final > inicio;
@@ -126,7 +93,7 @@ private slots:
         QFETCH(int, pantalla);
         QFETCH(float, limite);
         QFETCH(bool, derecha);
-        Andador a(50, pantalla, derecha ? limite - 120 : limite + 120);
+        PaseoDeEnsayo a = andador(50, pantalla, derecha ? limite - 120 : limite + 120);
         a.paseo.caminarHacia(derecha ? 9060 : 15);
         a.tics(Reloj::Paseo, 2);
         QCOMPARE(a.vista.detLeft, derecha ? limite - 20 : limite + 20);
@@ -151,7 +118,7 @@ private slots:
         const Reloj otro = derecha ? Reloj::FotogramasIzquierda : Reloj::FotogramasDerecha;
         const Fotograma parado = derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda;
         const Fotograma zancada = derecha ? Fotograma::ZancadaDerecha : Fotograma::ZancadaIzquierda;
-        Andador a;
+        PaseoDeEnsayo a = andador();
         a.mandos.encender(otro, true);
         a.tics(mio);
         QVERIFY(!a.vista.encendido(otro));
@@ -176,7 +143,7 @@ private slots:
     // A click the other way turns him on the next tick; the frames pass to
     // the other direction's timer.
     void vueltaAMedioCamino() {
-        Andador a;
+        PaseoDeEnsayo a = andador();
         a.paseo.caminarHacia(6000);
         a.tics(Reloj::Paseo, 8);
         QCOMPARE(a.vista.detLeft, 3480.f);
@@ -192,7 +159,7 @@ private slots:
 
     // The corpse's spot lies past the narrow screen's bound: he stops on it.
     void alMuerto() {
-        Andador a(50, 2, 3080);
+        PaseoDeEnsayo a = andador(50, 2, 3080);
         a.paseo.caminarAlMuerto();
         QCOMPARE(a.paseo.destino(), 6020);
         a.tics(Reloj::Paseo, 8);
@@ -225,7 +192,7 @@ private slots:
         QFETCH(float, inicio);
         QFETCH(int, tics);
         QFETCH(float, llegada);
-        Andador a(paso, 1, inicio);
+        PaseoDeEnsayo a = andador(paso, 1, inicio);
         a.paseo.caminarHacia(5000);
         a.paseo.flecha(lado(derecha));
         QVERIFY(!a.vista.encendido(Reloj::Paseo));
@@ -255,7 +222,7 @@ private slots:
     // With the detective hidden the panel stands in for the walk, from its
     // first step to the arrival.
     void cargando() {
-        Andador a;
+        PaseoDeEnsayo a = andador();
         a.mandos.mostrar(Mando::Detective, false);
         a.paseo.flecha(Lado::Derecha);
         QVERIFY(!a.vista.visible(Mando::Cargando));
@@ -272,7 +239,7 @@ private slots:
 
     // Shown, the detective walks without the panel.
     void sinCargando() {
-        Andador a;
+        PaseoDeEnsayo a = andador();
         a.paseo.flecha(Lado::Derecha);
         a.tics(Reloj::FlechaDerecha, 109);
         QCOMPARE(a.estado.pantalla, 2);
@@ -289,7 +256,7 @@ private slots:
     }
     void cargandoSeVa() {
         QFETCH(int, como);
-        Andador a;
+        PaseoDeEnsayo a = andador();
         a.mandos.mostrar(Mando::Detective, false);
         a.paseo.flecha(Lado::Derecha);
         a.tics(Reloj::FlechaDerecha, 3);
@@ -321,7 +288,7 @@ private slots:
     // An arrow with no exit stops the click-walk and its frames; its ticks
     // then move nothing, only the read-out follows.
     void sinSalida() {
-        Andador a(50, 2, 2500);
+        PaseoDeEnsayo a = andador(50, 2, 2500);
         a.mandos.mostrar(Mando::Detective, false);
         a.paseo.caminarHacia(1500);
         a.tics(Reloj::Paseo, 2);
@@ -343,7 +310,7 @@ private slots:
 
     // Through a door: where the door's row says, facing right, every walk of the click over.
     void entrar() {
-        Andador a;
+        PaseoDeEnsayo a = andador();
         a.paseo.caminarHacia(1000);
         a.tics(Reloj::Paseo, 3);
         a.paseo.entrar(2, 750);
@@ -357,7 +324,7 @@ private slots:
 
     // Negative Lefts read without the blank.
     void lecturaNegativa() {
-        Andador a(50, 2, -250);
+        PaseoDeEnsayo a = andador(50, 2, -250);
         a.paseo.flecha(Lado::Derecha);
         a.tics(Reloj::FlechaDerecha);
         QCOMPARE(a.vista.textoLectura, QString("Prota.Left: -250"));

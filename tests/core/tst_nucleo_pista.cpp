@@ -14,6 +14,7 @@
 #include "core/pista.h"
 #include "core/solucion.h"
 #include "jugada.h"
+#include "mundo_de_ensayo.h"
 #include "partida_de_ensayo.h"
 
 #include <QTest>
@@ -25,8 +26,8 @@ using namespace nucleo;
 namespace {
 
 // A game of the rules, its window remembering what it was told.
-struct Mesa : prueba::PartidaDeEnsayo {
-    explicit Mesa(const Mundo &m) : PartidaDeEnsayo(m), pistas(m) {}
+struct PartidaConPistas : prueba::PartidaDeEnsayo {
+    explicit PartidaConPistas(const Mundo &m) : PartidaDeEnsayo(m), pistas(m) {}
     Pistas pistas;
     Pista pedirPista() { return pistas.pedir(partida); }
     // The screens seen in this game, as the window was told of them.
@@ -84,7 +85,7 @@ QSet<QString> logros(const Situacion &s) {
 }
 
 size_t aHacer(const Mundo &m, const Situacion &desde, const std::vector<Accion> &plan) {
-    Mesa mesa(m);
+    PartidaConPistas mesa(m);
     mesa.partida.situar(desde);
     for (size_t k = 0; k < plan.size(); ++k) {
         const QSet<QString> antes = logros(mesa.partida.situacion());
@@ -96,16 +97,16 @@ size_t aHacer(const Mundo &m, const Situacion &desde, const std::vector<Accion> 
 }
 
 // What a hint must leave as it was.
-struct Foto {
+struct Intacto {
     QString situacion, frase, fraseALaVista;
     bool espera;
     QSet<int> encendidos;
     QStringList objetos;
     bool charla;
     int paso;
-    bool operator==(const Foto &) const = default;
+    bool operator==(const Intacto &) const = default;
 };
-Foto foto(const Mesa &mesa) {
+Intacto foto(const PartidaConPistas &mesa) {
     const Partida &p = mesa.partida;
     return {p.situacion().clave(), p.frase().texto(),  mesa.vista.textoFrase,      p.frase().espera(),
             mesa.vista.encendidos, mesa.vista.objetos, p.conversacion().enCurso(), p.conversacion().paso()};
@@ -127,72 +128,23 @@ void nombrar(Partida &p, const Nombrable &n) {
     }
 }
 
-// A cellar with a box and a well, a roof with a neighbour. The key in the box
-// opens nothing: read, it names the neighbour, and touching him wins. The key
-// down the well loses the case. The neighbour also talks, as often as asked.
+// The tests' small world, its hints in words of this test's own (the
+// arrows' in two lines), and a dead end: the key given back before the cellar
+// is open loses the case.
 Mundo propio() {
-    return Mundo{
-        .pantallas =
-            {
-                {
-                    .fondo = "sotano",
-                    .lugar = "Sótano",
-                    .limites = {300, 5000},
-                    .adelante = {.destino = 2, .llegada = 1000},
-                    .cosas = {{"Caja", {1000, 2000, 1000, 2000}}, {"Pozo", {3000, 3500, 500, 900}}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR CAJA CON LINTERNA"}, .si = "abierta", .lineas = {"Vacía."}},
-                            {.claves = {"TOCAR CAJA CON LINTERNA"},
-                             .lineas = {"Una llave."},
-                             .marca = "abierta",
-                             .dar = "Llave"},
-                            {.claves = {"TOCAR LLAVE CON POZO"},
-                             .lineas = {"Plof."},
-                             .quitar = "Llave",
-                             .sinSalida = true},
-                        },
-                },
-                {
-                    .fondo = "azotea",
-                    .lugar = "Azotea",
-                    .limites = {400, 6000},
-                    .atras = {.destino = 1, .llegada = 4400},
-                    .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR VECINO"}, .si = "leida", .gana = true},
-                            {.claves = {"TOCAR VECINO"}, .charla = "vecino"},
-                            {.claves = {"TOCAR LLAVE CON LINTERNA", "TOCAR LINTERNA CON LLAVE"},
-                             .lineas = {"Pone «Vecino»."},
-                             .marca = "leida"},
-                        },
-                },
-            },
-        .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
-        .charlas = {{.nombre = "vecino",
-                     .pasos = {{Habla::Detective, {"¿Qué tal?"}}, {Habla::Otro, {"Bien.", "¿Y usted?"}}}}},
-        .comodines = {},
-        .mentiras = {},
-        .negativas = {"No."},
-        .muerto = {"Nadie", 1000, 1500, 3000, {4000, 4500, 2000, 3000}},
-        .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
-        .bordeDerecho = 8000,
-        .bordeIzquierdo = 500,
-        .pistas = {.ir = "Ir a %1.",
-                   .volver = "Volver a %1.",
-                   .fijarse = "Ahí: %1.",
-                   .encima = "Lo que llevo.",
-                   .una = "Con %1.",
-                   .dos = "Con %1 y %2.",
-                   .frase = "Haz: %1.",
-                   .derecha = "Derecha,\nluego %1.",
-                   .izquierda = "Izquierda,\nluego %1.",
-                   .puerta = "Haz: %1, luego %2.",
-                   .charla = "Antes, la charla.",
-                   .perdida = "Perdido."},
-    };
+    Mundo m = prueba::mundoDeEnsayo();
+    m.pistas.ir = "Ir a %1.";
+    m.pistas.volver = "Volver a %1.";
+    m.pistas.fijarse = "Ahí: %1.";
+    m.pistas.dos = "Con %1 y %2.";
+    m.pistas.frase = "Haz: %1.";
+    m.pistas.derecha = "Derecha,\nluego %1.";
+    m.pistas.izquierda = "Izquierda,\nluego %1.";
+    m.pistas.charla = "Antes, la charla.";
+    m.pistas.perdida = "Perdido.";
+    m.pantallas[prueba::ensayo::kParque - 1].ordenes.push_back(
+        {.claves = {"USAR LLAVE CON VECINO"}, .lineas = {"Se la queda."}, .quitar = "Llave", .sinSalida = true});
+    return m;
 }
 
 // Done as a player does it: "→" and "←" the arrows, anything else a sentence.
@@ -219,7 +171,7 @@ class PruebaPista : public QObject {
     std::vector<bool> viaje_;  // each action of the plan only travels: no item, flag or end comes of it
 
     // The plan's first `hechas` actions done by the rules.
-    void jugarHasta(Mesa &mesa, size_t hechas) {
+    void jugarHasta(PartidaConPistas &mesa, size_t hechas) {
         for (size_t k = 0; k < hechas; ++k)
             prueba::hacer(mesa.partida, plan_[k]);
     }
@@ -229,7 +181,7 @@ private slots:
         solucion_ = std::make_unique<Solucion>(mundo_);
         QVERIFY(solucion_->ganable());
         plan_ = solucion_->plan();
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         for (const Accion &a : plan_) {
             const QSet<QString> antes = logros(mesa.partida.situacion());
             prueba::hacer(mesa.partida, a);
@@ -258,7 +210,7 @@ private slots:
     }
     void juegoReal() {
         QFETCH(int, hechas);
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, size_t(hechas));
         const std::vector<Accion> resto = solucion_->planDesde(mesa.partida.situacion());
         QCOMPARE(resto.size(), plan_.size() - size_t(hechas));
@@ -280,7 +232,7 @@ private slots:
     // a screen seen on the way does not. The game and the sentence stay as
     // they were, and the plan wins.
     void alLargoDelPlan() {
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         QSet<QString> logrado;
         int nivel = 0, vueltasAlPrimero = 0, sinAvance = 0;
         for (size_t k = 0; k < plan_.size(); ++k) {
@@ -296,7 +248,7 @@ private slots:
             QCOMPARE(texto(resto.front()), texto(plan_[k]));
             const QStringList textos = esperadas(mundo_, resto, mesa.partida.situacion(), mesa.vistas());
             for (size_t vez = 0; vez < k % 4; ++vez) {
-                const Foto antes = foto(mesa);
+                const Intacto antes = foto(mesa);
                 const Pista p = mesa.pedirPista();
                 nivel = std::min(nivel + 1, 3);
                 QCOMPARE(p.nivel, nivel);
@@ -327,7 +279,7 @@ private slots:
     void porElCamino() {
         QFETCH(int, desde);
         QFETCH(int, viajes);
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, size_t(desde));
         for (int nivel = 1; nivel <= 3; ++nivel)
             QCOMPARE(mesa.pedirPista().nivel, nivel);
@@ -346,7 +298,7 @@ private slots:
     // The search begun ahead gives the same hints as the one made when first
     // asked; a game ended while it runs stops it.
     void adelantada() {
-        Mesa antes(mundo_), ahora(mundo_);
+        PartidaConPistas antes(mundo_), ahora(mundo_);
         antes.pistas.preparar();
         for (int vez = 0; vez < 3; ++vez)
             QCOMPARE(antes.pedirPista().texto, ahora.pedirPista().texto);
@@ -361,12 +313,12 @@ private slots:
                    plan_.begin());
         QVERIFY(k < plan_.size());
         const Accion &a = plan_[k];
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, k);
         mesa.partida.elegirVerbo(a.verbo);
         nombrar(mesa.partida, a.nombres[0]);
         QVERIFY(mesa.partida.frase().espera());
-        const Foto antes = foto(mesa);
+        const Intacto antes = foto(mesa);
         const QStringList textos =
             esperadas(mundo_, solucion_->planDesde(mesa.partida.situacion()), mesa.partida.situacion(), mesa.vistas());
         for (int nivel = 1; nivel <= 3; ++nivel) {
@@ -391,14 +343,14 @@ private slots:
     }
     void enConversacion() {
         QFETCH(int, k);
-        Mesa mesa(mundo_);
+        PartidaConPistas mesa(mundo_);
         jugarHasta(mesa, size_t(k));
         prueba::hacer(mesa.partida, plan_[size_t(k)], false);
         const QString aviso = QString::fromUtf8(mundo_.pistas.charla);
         int pasos = 0;
         for (; mesa.partida.conversacion().enCurso() && pasos < 50; ++pasos) {
             const QStringList lineas = mesa.vista.lineas;
-            const Foto antes = foto(mesa);
+            const Intacto antes = foto(mesa);
             for (int vez = 0; vez < 2; ++vez) {
                 const Pista p = mesa.pedirPista();
                 QCOMPARE(p.texto, aviso);
@@ -413,36 +365,47 @@ private slots:
         QCOMPARE(solucion_->planDesde(mesa.partida.situacion()).size(), plan_.size() - size_t(k) - 1);
     }
 
-    // A small world of the test's own, in its own words: each situation and
-    // its three hints; at the dead end, each time, that the case is lost.
+    // The small world in this test's own words: each situation and its three
+    // hints; at the dead end, each time, that the case is lost. A conversation
+    // a sentence starts is played to its end.
     void mundoPropio_data() {
         QTest::addColumn<QStringList>("hecho");
         QTest::addColumn<QStringList>("pistas");
-        const QString caja = "Tocar Caja con Linterna";
-        const QStringList conCaja{"Con Caja y Linterna.", "Con Llave y Linterna."};
-        QTest::newRow("the start") << QStringList{} << QStringList{"Ahí: Caja.", conCaja[0], "Haz: " + caja + "."};
-        QTest::newRow("on the roof, off the plan")
-            << QStringList{"→"} << QStringList{"Volver a Sótano.", conCaja[0], "Izquierda,\nluego " + caja + "."};
-        QTest::newRow("the key") << QStringList{caja}
-                                 << QStringList{"Ir a Azotea.", conCaja[1],
-                                                "Derecha,\nluego Tocar Llave con Linterna."};
-        QTest::newRow("the key, the roof seen")
-            << QStringList{"→", "←", caja}
-            << QStringList{"Volver a Azotea.", conCaja[1], "Derecha,\nluego Tocar Llave con Linterna."};
-        QTest::newRow("on the roof with the key")
-            << QStringList{caja, "→"} << QStringList{"Lo que llevo.", conCaja[1], "Haz: Tocar Llave con Linterna."};
-        QTest::newRow("the key read") << QStringList{caja, "→", "Tocar Llave con Linterna"}
-                                      << QStringList{"Ahí: Vecino.", "Con Vecino.", "Haz: Tocar Vecino."};
-        QTest::newRow("the key down the well")
-            << QStringList{caja, "Tocar Llave con Pozo"} << QStringList{"Perdido.", "Perdido.", "Perdido."};
+        const QStringList llave{"→", "Hablar con Vecino"},
+            lupa = llave + QStringList{"Usar Caseta", "Coger Lupa"},
+            bodega = lupa + QStringList{"←", "←", "Usar Llave con Puerta"};
+        const QString vecino = "Hablar con Vecino", botella = "Usar Lupa con Botella";
+        QTest::newRow("the start") << QStringList{}
+                                   << QStringList{"Ir a Parque.", "Con Vecino.", "Derecha,\nluego " + vecino + "."};
+        QTest::newRow("back in the street, off the plan")
+            << QStringList{"→", "←"}
+            << QStringList{"Volver a Parque.", "Con Vecino.", "Derecha,\nluego " + vecino + "."};
+        QTest::newRow("the key") << llave
+                                 << QStringList{"Ir a Dentro de la caseta.", "Con Lupa.",
+                                                "Por Usar Caseta, luego Coger Lupa."};
+        QTest::newRow("the magnifier") << lupa
+                                       << QStringList{"Ir a Bodega.", "Con Lupa y Botella.",
+                                                      "Izquierda,\nluego " + botella + "."};
+        QTest::newRow("in the cellar") << bodega
+                                       << QStringList{"Ahí: Botella.", "Con Lupa y Botella.", "Haz: " + botella + "."};
+        QTest::newRow("the bottle taken out")
+            << bodega + QStringList{"Coger Botella", "←"}
+            << QStringList{"Lo que llevo.", "Con Lupa y Botella.", "Haz: " + botella + "."};
+        QTest::newRow("the prints") << bodega + QStringList{botella}
+                                    << QStringList{"Ahí: Muerto.", "Con Huellas y Muerto.",
+                                                   "Haz: Usar Huellas con Muerto."};
+        QTest::newRow("the key given back")
+            << llave + QStringList{"Usar Llave con Vecino"} << QStringList{"Perdido.", "Perdido.", "Perdido."};
     }
     void mundoPropio() {
         QFETCH(QStringList, hecho);
         QFETCH(QStringList, pistas);
         const Mundo m = propio();
-        Mesa mesa(m);
-        for (const QString &que : hecho)
+        PartidaConPistas mesa(m);
+        for (const QString &que : hecho) {
             hacer(mesa.partida, que);
+            mesa.partida.terminarConversacion();
+        }
         const bool perdida = pistas.front() == QLatin1String(m.pistas.perdida);
         QCOMPARE(Solucion(m).sinSalida(mesa.partida.situacion()), perdida);
         for (int nivel = 1; nivel <= 3; ++nivel) {
@@ -458,11 +421,12 @@ private slots:
     // where it was last said the time before.
     void charlaOtraVez() {
         const Mundo m = propio();
-        Mesa mesa(m);
+        PartidaConPistas mesa(m);
         hacer(mesa.partida, "→");
-        const int ultimo = int(m.charlas.front().pasos.size());
+        hacer(mesa.partida, "Usar Caseta");
+        const int ultimo = int(m.charlas[1].pasos.size());
         for (int vez = 0; vez < 2; ++vez) {
-            hacer(mesa.partida, "Tocar Vecino");
+            hacer(mesa.partida, "Hablar con Jardinero");
             for (int paso = 0; paso < 5 && mesa.partida.conversacion().paso() < ultimo; ++paso)
                 mesa.partida.continuar();
             QVERIFY(mesa.partida.conversacion().enCurso());

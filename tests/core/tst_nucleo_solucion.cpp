@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plot found by playing: on a small world of two screens, the shortest
+// The plot found by playing: on the tests' small world, the shortest
 // way to win, the next step from anywhere on it, dead ends, what no play
 // reaches and the bound of the search; and the content's check saying each
 // as one located sentence. The real game is solved too.
@@ -10,6 +10,7 @@
 #include "core/solucion.h"
 #include "dibujos_reales.h"
 #include "jugada.h"
+#include "mundo_de_ensayo.h"
 #include "partida_de_ensayo.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,8 @@
 #include <functional>
 
 using namespace nucleo;
+using namespace prueba::ensayo;
+using prueba::mundoDeEnsayo;
 
 // Changes the small world; returns what the check must say of it.
 using Enmienda = std::function<QStringList(Mundo &)>;
@@ -25,82 +28,25 @@ Q_DECLARE_METATYPE(Enmienda)
 
 namespace {
 
-// A cellar with a box and a trapdoor, a roof with a neighbour who hands over
-// a key once; the cat in the box wins. The check finds nothing in it.
-Mundo pequeno() {
-    return Mundo{
-        .pantallas =
-            {
-                {
-                    .fondo = "sotano",
-                    .lugar = "Sótano",
-                    .limites = {300, 5000},
-                    .adelante = {.destino = 2, .llegada = 1000},
-                    .cosas = {{"Caja", {1000, 2000, 1000, 2000}},
-                              {.nombre = "Trampilla", .caja = {3000, 3500, 500, 900}, .cierra = true}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR CAJA CON LINTERNA"}, .lineas = {"Hay un gato dentro.", "Duerme."}},
-                            {.claves = {"TOCAR TRAMPILLA"},
-                             .lineas = {"Subo por la trampilla."},
-                             .pantalla = 2,
-                             .llegada = 600},
-                            {.claves = {"TOCAR CAJA CON LLAVE", "TOCAR LLAVE CON CAJA"},
-                             .si = "charlado",
-                             .lineas = {"Abierta."},
-                             .quitar = "Llave",
-                             .dar = "Gato"},
-                        },
-                },
-                {
-                    .fondo = "azotea",
-                    .lugar = "Azotea",
-                    .limites = {400, 6000},
-                    .atras = {.destino = 1, .llegada = 4400},
-                    .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR VECINO"}, .si = "charlado", .lineas = {"Ya hablamos."}},
-                            {.claves = {"TOCAR VECINO"}, .charla = "vecino"},
-                            {.claves = {"TOCAR GATO CON VECINO"}, .si = "charlado", .gana = true},
-                        },
-                },
-            },
-        .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
-        .charlas = {{.nombre = "vecino",
-                     .otro = "Vecino",
-                     .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
-                               {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
-                     .marca = "charlado"}},
-        .detective = "Yo",
-        .comodines = {},
-        .mentiras = {},
-        .negativas = {"No.", "Ni hablar."},
-        .muerto = {"Nadie", 1000, 1500, 3000, {4000, 4500, 2000, 3000}},
-        .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
-        .bordeDerecho = 8000,
-        .bordeIzquierdo = 500,
-        .pistas = {.ir = "A %1.",
-                   .volver = "A %1 otra vez.",
-                   .fijarse = "Aquí: %1.",
-                   .encima = "Encima.",
-                   .una = "Con %1.",
-                   .dos = "%1 y %2.",
-                   .frase = "Probaré: %1.",
-                   .derecha = "Por la derecha, a %1.",
-                   .izquierda = "Por la izquierda, a %1.",
-                   .puerta = "Por %1, luego %2.",
-                   .charla = "La charla primero.",
-                   .perdida = "Perdido."},
-    };
-}
-
-const QSet<QString> kDibujos = {"sotano", "azotea", "tocar3", "tocar2", " con "};
-
 // The shortest way to win the small world.
-const QStringList kPlan = {"Tocar Trampilla",      "Tocar Vecino",    "← 1",
-                           "Tocar Caja con Llave", "Tocar Trampilla", "Tocar Gato con Vecino"};
+const QStringList kPlan = {"→ 2",
+                           "Hablar con Vecino",
+                           "Usar Caseta",
+                           "Coger Lupa",
+                           "← 2",
+                           "← 1",
+                           "Usar Llave con Puerta",
+                           "Usar Lupa con Botella",
+                           "Usar Huellas con Muerto",
+                           "← 1",
+                           "→ 2",
+                           "Usar Huellas con Vecino"};
+
+// Giving the key away before the cellar is opened: a dead end.
+const Orden kDaLaLlave{.claves = {"USAR LLAVE CON VECINO"}, .lineas = {"Se la queda."}, .quitar = "Llave"};
+// A row that waits for the flag only it sets: no play reaches it.
+const Orden kNuncaSentado{
+    .claves = {"USAR LIBRETA CON BANCO"}, .si = "sentado", .lineas = {"Nunca."}, .marca = "sentado"};
 
 QString texto(const Accion &a) {
     if (a.tipo == Accion::Tipo::Frase)
@@ -153,21 +99,21 @@ class PruebaSolucion : public QObject {
 
 private slots:
     // The small world as it stands: nothing to say, and the plan.
-    void pequenoSano() {
-        const Mundo m = pequeno();
-        QCOMPARE(revisar(m, kDibujos), QStringList());
+    void sano() {
+        const Mundo m = mundoDeEnsayo();
+        QCOMPARE(revisar(m, prueba::dibujosDeEnsayo()), QStringList());
         const Solucion s(m);
         QVERIFY(s.completa() && s.ganable());
         QCOMPARE(textos(s.plan()), kPlan);
         QVERIFY(s.plan().back().gana);
         QVERIFY(s.callejones().empty());
-        QVERIFY(s.plan()[1].charla);
+        QVERIFY(s.plan()[size_t(kPlan.indexOf("Hablar con Vecino"))].charla);
     }
 
     // Played by the rules, step by step, the plan wins; at every step the
     // next action from where the game stands is the plan's next.
     void planJugado() {
-        const Mundo m = pequeno();
+        const Mundo m = mundoDeEnsayo();
         const Solucion s(m);
         prueba::PartidaDeEnsayo juego(m);
         Partida &p = juego.partida;
@@ -187,47 +133,51 @@ private slots:
 
     // From a situation off the plan, the search from there finds the way back.
     void desdeOtraSituacion() {
-        const Mundo m = pequeno();
-        const Situacion conLlave{2, {"Linterna", "Llave"}, {"charlado"}, false};
+        const Mundo m = mundoDeEnsayo();
+        const Situacion conLlave{kParque, {"Libreta", "Llave"}, {"charlado"}, false};
         const Solucion desdeAhi(m, conLlave);
         QCOMPARE(textos(desdeAhi.plan()), kPlan.mid(2));
         const Solucion desdeElInicio(m);
         QVERIFY(desdeElInicio.conocida(conLlave));
         QCOMPARE(textos(desdeElInicio.planDesde(conLlave)), kPlan.mid(2));
-        const Situacion imposible{1, {"Gato", "Llave"}, {}, false};
+        const Situacion imposible{kCalle, {"Huellas", "Llave"}, {}, false};  // no notebook
         QVERIFY(!desdeElInicio.conocida(imposible));
         QVERIFY(!desdeElInicio.siguiente(imposible));
     }
 
-    // A search that would go on past its bound stops and says so.
     // The chart of the small world: each step that gains, sets, opens or
     // wins, from the steps it needs; a dead end and a row no play reaches
     // in colours of their own.
     void grafico() {
-        Mundo m = pequeno();
+        Mundo m = mundoDeEnsayo();
         const Grafico g = leerGrafico(graficoDelCaso(m, Solucion(m)));
         QCOMPARE(g.aristas, (QStringList{
-                                "Tocar Vecino -> Tocar Caja con Llave: Llave",
-                                "Tocar Vecino -> Tocar Caja con Llave: flag charlado",
-                                "Tocar Caja con Llave -> Tocar Gato con Vecino: Gato",
-                                "Tocar Vecino -> Tocar Gato con Vecino: flag charlado",
+                                "Usar Caseta -> Coger Lupa: Dentro de la caseta",
+                                "Hablar con Vecino -> Usar Llave con Puerta: Llave",
+                                "Usar Llave con Puerta -> Coger Botella: Bodega",
+                                "Coger Lupa -> Usar Lupa con Botella: Lupa",
+                                "Coger Botella -> Usar Lupa con Botella: Botella",
+                                "Usar Lupa con Botella -> Usar Huellas con Muerto: Huellas",
+                                "Usar Llave con Puerta -> Usar Huellas con Muerto: Bodega",
+                                "Usar Lupa con Botella -> Usar Huellas con Vecino: Huellas",
+                                "Usar Huellas con Muerto -> Usar Huellas con Vecino: flag huellasComparadas",
                             }));
-        QCOMPARE(g.colores.value("Tocar Gato con Vecino"), QString("#ffd24d"));
+        QCOMPARE(g.colores.value("Usar Huellas con Vecino"), QString("#ffd24d"));
 
-        m.pantallas[1].ordenes.push_back(
-            {.claves = {"TOCAR LLAVE CON VECINO"}, .lineas = {"Se la queda."}, .quitar = "Llave"});
-        m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .lineas = {"Nunca."}, .dar = "Pez"});
+        m.pantallas[kParque - 1].ordenes.push_back(kDaLaLlave);
+        m.pantallas[kParque - 1].ordenes.push_back(kNuncaSentado);
         const Grafico mal = leerGrafico(graficoDelCaso(m, Solucion(m)));
-        QCOMPARE(mal.colores.value("Tocar Llave con Vecino"), QString("#f28b82"));
-        QCOMPARE(mal.colores.value("TOCAR GATO CON LLAVE"), QString("#d9d9d9"));
+        QCOMPARE(mal.colores.value("Usar Llave con Vecino"), QString("#f28b82"));
+        QCOMPARE(mal.colores.value("USAR LIBRETA CON BANCO"), QString("#d9d9d9"));
     }
 
+    // A search that would go on past its bound stops and says so.
     void limite() {
-        const Solucion corta(pequeno(), 3);
+        const Solucion corta(mundoDeEnsayo(), 3);
         QVERIFY(!corta.completa());
-        QCOMPARE(corta.estados(), 4);
+        QCOMPARE(corta.estados(), 6);  // the first three played, and what they reach
         QVERIFY(corta.callejones().empty());
-        const Solucion entera(pequeno());
+        const Solucion entera(mundoDeEnsayo());
         QVERIFY(entera.completa());
     }
 
@@ -237,89 +187,97 @@ private slots:
         auto caso = [](const char *nombre, const Enmienda &c) { QTest::newRow(nombre) << c; };
 
         caso("two rows waiting on each other's flags", [](Mundo &m) {
-            fila(m, 2, "TOCAR VECINO")->si = "abierta";
-            fila(m, 1, "TOCAR CAJA CON LLAVE", "charlado")->marca = "abierta";
+            fila(m, kParque, "HABLAR CON VECINO")->si = "abierta";
+            fila(m, kBodega, "COGER BOTELLA")->marca = "abierta";
             return QStringList{
-                "partida: the case cannot be solved: play reaches 2 of 2 screens, the items Linterna and the story "
-                "flags (none)",
-                "pantalla 1, orden 3 \"TOCAR CAJA CON LLAVE\": no play reaches it",
-                "pantalla 2, orden 1 \"TOCAR VECINO\": no play reaches it",
-                "pantalla 2, orden 2 \"TOCAR VECINO\": no play reaches it",
-                "pantalla 2, orden 3 \"TOCAR GATO CON VECINO\": no play reaches it",
+                "partida: the case cannot be solved: play reaches 3 of 4 screens, the items Libreta, Lupa and the "
+                "story flags (none)",
+                "orden global 2 \"USAR LUPA CON BOTELLA\": no play reaches it",
+                "orden global 3 \"MIRAR HUELLAS\": no play reaches it",
+                "pantalla 1, orden 4 \"USAR LLAVE CON PUERTA\": no play reaches it",
+                "pantalla 2, orden 3 \"HABLAR CON VECINO\": no play reaches it",
+                "pantalla 2, orden 4 \"HABLAR CON VECINO\": no play reaches it",
+                "pantalla 2, orden 5 \"USAR HUELLAS CON VECINO\": no play reaches it",
+                "pantalla 2, orden 6 \"USAR HUELLAS CON VECINO\": no play reaches it",
+                "pantalla 3, orden 1 \"MIRAR MUERTO\": no play reaches it",
+                "pantalla 3, orden 2 \"MIRAR BOTELLA\": no play reaches it",
+                "pantalla 3, orden 3 \"COGER BOTELLA\": no play reaches it",
+                "pantalla 3, orden 4 \"USAR HUELLAS CON MUERTO\": no play reaches it",
                 "charla 1 \"vecino\": no play reaches it",
-                "objeto \"Gato\": no play gets it",
+                "objeto \"Huellas\": no play gets it",
+                "objeto \"Botella\": no play gets it",
                 "objeto \"Llave\": no play gets it",
             };
         });
         caso("dead end", [](Mundo &m) {
-            m.pantallas[1].ordenes.push_back(
-                {.claves = {"TOCAR LLAVE CON VECINO"}, .lineas = {"Se la queda."}, .quitar = "Llave"});
+            m.pantallas[kParque - 1].ordenes.push_back(kDaLaLlave);
             return QStringList{
-                "pantalla 2: \"Tocar Llave con Vecino\" leads into a dead end: after it the case can "
-                "no longer be solved (the shortest way in: \"Tocar Trampilla\", \"Tocar "
-                "Vecino\", \"Tocar Llave con Vecino\")"};
+                "pantalla 2: \"Usar Llave con Vecino\" leads into a dead end: after it the case can no longer be "
+                "solved (the shortest way in: the right arrow to screen 2, \"Hablar con Vecino\", \"Usar Llave con "
+                "Vecino\")"};
         });
         caso("dead end meant so", [](Mundo &m) {
-            m.pantallas[1].ordenes.push_back({.claves = {"TOCAR LLAVE CON VECINO"},
-                                              .lineas = {"Se la queda."},
-                                              .quitar = "Llave",
-                                              .sinSalida = true});
+            Orden o = kDaLaLlave;
+            o.sinSalida = true;
+            m.pantallas[kParque - 1].ordenes.push_back(o);
             return QStringList{};
         });
         caso("row, conversation and item no play reaches", [](Mundo &m) {
-            // Cat and key are never held together.
-            m.pantallas[0].ordenes.push_back({.claves = {"TOCAR GATO CON LLAVE"}, .charla = "gato"});
-            m.pantallas[0].ordenes.push_back({.claves = {"TOCAR CAJA CON PEZ"}, .lineas = {"Huele."}});
-            m.charlas.push_back({.nombre = "gato",
-                                 .otro = "Gato",
-                                 .pasos = {{.quien = Habla::Otro, .lineas = {"Miau."}, .objeto = "Pez"}}});
+            // The bench's talk waits for the flag the fish it gives would set.
+            m.pantallas[kParque - 1].ordenes.push_back(
+                {.claves = {"USAR LIBRETA CON BANCO"}, .si = "sentado", .charla = "banco"});
+            m.pantallas[kParque - 1].ordenes.push_back(
+                {.claves = {"USAR PEZ CON BANCO"}, .lineas = {"Huele."}, .marca = "sentado"});
+            m.charlas.push_back({.nombre = "banco",
+                                 .otro = "Banco",
+                                 .pasos = {{.quien = Habla::Otro, .lineas = {"Cric."}, .objeto = "Pez"}}});
             return QStringList{
-                "pantalla 1, orden 4 \"TOCAR GATO CON LLAVE\": no play reaches it",
-                "pantalla 1, orden 5 \"TOCAR CAJA CON PEZ\": no play reaches it",
-                "charla 2 \"gato\": no play reaches it",
+                "pantalla 2, orden 8 \"USAR LIBRETA CON BANCO\": no play reaches it",
+                "pantalla 2, orden 9 \"USAR PEZ CON BANCO\": no play reaches it",
+                "charla 3 \"banco\": no play reaches it",
                 "objeto \"Pez\": no play gets it",
             };
         });
         caso("row no play reaches, meant so", [](Mundo &m) {
-            m.pantallas[0].ordenes.push_back(
-                {.claves = {"TOCAR GATO CON LLAVE"}, .lineas = {"Nunca."}, .inalcanzable = true});
+            Orden o = kNuncaSentado;
+            o.inalcanzable = true;
+            m.pantallas[kParque - 1].ordenes.push_back(o);
             return QStringList{};
         });
         caso("row behind an earlier one", [](Mundo &m) {
-            m.pantallas[0].ordenes.push_back(
-                {.claves = {"TOCAR CAJA CON LINTERNA"}, .si = "charlado", .lineas = {"Sigue dormido."}});
+            m.pantallas[kCalle - 1].ordenes.push_back(
+                {.claves = {"MIRAR FAROLA"}, .si = "charlado", .lineas = {"Sigue sin alumbrar."}});
             return QStringList{
-                "pantalla 1, orden 4 \"TOCAR CAJA CON LINTERNA\": never answers: orden 1 takes every "
-                "such sentence first"};
+                "pantalla 1, orden 5 \"MIRAR FAROLA\": never answers: orden 1 takes every such sentence first"};
         });
         caso("door into its own screen", [](Mundo &m) {
-            fila(m, 1, "TOCAR TRAMPILLA")->pantalla = 1;
-            return QStringList{"pantalla 1, orden 2 \"TOCAR TRAMPILLA\": enters screen 1 itself"};
+            fila(m, kCalle, "USAR PUERTA")->pantalla = kCalle;
+            return QStringList{"pantalla 1, orden 3 \"USAR PUERTA\": enters screen 1 itself"};
         });
         caso("door arrival outside the walking bounds", [](Mundo &m) {
-            fila(m, 1, "TOCAR TRAMPILLA")->llegada = 100;
+            fila(m, kParque, "USAR CASETA")->llegada = 100;
             return QStringList{
-                "pantalla 1, orden 2 \"TOCAR TRAMPILLA\": arrives at Left 100, outside screen 2's "
-                "walking bounds (from 400 to 6000)"};
+                "pantalla 2, orden 7 \"USAR CASETA\": arrives at Left 100, outside screen 4's walking bounds (from "
+                "600 to 6000)"};
         });
         caso("empty answer line", [](Mundo &m) {
-            fila(m, 1, "TOCAR CAJA CON LINTERNA")->lineas = {"Hay un gato dentro.", " "};
-            return QStringList{"pantalla 1, orden 1 \"TOCAR CAJA CON LINTERNA\": line 2 is empty"};
+            fila(m, kCalle, "MIRAR FAROLA")->lineas = {"Una farola que no alumbra.", " "};
+            return QStringList{"pantalla 1, orden 1 \"MIRAR FAROLA\": line 2 is empty"};
         });
         caso("empty conversation line", [](Mundo &m) {
-            m.charlas[0].pasos[1].lineas = {"Tome.", ""};
+            m.charlas[0].pasos[1].lineas = {"Nada de nada.", ""};
             return QStringList{"charla 1 \"vecino\", paso 2: line 2 is empty"};
         });
         caso("empty refusal", [](Mundo &m) {
             m.negativas.push_back("");
-            return QStringList{"negativa 3: line 1 is empty"};
+            return QStringList{"negativa 4: line 1 is empty"};
         });
     }
     void revisado() {
         QFETCH(Enmienda, enmienda);
-        Mundo m = pequeno();
+        Mundo m = mundoDeEnsayo();
         const QStringList esperado = enmienda(m);
-        QCOMPARE(revisar(m, kDibujos), esperado);
+        QCOMPARE(revisar(m, prueba::dibujosDeEnsayo()), esperado);
     }
 
     // The real game: solved from its start with no dead end, every row

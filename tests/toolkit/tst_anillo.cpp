@@ -7,7 +7,7 @@
 
 using namespace prueba;
 
-class Anillo : public QObject {
+class PruebaAnillo : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,5 +48,5 @@ private slots:
     }
 };
 
-TELMURCIO_TEST_MAIN(Anillo)
+TELMURCIO_TEST_MAIN(PruebaAnillo)
 #include "tst_anillo.moc"

@@ -208,7 +208,7 @@ private slots:
         Programa p;
         TapadasHastaPintar tapadas;
         // The opacity the box had at its first paint, seen before its own filters.
-        struct PrimeraPintura : QObject {
+        struct OpacidadDeLaCaja : QObject {
             qreal vista = -1;
             bool eventFilter(QObject *o, QEvent *e) override {
                 if (e->type() == QEvent::Paint && vista < 0 && qobject_cast<QMessageBox *>(o))

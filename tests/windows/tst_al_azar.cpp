@@ -138,17 +138,17 @@ private:
     // A key of the game, pressed and let go in the window with the keyboard
     // (the game's, should none have it).
     QString tecla() {
-        struct Tecla {
+        struct Pulso {
             int tecla;
             Qt::KeyboardModifiers modificadores;
             const char *nombre;
         };
-        static const std::vector<Tecla> todas = [] {
-            std::vector<Tecla> r;
+        static const std::vector<Pulso> todas = [] {
+            std::vector<Pulso> r;
             static const char *const digitos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
             for (int i = 0; i < teclas::kTeclasDeVerbo; ++i)
                 r.push_back({Qt::Key_1 + i, Qt::NoModifier, digitos[i]});
-            for (const Tecla &t : std::initializer_list<Tecla>{{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            for (const Pulso &t : std::initializer_list<Pulso>{{Qt::Key_Tab, Qt::NoModifier, "Tab"},
                                                                {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
                                                                {Qt::Key_Tab, Qt::NoModifier, "Tab"},
                                                                {Qt::Key_Return, Qt::NoModifier, "Enter"},
@@ -164,7 +164,7 @@ private:
                 r.push_back(t);
             return r;
         }();
-        const Tecla &t = todas[size_t(n(int(todas.size())))];
+        const Pulso &t = todas[size_t(n(int(todas.size())))];
         if (!prueba::tecla(t.tecla, t.modificadores))
             QTest::keyClick(j_->ventana()->windowHandle(), Qt::Key(t.tecla), t.modificadores);
         return QStringLiteral("key %1").arg(t.nombre);

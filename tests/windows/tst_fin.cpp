@@ -34,7 +34,7 @@ private slots:
         p.jugar();
         const FinDelJuego f = p.finDelJuego();
         qreal alPintar = -1, despues = -1;
-        struct PrimeraPintura : QObject {
+        struct OpacidadDelFin : QObject {
             qreal *vista;
             bool eventFilter(QObject *o, QEvent *e) override {
                 if (e->type() == QEvent::Paint && *vista < 0)

@@ -48,7 +48,7 @@ const nucleo::Cosa &cosaQueEspera() {
 }  // namespace
 
 // Building sentences with the verbs, the scene and the inventory.
-class Frase : public QObject {
+class FraseALaVista : public QObject {
     Q_OBJECT
 
 private slots:
@@ -349,5 +349,5 @@ private slots:
     }
 };
 
-TELMURCIO_TEST_MAIN(Frase)
+TELMURCIO_TEST_MAIN(FraseALaVista)
 #include "tst_frase.moc"

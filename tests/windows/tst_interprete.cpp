@@ -35,7 +35,7 @@ const nucleo::Orden *orden(int pantalla, const char *clave, const char *si) {
 }  // namespace
 
 // How sentences are answered: commands, word matches, refusals.
-class Interprete : public QObject {
+class RespuestasALaVista : public QObject {
     Q_OBJECT
 
 private slots:
@@ -186,5 +186,5 @@ private slots:
     }
 };
 
-TELMURCIO_TEST_MAIN(Interprete)
+TELMURCIO_TEST_MAIN(RespuestasALaVista)
 #include "tst_interprete.moc"

@@ -62,13 +62,13 @@ void tecla(QWidget *destino, QEvent::Type tipo, bool repetida = false) {
 QWidget *conFoco(Piloto &j) { return j.ventana()->focusWidget() ? j.ventana()->focusWidget() : j.ventana(); }
 
 // The single tag as the window shows it.
-struct Etiqueta {
+struct EtiquetaVista {
     QString texto;
     float left, top;
     bool visible;
-    bool operator==(const Etiqueta &) const = default;
+    bool operator==(const EtiquetaVista &) const = default;
 };
-Etiqueta etiqueta(const Piloto &j) {
+EtiquetaVista etiqueta(const Piloto &j) {
     return {j.nombreCosa()->caption(), j.nombreCosa()->left(), j.nombreCosa()->top(), j.nombreCosa()->visible()};
 }
 
@@ -77,7 +77,7 @@ Etiqueta etiqueta(const Piloto &j) {
 QT_BEGIN_NAMESPACE
 namespace QTest {
 template <>
-char *toString(const Etiqueta &e) {
+char *toString(const EtiquetaVista &e) {
     return qstrdup(qPrintable(
         QStringLiteral("\"%1\" at %2,%3%4").arg(e.texto).arg(e.left).arg(e.top).arg(e.visible ? "" : " hidden")));
 }
@@ -117,7 +117,7 @@ private slots:
                     (cosas[0].caja.arriba + cosas[0].caja.abajo) / 2);
         else
             apuntar(j, 30, 4050);
-        const Etiqueta antes = etiqueta(j);
+        const EtiquetaVista antes = etiqueta(j);
         QCOMPARE(antes.visible, sobreCosa && !cosas.empty());
 
         QWidget *foco = QApplication::focusWidget();
@@ -236,7 +236,7 @@ private slots:
         Programa p;
         Piloto &j = jugarCon(p, 150);
         apuntar(j, 1905, 1200);
-        const Etiqueta antes = etiqueta(j);
+        const EtiquetaVista antes = etiqueta(j);
         QCOMPARE(antes.texto, QString("Arbol"));
         QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
         clic(j.flechaDerecha());
@@ -251,7 +251,7 @@ private slots:
         QVERIFY(!j.nombreCosa()->visible());
         QTest::keyRelease(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(textos(j), QStringList{});
-        Etiqueta oculta = antes;
+        EtiquetaVista oculta = antes;
         oculta.visible = false;
         QCOMPARE(etiqueta(j), oculta);
     }
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(textos(j), QStringList({"Arbol", "Puerta", "Letras"}));
         QVERIFY(!j.nombreCosa()->visible());
         QTest::keyRelease(j.ventana()->windowHandle(), Qt::Key_Space);
-        QCOMPARE(etiqueta(j), (Etiqueta{"Letras", 6270, 1405, true}));
+        QCOMPARE(etiqueta(j), (EtiquetaVista{"Letras", 6270, 1405, true}));
     }
 
     // No names while a conversation runs: Space pressed there is its continue
@@ -278,7 +278,7 @@ private slots:
         aLaPantalla(j, 6);
         decir(j, "Hablar con D. Miguel");
         QVERIFY(j.partida().conversacion().enCurso());
-        const Etiqueta antes = etiqueta(j);
+        const EtiquetaVista antes = etiqueta(j);
         QTest::keyPress(j.ventana()->windowHandle(), Qt::Key_Space);
         QCOMPARE(j.partida().conversacion().paso(), 2);
         QCOMPARE(textos(j), QStringList{});

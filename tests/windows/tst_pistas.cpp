@@ -92,7 +92,7 @@ std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
 
 }  // namespace
 
-class Pistas : public QObject {
+class JugarConPistas : public QObject {
     Q_OBJECT
 
 private slots:
@@ -250,5 +250,5 @@ private slots:
     }
 };
 
-TELMURCIO_TEST_MAIN(Pistas)
+TELMURCIO_TEST_MAIN(JugarConPistas)
 #include "tst_pistas.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole game on a world of two screens and one verb: everything it does
-// comes from these tables, nothing from the real game's.
+// A whole game on the tests' small world: everything it does comes from
+// those tables, nothing from the real game's.
+#include "mundo_de_ensayo.h"
 #include "partida_de_ensayo.h"
 #include "sorteo.h"
 
@@ -11,64 +12,27 @@ using namespace prueba;
 
 namespace {
 
-// The tiny world: a cellar with a box and a trapdoor, a roof with a
-// neighbour who hands over a key, and "Tocar" as the only verb.
-const Mundo &diminuto() {
-    static const Mundo m{
-        .pantallas =
-            {
-                {
-                    .fondo = "sotano",
-                    .limites = {300, 5000},
-                    .adelante = {.destino = 2, .llegada = 1000},
-                    .cosas = {{"Caja", {1000, 2000, 1000, 2000}},
-                              {.nombre = "Trampilla", .caja = {3000, 3500, 500, 900}, .cierra = true}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR CAJA CON LINTERNA"}, .lineas = {"Hay un gato dentro.", "Duerme."}},
-                            {.claves = {"TOCAR TRAMPILLA"},
-                             .lineas = {"Subo por la trampilla."},
-                             .pantalla = 2,
-                             .llegada = 600},
-                            {.claves = {"TOCAR CAJA CON LLAVE", "TOCAR LLAVE CON CAJA"},
-                             .si = "charlado",
-                             .lineas = {"Abierta."},
-                             .quitar = "Llave",
-                             .dar = "Gato"},
-                        },
-                },
-                {
-                    .fondo = "azotea",
-                    .limites = {400, 6000},
-                    .atras = {.destino = 1, .llegada = 4400},
-                    .cosas = {{.nombre = "Vecino", .caja = {2000, 2600, 800, 2400}, .cierra = true}},
-                    .ordenes =
-                        {
-                            {.claves = {"TOCAR VECINO"}, .charla = "vecino"},
-                            {.claves = {"TOCAR GATO CON VECINO"}, .si = "charlado", .gana = true},
-                        },
-                },
-            },
-        .globales = {},
-        .verbos = {{"Tocar", "Tocar ", 2, "verboTocar", "tocar3", "tocar2", " con "}},
-        .charlas = {{.nombre = "vecino",
-                     .pasos = {{Habla::Detective, {"¿Tiene una llave?"}},
-                               {.quien = Habla::Otro, .lineas = {"Tome.", "Y no vuelva."}, .objeto = "Llave"}},
-                     .marca = "charlado"}},
-        .comodines = {},
-        .mentiras = {},
-        .negativas = {"No.", "Ni hablar.", "Tampoco."},
-        .muerto = {"Nadie", 0, 0, 0},
-        .inicio = {.pantalla = 1, .left = 2000, .top = 1500, .mensaje = "Hola.", .objeto = "Linterna"},
-        .bordeDerecho = 4500,
-        .bordeIzquierdo = 500,
-        .yaLoTienes = "Mejor no.",
-    };
+// The tests' small world with two changes: the sign answers the notebook in
+// two lines, and the neighbour talks as often as asked (his "told you all" row gone).
+Mundo conCambios() {
+    Mundo m = mundoDeEnsayo();
+    m.pantallas[ensayo::kCalle - 1].ordenes.push_back(
+        {.claves = {"USAR CARTEL CON LIBRETA"}, .lineas = {"Apunto lo que pone.", "Por si acaso."}});
+    std::erase_if(m.pantallas[ensayo::kParque - 1].ordenes,
+                  [](const Orden &o) { return qstrcmp(o.si, "charlado") == 0; });
+    return m;
+}
+const Mundo &mundo() {
+    static const Mundo m = conCambios();
     return m;
 }
 
+// The verbs by their row.
+enum : int { kMirar, kHablar, kUsar, kCoger };
+
 // Centres of the things' boxes.
-constexpr float kCaja[] = {1500, 1500}, kTrampilla[] = {3200, 700}, kVecino[] = {2300, 1600};
+constexpr float kCartel[] = {3350, 750}, kPuerta[] = {6600, 2500}, kVecino[] = {4900, 2050}, kCaseta[] = {8000, 1750},
+                kBotella[] = {1650, 1550};
 
 // A control shown or hidden, as the fake window notes it.
 QString mando(Mando m, bool visible) { return QStringLiteral("mando %1 %2").arg(int(m)).arg(visible); }
@@ -77,25 +41,25 @@ QString mando(Mando m, bool visible) { return QStringLiteral("mando %1 %2").arg(
 
 Q_DECLARE_METATYPE(nucleo::Orden)
 
-// The tiny world driven through the game's orchestrator, seen only through the fake window.
-class MundoDiminuto : public QObject {
+// The small world driven through the game's orchestrator, seen only through the fake window.
+class PruebaMundoDeEnsayo : public QObject {
     Q_OBJECT
 
 private slots:
     void alEmpezar() {
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
         for (Mando m : {Mando::FlechaDerecha, Mando::Menu, Mando::Detective})
             QVERIFY(v.visible(m));
         for (Mando m : {Mando::FlechaIzquierda, Mando::Muerto, Mando::Continuar, Mando::Cargando})
-            QVERIFY(!v.visible(m));  // the cellar has no way out to the left
+            QVERIFY(!v.visible(m));  // the street has no way out to the left
         QCOMPARE(v.fondoActual, 1);
         QCOMPARE(j.partida.estado().pantalla, 1);
-        QCOMPARE(v.detLeft, 2000.f);
-        QCOMPARE(v.detTop, 1500.f);
+        QCOMPARE(v.detLeft, 3000.f);
+        QCOMPARE(v.detTop, 2100.f);
         QCOMPARE(v.dibujo, Fotograma::ParadoDerecha);
-        QCOMPARE(v.lineas, QStringList{"Hola."});
-        QCOMPARE(v.objetos, QStringList{"Linterna"});
+        QCOMPARE(v.lineas, QStringList{"Otro caso."});
+        QCOMPARE(v.objetos, QStringList{"Libreta"});
         QCOMPARE(v.textoFrase, QString());
         QVERIFY(!v.algunReloj());
         QCOMPARE(v.fines, 0);
@@ -105,25 +69,25 @@ private slots:
     // it lit; the item completes the sentence and its row answers. The window
     // is told only of the verb that changes.
     void verboCosaYObjeto() {
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
-        j.partida.elegirVerbo(0);
-        QCOMPARE(v.textoFrase, QString("Tocar "));
-        QCOMPARE(v.encendidos, QSet<int>{0});
+        j.partida.elegirVerbo(kUsar);
+        QCOMPARE(v.textoFrase, QString("Usar "));
+        QCOMPARE(v.encendidos, QSet<int>{kUsar});
         QVERIFY(v.lineas.isEmpty());
-        j.pulsar(kCaja);
-        QCOMPARE(v.textoFrase, QString("Tocar Caja con "));
-        QCOMPARE(v.encendidos, QSet<int>{0});
+        j.pulsar(kCartel);
+        QCOMPARE(v.textoFrase, QString("Usar Cartel con "));
+        QCOMPARE(v.encendidos, QSet<int>{kUsar});
         QVERIFY(v.encendido(Reloj::Paseo));
-        QCOMPARE(j.partida.paseo().destino(), 1500);
-        QCOMPARE(v.etiqueta.texto, QString("Caja"));
+        QCOMPARE(j.partida.paseo().destino(), 3350);
+        QCOMPARE(v.etiqueta.texto, QString("Cartel"));
         QVERIFY(v.etiqueta.visible);
-        j.objeto("Linterna");
-        QCOMPARE(v.textoFrase, QString("Tocar Caja con Linterna"));
-        QCOMPARE(v.lineas, (QStringList{"Hay un gato dentro.", "Duerme."}));
+        j.objeto("Libreta");
+        QCOMPARE(v.textoFrase, QString("Usar Cartel con Libreta"));
+        QCOMPARE(v.lineas, (QStringList{"Apunto lo que pone.", "Por si acaso."}));
         QVERIFY(v.encendidos.isEmpty());
         QVERIFY(!j.partida.frase().espera());
-        QCOMPARE(v.objetos, QStringList{"Linterna"});
+        QCOMPARE(v.objetos, QStringList{"Libreta"});
         QCOMPARE(v.verbosDichos, 2);  // lit, then put out: the others were off all along
     }
 
@@ -133,19 +97,19 @@ private slots:
         QTest::addColumn<float>("x");
         QTest::addColumn<float>("y");
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("box") << 1 << kCaja[0] << kCaja[1] << "Caja";
-        QTest::newRow("trapdoor") << 1 << kTrampilla[0] << kTrampilla[1] << "Trampilla";
-        QTest::newRow("bare cellar floor") << 1 << 4000.f << 3000.f << "";
-        QTest::newRow("the neighbour's place in the cellar") << 1 << kVecino[0] << kVecino[1] << "";
+        QTest::newRow("sign") << 1 << kCartel[0] << kCartel[1] << "Cartel";
+        QTest::newRow("door") << 1 << kPuerta[0] << kPuerta[1] << "Puerta";
+        QTest::newRow("bare street") << 1 << 4000.f << 3000.f << "";
+        QTest::newRow("the neighbour's place in the street") << 1 << kVecino[0] << kVecino[1] << "";
         QTest::newRow("neighbour") << 2 << kVecino[0] << kVecino[1] << "Vecino";
-        QTest::newRow("the box's place on the roof") << 2 << kCaja[0] << kCaja[1] << "";
+        QTest::newRow("the sign's place in the park") << 2 << kCartel[0] << kCartel[1] << "";
     }
     void senalar() {
         QFETCH(int, pantalla);
         QFETCH(float, x);
         QFETCH(float, y);
         QFETCH(QString, nombre);
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         j.partida.situar(j.partida.situacion().en(pantalla));
         j.partida.moverEnEscena(x, y);
         QCOMPARE(j.vista.etiqueta.texto, nombre);
@@ -154,100 +118,103 @@ private slots:
         QCOMPARE(j.vista.etiqueta.top, y + 400);
     }
 
-    // A thing that closes completes the two-thing verb at once: through the
-    // trapdoor, the messages cleared before the row's line.
-    void entrarPorLaTrampilla() {
-        PartidaDeEnsayo j(diminuto());
+    // A thing that closes completes the two-thing verb at once: into the
+    // shed, the messages cleared before the row's line.
+    void entrarEnLaCaseta() {
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
-        j.partida.elegirVerbo(0);
-        j.pulsar(kTrampilla);
-        QCOMPARE(v.textoFrase, QString("Tocar Trampilla"));
-        QCOMPARE(j.partida.estado().pantalla, 2);
-        QCOMPARE(v.fondoActual, 2);
-        QCOMPARE(v.detLeft, 600.f);
+        j.partida.situar(j.partida.situacion().en(ensayo::kParque));
+        j.partida.elegirVerbo(kUsar);
+        j.pulsar(kCaseta);
+        QCOMPARE(v.textoFrase, QString("Usar Caseta"));
+        QCOMPARE(j.partida.estado().pantalla, ensayo::kCaseta);
+        QCOMPARE(v.fondoActual, ensayo::kCaseta);
+        QCOMPARE(v.detLeft, 900.f);
         QCOMPARE(v.dibujo, Fotograma::ParadoDerecha);
         QVERIFY(!v.visible(Mando::FlechaDerecha));
         QVERIFY(!v.visible(Mando::Muerto));
-        QCOMPARE(v.lineas, QStringList{"Subo por la trampilla."});
+        QCOMPARE(v.lineas, QStringList{"Entro en la caseta."});
         QVERIFY(!v.encendido(Reloj::Paseo));  // the walk that the click began ends at the door
-        QVERIFY(!v.etiqueta.visible);         // named in the cellar, not on the roof
+        QVERIFY(!v.etiqueta.visible);         // named in the park, not in the shed
         QVERIFY(v.encendidos.isEmpty());
     }
 
-    // The right arrow walks to this world's edge and onto the roof, where the
-    // cellar's last name is no longer shown; the roof has no way on, so no
+    // The right arrow walks to this world's edge and into the park, where the
+    // street's last name is no longer shown; the park has no way on, so no
     // right arrow, and pressing it anyway does nothing; the left arrow brings him back.
     void viaje() {
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
-        j.partida.moverEnEscena(kCaja[0], kCaja[1]);
+        j.partida.moverEnEscena(kCartel[0], kCartel[1]);
         QVERIFY(v.etiqueta.visible);
-        j.partida.elegirVerbo(0);
+        j.partida.elegirVerbo(kMirar);
         j.partida.flecha(Lado::Derecha);
         QVERIFY(v.encendidos.isEmpty());
         QVERIFY(v.encendido(Reloj::FlechaDerecha));
-        j.tics(Reloj::FlechaDerecha, 49);
-        QCOMPARE(v.detLeft, 4450.f);
+        j.tics(Reloj::FlechaDerecha, 109);
+        QCOMPARE(v.detLeft, 8450.f);
         QCOMPARE(v.fondoActual, 1);
         QVERIFY(v.etiqueta.visible);
         j.partida.tic(Reloj::FlechaDerecha);
         QVERIFY(!v.etiqueta.visible);
-        QCOMPARE(v.textoLectura, QString("Prota.Left:  4450"));
+        QCOMPARE(v.textoLectura, QString("Prota.Left:  8450"));
         QCOMPARE(j.partida.estado().pantalla, 2);
         QCOMPARE(v.fondoActual, 2);
-        QCOMPARE(v.detLeft, 1000.f);
-        QCOMPARE(v.detTop, 1500.f);
+        QCOMPARE(v.detLeft, 800.f);
+        QCOMPARE(v.detTop, 2100.f);
         QVERIFY(!v.visible(Mando::FlechaDerecha));
         QVERIFY(v.visible(Mando::FlechaIzquierda));
         QVERIFY(!v.algunReloj());
-        QCOMPARE(v.textoFrase, QString("Tocar "));  // the sentence waits across screens
+        QCOMPARE(v.textoFrase, QString("Mirar "));  // the sentence waits across screens
 
-        j.partida.elegirVerbo(0);
+        j.partida.elegirVerbo(kMirar);
         j.partida.flecha(Lado::Derecha);
         QVERIFY(!v.algunReloj());
-        QCOMPARE(v.encendidos, QSet<int>{0});
+        QCOMPARE(v.encendidos, QSet<int>{kMirar});
         j.tics(Reloj::FlechaDerecha, 30);
-        QCOMPARE(v.detLeft, 1000.f);
+        QCOMPARE(v.detLeft, 800.f);
         QCOMPARE(j.partida.estado().pantalla, 2);
 
         j.partida.flecha(Lado::Izquierda);
         QVERIFY(!v.encendido(Reloj::FlechaDerecha));
-        j.tics(Reloj::FlechaIzquierda, 10);
+        j.tics(Reloj::FlechaIzquierda, 2);
         QCOMPARE(j.partida.estado().pantalla, 1);
         QCOMPARE(v.fondoActual, 1);
-        QCOMPARE(v.detLeft, 4400.f);
+        QCOMPARE(v.detLeft, 8000.f);
         QCOMPARE(v.dibujo, Fotograma::ParadoIzquierda);
         QVERIFY(v.visible(Mando::FlechaDerecha));
         QVERIFY(!v.visible(Mando::FlechaIzquierda));
         QVERIFY(!v.algunReloj());
     }
 
-    // The box's key row waits for the talk's flag: holding the key is not
-    // enough, and an item held already is not given twice.
+    // The winning row waits for its flag: holding the prints is not enough,
+    // the next row for the sentence answers; and an item held already is not
+    // given twice.
     void sinLaMarca() {
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
-        j.partida.darObjeto("Llave");
-        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
-        j.partida.fijarAzar(1);
-        j.partida.decir(0, {"Caja", "Llave"});
-        QCOMPARE(v.textoFrase, QString("Tocar Caja con Llave"));
-        QCOMPARE(v.lineas.size(), 1);
-        QCOMPARE(v.lineas.front(), QString::fromUtf8(diminuto().negativas[size_t(Sorteo(1).fila(3))]));
-        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
-        j.partida.darObjeto("LLAVE");
+        j.partida.situar(j.partida.situacion().en(ensayo::kParque));
+        j.partida.darObjeto("Huellas");
+        QCOMPARE(v.objetos, (QStringList{"Libreta", "Huellas"}));
+        j.partida.decir(kUsar, {"Huellas", "Vecino"});
+        QCOMPARE(v.textoFrase, QString("Usar Huellas con Vecino"));
+        QCOMPARE(v.lineas, QStringList{"¿De quién serán? Antes las comparo con las del muerto."});
+        QCOMPARE(v.fines, 0);
+        QCOMPARE(v.objetos, (QStringList{"Libreta", "Huellas"}));
+        j.partida.darObjeto("HUELLAS");
         QCOMPARE(v.lineas, QStringList{"Mejor no."});
-        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+        QCOMPARE(v.objetos, (QStringList{"Libreta", "Huellas"}));
     }
 
     // The neighbour's talk: controls give way, his step hands over the key,
-    // the end brings them back and sets the flag the box's row waits for;
-    // then the cat wins the game.
+    // the end brings them back and sets its flag; then the key opens the
+    // cellar, the magnifier makes prints of the bottle, the corpse's are
+    // compared, and the prints win the game.
     void charlaHastaElFinal() {
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
-        j.partida.situar(j.partida.situacion().en(2));
-        j.partida.elegirVerbo(0);
+        j.partida.situar(j.partida.situacion().en(ensayo::kParque));
+        j.partida.elegirVerbo(kHablar);
         j.pulsar(kVecino);
         const Conversacion &c = j.partida.conversacion();
         QVERIFY(c.enCurso());
@@ -256,16 +223,18 @@ private slots:
         for (Mando m : {Mando::FlechaDerecha, Mando::FlechaIzquierda, Mando::Menu})
             QVERIFY(!v.visible(m));
         QVERIFY(v.visible(Mando::Continuar));
-        QCOMPARE(v.lineas, QStringList{"¿Tiene una llave?"});
+        QCOMPARE(v.lineas, QStringList{"¿Ha visto algo raro esta noche?"});
         QCOMPARE(v.colorLineas, Color::Blanco);
 
         j.partida.continuar();
         QCOMPARE(c.paso(), 2);
-        QCOMPARE(v.lineas, (QStringList{"Tome.", "Y no vuelva."}));
+        QCOMPARE(v.lineas, (QStringList{"Nada de nada. Tenga la llave de la bodega", "y mire usted mismo."}));
         QCOMPARE(v.colorLineas, Color::Rojo);
-        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+        QCOMPARE(v.objetos, (QStringList{"Libreta", "Llave"}));
         QVERIFY(!j.partida.estado().marcado("charlado"));
 
+        j.partida.continuar();
+        QCOMPARE(c.paso(), 3);
         j.partida.continuar();
         QVERIFY(!c.enCurso());
         QCOMPARE(c.paso(), 1);
@@ -274,7 +243,7 @@ private slots:
         QVERIFY(v.verbosALaVista);
         for (Mando m : {Mando::FlechaIzquierda, Mando::Menu})
             QVERIFY(v.visible(m));
-        QVERIFY(!v.visible(Mando::FlechaDerecha));  // the roof leads nowhere to the right
+        QVERIFY(!v.visible(Mando::FlechaDerecha));  // the park leads nowhere to the right
         QVERIFY(!v.visible(Mando::Continuar));
         QVERIFY(j.partida.estado().marcado("charlado"));
 
@@ -282,30 +251,45 @@ private slots:
         QVERIFY(!v.visible(Mando::Continuar));
 
         // Again from its first step; the key held, his answer is "Mejor no.".
-        j.partida.decir(0, {"Vecino"});
+        j.partida.decir(kHablar, {"Vecino"});
         QCOMPARE(c.paso(), 1);
-        QCOMPARE(v.lineas, QStringList{"¿Tiene una llave?"});
+        QCOMPARE(v.lineas, QStringList{"¿Ha visto algo raro esta noche?"});
         j.partida.continuar();
         QCOMPARE(v.lineas, QStringList{"Mejor no."});
-        QCOMPARE(v.objetos, (QStringList{"Linterna", "Llave"}));
+        QCOMPARE(v.objetos, (QStringList{"Libreta", "Llave"}));
+        j.partida.continuar();
         j.partida.continuar();
         QVERIFY(!c.enCurso());
 
-        j.partida.situar(j.partida.situacion().en(1));
-        j.partida.elegirVerbo(0);
+        j.partida.situar(j.partida.situacion().en(ensayo::kCalle));
+        j.partida.elegirVerbo(kUsar);
         j.objeto("Llave");
-        j.pulsar(kCaja);
-        QCOMPARE(v.textoFrase, QString("Tocar Llave con Caja"));
-        QCOMPARE(v.lineas, QStringList{"Abierta."});
-        QCOMPARE(v.objetos, (QStringList{"Linterna", "Gato"}));
-        QCOMPARE(j.partida.estado().objetos.nombres(), v.objetos);
+        j.pulsar(kPuerta);
+        QCOMPARE(v.textoFrase, QString("Usar Llave con Puerta"));
+        QCOMPARE(v.lineas, QStringList{"La llave gira. Dentro huele fatal."});
+        QCOMPARE(j.partida.estado().pantalla, ensayo::kBodega);
+        QVERIFY(v.visible(Mando::Muerto));
 
-        j.partida.situar(j.partida.situacion().en(2));
-        j.partida.elegirVerbo(0);
-        j.objeto("Gato");
+        j.partida.decir(kCoger, {"Botella"});
+        j.partida.darObjeto("Lupa");
+        j.partida.elegirVerbo(kUsar);
+        j.objeto("Lupa");
+        j.pulsar(kBotella);
+        QCOMPARE(v.textoFrase, QString("Usar Lupa con Botella"));
+        QCOMPARE(v.lineas, QStringList{"Con la lupa saco las huellas de la botella."});
+        QCOMPARE(v.objetos, (QStringList{"Libreta", "Llave", "Lupa", "Huellas"}));
+        QCOMPARE(j.partida.estado().objetos.nombres(), v.objetos);
+        j.partida.elegirVerbo(kUsar);
+        j.objeto("Huellas");
+        j.partida.pulsarMuerto();
+        QCOMPARE(v.lineas, QStringList{"No son suyas: son de otro."});
+
+        j.partida.situar(j.partida.situacion().en(ensayo::kParque));
+        j.partida.elegirVerbo(kUsar);
+        j.objeto("Huellas");
         QCOMPARE(v.fines, 0);
         j.pulsar(kVecino);
-        QCOMPARE(v.textoFrase, QString("Tocar Gato con Vecino"));
+        QCOMPARE(v.textoFrase, QString("Usar Huellas con Vecino"));
         QCOMPARE(v.fines, 1);
         QVERIFY(v.lineas.isEmpty());
     }
@@ -313,18 +297,18 @@ private slots:
     // What a row does comes in one fixed order, whatever it combines: the
     // messages go, it enters its screen (the corpse with it), writes its lines
     // (in white), sets its flag, takes and gives its items, starts its
-    // conversation and, last, wins. Said in the cellar as "Tocar Trampilla".
+    // conversation and, last, wins. Said in the street as "Usar Puerta".
     void efectos_data() {
         QTest::addColumn<Orden>("orden");
         QTest::addColumn<QStringList>("hecho");  // what the window is told, in order
         QTest::addColumn<QStringList>("marcas");
-        const std::vector<const char *> clave{"TOCAR TRAMPILLA"};
+        const std::vector<const char *> clave{"USAR PUERTA"};
         const char *uno = "Uno.";
         const QString escribir = QStringLiteral("escribir ") + uno, blanco = QStringLiteral("color 0");
         const QStringList entrar{"fondo 2", mando(Mando::FlechaDerecha, false), mando(Mando::FlechaIzquierda, true)};
         const QStringList hablar{"borrar", "verbos 0"},
             hablarSigue{mando(Mando::Menu, false), mando(Mando::Continuar, true), "borrar", blanco,
-                        "escribir ¿Tiene una llave?"};
+                        "escribir ¿Ha visto algo raro esta noche?"};
         QTest::newRow("lines") << Orden{.claves = clave, .lineas = {uno}} << QStringList{"borrar", escribir}
                                << QStringList{};
         QTest::newRow("lines in white") << Orden{.claves = clave, .lineas = {uno}, .blanco = true}
@@ -333,10 +317,10 @@ private slots:
             << Orden{.claves = clave, .lineas = {uno}, .pantalla = 2, .llegada = 600, .conMuerto = true}
             << QStringList{"borrar"} + entrar + QStringList{mando(Mando::Muerto, true), escribir} << QStringList{};
         QTest::newRow("a flag and items")
-            << Orden{.claves = clave, .lineas = {uno}, .marca = "charlado", .quitar = "Linterna", .dar = "Llave"}
+            << Orden{.claves = clave, .lineas = {uno}, .marca = "charlado", .quitar = "Libreta", .dar = "Llave"}
             << QStringList{"borrar", escribir, "quitar 0", "dar Llave"} << QStringList{"charlado"};
         QTest::newRow("an item held already")
-            << Orden{.claves = clave, .lineas = {uno}, .dar = "Linterna"}
+            << Orden{.claves = clave, .lineas = {uno}, .dar = "Libreta"}
             << QStringList{"borrar", escribir, "borrar", "escribir Mejor no."} << QStringList{};
         QTest::newRow("a conversation") << Orden{.claves = clave, .charla = "vecino"}
                                         << QStringList{"borrar"} + hablar +
@@ -355,7 +339,7 @@ private slots:
                      .llegada = 600,
                      .conMuerto = true,
                      .marca = "charlado",
-                     .quitar = "Linterna",
+                     .quitar = "Libreta",
                      .dar = "Llave",
                      .gana = true}
             << QStringList{"borrar"} + entrar +
@@ -366,12 +350,14 @@ private slots:
         QFETCH(Orden, orden);
         QFETCH(QStringList, hecho);
         QFETCH(QStringList, marcas);
-        Mundo m = diminuto();
-        m.pantallas[0].ordenes[1] = orden;
+        Mundo m = mundo();
+        for (Orden &o : m.pantallas[ensayo::kCalle - 1].ordenes)
+            if (qstrcmp(o.claves.front(), "USAR PUERTA") == 0)
+                o = orden;
         PartidaDeEnsayo j(m);
-        j.partida.decir(0, {"Trampilla"});
+        j.partida.decir(kUsar, {"Puerta"});
         const QStringList &registro = j.vista.registro;
-        QCOMPARE(registro.mid(registro.lastIndexOf("frase Tocar Trampilla") + 1), hecho);
+        QCOMPARE(registro.mid(registro.lastIndexOf("frase Usar Puerta") + 1), hecho);
         QCOMPARE(QStringList(j.partida.estado().marcas.begin(), j.partida.estado().marcas.end()), marcas);
         QCOMPARE(j.partida.estado().pantalla, orden.pantalla ? orden.pantalla : 1);
         QCOMPARE(j.partida.conversacion().enCurso(), orden.charla != nullptr);
@@ -380,46 +366,46 @@ private slots:
     // A sentence still waiting goes, the answers stay; with none waiting,
     // nothing happens.
     void deshacerFrase() {
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
         QVERIFY(!j.partida.deshacerFrase());
-        QCOMPARE(v.lineas, QStringList{"Hola."});
-        j.partida.elegirVerbo(0);
-        j.pulsar(kCaja);
-        QCOMPARE(v.textoFrase, QString("Tocar Caja con "));
+        QCOMPARE(v.lineas, QStringList{"Otro caso."});
+        j.partida.elegirVerbo(kUsar);
+        j.pulsar(kCartel);
+        QCOMPARE(v.textoFrase, QString("Usar Cartel con "));
         const QStringList lineas = v.lineas;
         QVERIFY(j.partida.deshacerFrase());
         QCOMPARE(v.textoFrase, QString());
         QVERIFY(v.encendidos.isEmpty());
         QVERIFY(!j.partida.frase().espera());
         QCOMPARE(v.lineas, lineas);
-        j.objeto("Linterna");  // names nothing now
+        j.objeto("Libreta");  // names nothing now
         QCOMPARE(v.textoFrase, QString());
         QVERIFY(!j.partida.deshacerFrase());
 
         // A finished sentence stays as it is.
-        j.partida.decir(0, {"Caja", "Linterna"});
+        j.partida.decir(kUsar, {"Cartel", "Libreta"});
         QVERIFY(!j.partida.deshacerFrase());
-        QCOMPARE(v.textoFrase, QString("Tocar Caja con Linterna"));
+        QCOMPARE(v.textoFrase, QString("Usar Cartel con Libreta"));
     }
 
     // The neighbour's talk played to its end at once, from each of its steps,
     // does what clicking through does, in the same order; the verbs wait meanwhile.
     void charlaDeGolpe_data() {
         QTest::addColumn<int>("desde");
-        for (size_t paso = 1; paso <= diminuto().charlas.front().pasos.size(); ++paso)
+        for (size_t paso = 1; paso <= mundo().charlas.front().pasos.size(); ++paso)
             QTest::addRow("from step %d", int(paso)) << int(paso);
     }
     void charlaDeGolpe() {
         QFETCH(int, desde);
-        PartidaDeEnsayo aMano(diminuto()), deGolpe(diminuto());
+        PartidaDeEnsayo aMano(mundo()), deGolpe(mundo());
         for (PartidaDeEnsayo *j : {&aMano, &deGolpe}) {
-            j->partida.situar(j->partida.situacion().en(2));
-            j->partida.decir(0, {"Vecino"});
+            j->partida.situar(j->partida.situacion().en(ensayo::kParque));
+            j->partida.decir(kHablar, {"Vecino"});
             for (int paso = 1; paso < desde; ++paso)
                 j->partida.continuar();
-            j->partida.elegirVerbo(0);  // the verbs have given way
-            QCOMPARE(j->vista.textoFrase, QString("Tocar Vecino"));
+            j->partida.elegirVerbo(kMirar);  // the verbs have given way
+            QCOMPARE(j->vista.textoFrase, QString("Hablar con Vecino"));
             QVERIFY(j->vista.encendidos.isEmpty());
             j->vista.registro.clear();
         }
@@ -430,7 +416,7 @@ private slots:
         QVERIFY(!deGolpe.vista.registro.isEmpty());
         QCOMPARE(deGolpe.vista.registro, aMano.vista.registro);
         QCOMPARE(deGolpe.partida.estado().marcas, aMano.partida.estado().marcas);
-        QCOMPARE(deGolpe.partida.estado().objetos.nombres(), (QStringList{"Linterna", "Llave"}));
+        QCOMPARE(deGolpe.partida.estado().objetos.nombres(), (QStringList{"Libreta", "Llave"}));
         QVERIFY(deGolpe.partida.estado().marcado("charlado"));
         QVERIFY(!deGolpe.partida.terminarConversacion());
     }
@@ -438,7 +424,7 @@ private slots:
     // The window hears of the things on show as they change, left to right:
     // a new screen as such, the corpse coming or going on the same one not.
     void cosasALaVista() {
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
         auto nombres = [&] {
             QStringList r;
@@ -447,21 +433,21 @@ private slots:
             return r;
         };
         QCOMPARE(v.lugares, QList<int>{1});
-        QCOMPARE(nombres(), (QStringList{"Caja", "Trampilla"}));
+        QCOMPARE(nombres(), (QStringList{"Farola", "Cartel", "Puerta"}));
         QCOMPARE(j.partida.cosas(), v.cosasALaVista);
         j.partida.mostrar(Mando::Muerto, true);
-        QCOMPARE(nombres(), (QStringList{"Nadie", "Caja", "Trampilla"}));  // its box is at the top-left corner
-        QVERIFY(v.cosasALaVista.front().muerto);
+        QCOMPARE(nombres(), (QStringList{"Farola", "Cartel", "Muerto", "Puerta"}));  // its box between sign and door
+        QVERIFY(v.cosasALaVista[2].muerto);
         QCOMPARE(v.lugares, QList<int>{1});
         j.partida.mostrar(Mando::Muerto, false);
-        j.partida.elegirVerbo(0);
-        j.pulsar(kTrampilla);
+        j.partida.flecha(Lado::Derecha);
+        j.tics(Reloj::FlechaDerecha, 110);
         QCOMPARE(v.lugares, (QList<int>{1, 2}));
-        QCOMPARE(nombres(), QStringList{"Vecino"});
+        QCOMPARE(nombres(), (QStringList{"Banco", "Vecino", "Caseta"}));
         j.partida.flecha(Lado::Izquierda);
         j.tics(Reloj::FlechaIzquierda, 60);
         QCOMPARE(v.lugares, (QList<int>{1, 2, 1}));
-        QCOMPARE(nombres(), (QStringList{"Caja", "Trampilla"}));
+        QCOMPARE(nombres(), (QStringList{"Farola", "Cartel", "Puerta"}));
     }
 
     // A whole sentence said at once runs as the same clicks would, the last thing closing it.
@@ -469,22 +455,22 @@ private slots:
         QTest::addColumn<QStringList>("nombres");
         QTest::addColumn<QString>("frase");
         QTest::addColumn<QStringList>("lineas");
-        QTest::addColumn<int>("pantalla");
-        QTest::newRow("verb alone") << QStringList{} << "Tocar " << QStringList{} << 1;
-        QTest::newRow("two things") << QStringList{"Caja", "Linterna"} << "Tocar Caja con Linterna"
-                                    << QStringList{"Hay un gato dentro.", "Duerme."} << 1;
+        QTest::newRow("verb alone") << QStringList{} << "Usar " << QStringList{};
+        QTest::newRow("two things") << QStringList{"Cartel", "Libreta"} << "Usar Cartel con Libreta"
+                                    << QStringList{"Apunto lo que pone.", "Por si acaso."};
         QTest::newRow("one thing, closing")
-            << QStringList{"Trampilla"} << "Tocar Trampilla" << QStringList{"Subo por la trampilla."} << 2;
-        QTest::newRow("past the verb's things") << QStringList{"Caja", "Linterna", "Gato"} << "Tocar Caja con Linterna"
-                                                << QStringList{"Hay un gato dentro.", "Duerme."} << 1;
+            << QStringList{"Puerta"} << "Usar Puerta" << QStringList{"Está cerrada con llave."};
+        QTest::newRow("past the verb's things")
+            << QStringList{"Cartel", "Libreta", "Farola"} << "Usar Cartel con Libreta"
+            << QStringList{"Apunto lo que pone.", "Por si acaso."};
     }
     void decir() {
         QFETCH(QStringList, nombres);
-        PartidaDeEnsayo j(diminuto());
-        j.partida.decir(0, nombres);
+        PartidaDeEnsayo j(mundo());
+        j.partida.decir(kUsar, nombres);
         QTEST(j.vista.textoFrase, "frase");
         QTEST(j.vista.lineas, "lineas");
-        QTEST(j.partida.estado().pantalla, "pantalla");
+        QCOMPARE(j.partida.estado().pantalla, 1);
     }
 
     // A sentence no row knows gets one refusal, drawn from the fixed seed.
@@ -497,22 +483,22 @@ private slots:
         QFETCH(int, fila);
         const uint32_t semilla = semillaPara(fila, 3);
         Sorteo sorteo(semilla);
-        PartidaDeEnsayo j(diminuto());
+        PartidaDeEnsayo j(mundo());
         j.partida.fijarAzar(semilla);
-        j.partida.elegirVerbo(0);
-        j.objeto("Linterna");
-        j.pulsar(kTrampilla);
-        QCOMPARE(j.vista.textoFrase, QString("Tocar Linterna con Trampilla"));
+        j.partida.elegirVerbo(kUsar);
+        j.objeto("Libreta");
+        j.pulsar(kPuerta);
+        QCOMPARE(j.vista.textoFrase, QString("Usar Libreta con Puerta"));
         QCOMPARE(sorteo.fila(3), fila);
-        QCOMPARE(j.vista.lineas, QStringList{QString::fromUtf8(diminuto().negativas[size_t(fila)])});
+        QCOMPARE(j.vista.lineas, QStringList{QString::fromUtf8(mundo().negativas[size_t(fila)])});
         QCOMPARE(j.partida.estado().pantalla, 1);
-        j.partida.elegirVerbo(0);
-        j.pulsar(kCaja);
-        j.pulsar(kCaja);
-        QCOMPARE(j.vista.textoFrase, QString("Tocar Caja con Caja"));
-        QCOMPARE(j.vista.lineas, QStringList{QString::fromUtf8(diminuto().negativas[size_t(sorteo.fila(3))])});
+        j.partida.elegirVerbo(kUsar);
+        j.pulsar(kCartel);
+        j.pulsar(kCartel);
+        QCOMPARE(j.vista.textoFrase, QString("Usar Cartel con Cartel"));
+        QCOMPARE(j.vista.lineas, QStringList{QString::fromUtf8(mundo().negativas[size_t(sorteo.fila(3))])});
     }
 };
 
-QTEST_GUILESS_MAIN(MundoDiminuto)
-#include "tst_mundo_diminuto.moc"
+QTEST_GUILESS_MAIN(PruebaMundoDeEnsayo)
+#include "tst_nucleo_partida.moc"
