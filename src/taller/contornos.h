@@ -12,7 +12,8 @@ class Partida;
 }
 namespace tk {
 class Imagen;
-}
+class Ventana;
+}  // namespace tk
 class Teclado;
 
 // A see-through layer over the scene that the pointer passes through. It
@@ -20,7 +21,7 @@ class Teclado;
 // the scene and the detective among the window's controls by their layout names.
 class Contornos : public QWidget {
 public:
-    Contornos(QWidget &ventana, const nucleo::Partida &partida);
+    Contornos(tk::Ventana &ventana, const nucleo::Partida &partida);
     ~Contornos() override;
 
     // The workshop's keys, in the game window beside the game's own.

@@ -39,7 +39,9 @@ QWidget *ventanaDe(QObject *o) {
 // up through: what it does must be the same each time it sees one event).
 class Guardia : public QObject {
 public:
-    Guardia() : espera_(kEsperaDeSoltar / 2, [this] { esperado(); }) { qApp->installEventFilter(this); }
+    explicit Guardia(Entorno &entorno) : espera_(entorno, kEsperaDeSoltar / 2, [this] { esperado(); }) {
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *objeto, QEvent *evento) override {
         const QEvent::Type t = evento->type();
@@ -134,16 +136,15 @@ private:
 
 }  // namespace
 
-void vigilarPulsaciones() {
-    Entorno &e = Entorno::actual();
-    if (!e.pulsaciones_)
-        e.pulsaciones_ = std::make_unique<Guardia>();
+void vigilarPulsaciones(Entorno &entorno) {
+    if (!entorno.pulsaciones_)
+        entorno.pulsaciones_ = std::make_unique<Guardia>(entorno);
 }
 
-void filtrarTeclas(QObject *filtro) {
+void filtrarTeclas(Entorno &entorno, QObject *filtro) {
     qApp->installEventFilter(filtro);
-    vigilarPulsaciones();
-    qApp->installEventFilter(Entorno::actual().pulsaciones_.get());  // filters installed last go first
+    vigilarPulsaciones(entorno);
+    qApp->installEventFilter(entorno.pulsaciones_.get());  // filters installed last go first
 }
 
 }  // namespace tk

@@ -6,6 +6,8 @@ class QObject;
 
 namespace tk {
 
+class Entorno;
+
 // From the first window on, the program sees of each key only its press and
 // its release, in the window that saw it go down:
 // - a press that is the platform's repeat is dropped (X11 delivers a repeat as
@@ -19,12 +21,12 @@ namespace tk {
 // Keys of a real keyboard carry the platform's scan code; keys made by the
 // program itself or by a test without one only lose the presses and releases
 // marked as repeats.
-void vigilarPulsaciones();
+void vigilarPulsaciones(Entorno &entorno);
 // How long a release may wait for its press, at most.
 constexpr int kEsperaDeSoltar = 40;
 
-// Installs an application-wide filter that sees keys after the watch above,
-// never a repeat.
-void filtrarTeclas(QObject *filtro);
+// Installs an application-wide filter that sees keys after that program's
+// watch above, never a repeat.
+void filtrarTeclas(Entorno &entorno, QObject *filtro);
 
 }  // namespace tk

@@ -52,7 +52,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName("org.telmurcio.DetectiveTelmurcio");
     prepararPrograma();
     tk::Entorno entorno;  // outlives the windows
-    Aplicacion app;
+    Aplicacion app(entorno);
     app.primero().show();
     app.primero().activateWindow();  // the keyboard is the menu's, with or without a window manager
     return a.exec();

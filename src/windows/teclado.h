@@ -8,7 +8,9 @@
 #include <functional>
 #include <vector>
 
-class QWidget;
+namespace tk {
+class Ventana;
+}
 
 // Takes the keys of a table's rows in one window, for what the rows name,
 // while it lives.
@@ -21,7 +23,7 @@ class QWidget;
 class Teclado : public QObject {
 public:
     template <class Destino>
-    Teclado(QWidget *ventana, Destino &destino, const std::vector<teclas::Fila<Destino>> &tabla);
+    Teclado(tk::Ventana *ventana, Destino &destino, const std::vector<teclas::Fila<Destino>> &tabla);
     ~Teclado() override;
 
 protected:
@@ -35,14 +37,14 @@ private:
         std::function<bool(int)> toma;  // none: always
         std::function<void(int)> pulsar, soltar;
     };
-    Teclado(QWidget *ventana, std::vector<Atajo> atajos);
+    Teclado(tk::Ventana *ventana, std::vector<Atajo> atajos);
 
-    QWidget *ventana_;
+    tk::Ventana *ventana_;
     std::vector<Atajo> atajos_;
 };
 
 template <class Destino>
-Teclado::Teclado(QWidget *ventana, Destino &d, const std::vector<teclas::Fila<Destino>> &tabla)
+Teclado::Teclado(tk::Ventana *ventana, Destino &d, const std::vector<teclas::Fila<Destino>> &tabla)
     : Teclado(ventana, [&] {
           std::vector<Atajo> r;
           for (const teclas::Fila<Destino> &f : tabla) {

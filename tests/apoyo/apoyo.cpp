@@ -24,16 +24,18 @@ void prepararAplicacion() { disenos::prepararFuentes(); }
 
 void prepararComoElJuego() { prepararPrograma(); }
 
-void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { ::oirEventosAccesibles(std::move(oyente)); }
+void oirEventosAccesibles(QWidget *ventana, std::function<void(QAccessibleEvent *)> oyente) {
+    dynamic_cast<tk::Ventana &>(*ventana->window()).entorno().oirEventosAccesibles(std::move(oyente));
+}
 
 Programa::Programa() {
-    tk::alTerminar([this] { terminada = true; });
-    app = std::make_unique<Aplicacion>();
+    entorno.alTerminar([this] { terminada = true; });
+    app = std::make_unique<Aplicacion>(entorno);
 }
 
 Programa::Programa(const nucleo::Mundo &mundo) {
-    tk::alTerminar([this] { terminada = true; });
-    app = std::make_unique<Aplicacion>(mundo, dibujos::ruta);
+    entorno.alTerminar([this] { terminada = true; });
+    app = std::make_unique<Aplicacion>(entorno, mundo, dibujos::ruta);
 }
 
 Programa::~Programa() {
@@ -205,8 +207,8 @@ void sinAvisoDeOpacidad(QtMsgType t, const QMessageLogContext &c, const QString 
 }
 }  // namespace
 
-TapadasHastaPintar::TapadasHastaPintar() {
-    tk::taparHastaPintar(true);
+TapadasHastaPintar::TapadasHastaPintar(tk::Entorno &entorno) {
+    entorno.taparHastaPintar(true);
     g_avisos = qInstallMessageHandler(sinAvisoDeOpacidad);
 }
 
