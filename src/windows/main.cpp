@@ -42,8 +42,8 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", tk::kSinPantalla);
         return 1;
     }
-    tk::avisarSiSePierdeLaPantalla();
     QApplication a(argc, argv);
+    const tk::AvisoDePantallaPerdida aviso(a);
 #ifndef NDEBUG
     if (!contenidoEnOrden())
         return 1;
