@@ -125,6 +125,9 @@ public:
     ~TapadasHastaPintar();
     TapadasHastaPintar(const TapadasHastaPintar &) = delete;
     TapadasHastaPintar &operator=(const TapadasHastaPintar &) = delete;
+
+private:
+    QtMessageHandler avisos_;  // what the offscreen platform's other messages go to
 };
 
 // News from X11 of a window, handed to the program's native event filters as
