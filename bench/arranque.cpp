@@ -3,6 +3,7 @@
 // wall-clock moment that paint begins (ns since the epoch), then quits.
 #include "windows/arranque.h"
 #include "medida.h"
+#include "toolkit/programa.h"
 #include "windows/aplicacion.h"
 #include "windows/primero.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char **argv) {
     QApplication a(argc, argv);
     prepararPrograma();
     PrimeraPintura p("Primero");
-    Aplicacion app;
+    tk::Entorno entorno;
+    Aplicacion app(entorno);
     app.primero().show();
     esperarPintura(p);
     std::printf("pintada %lld\n", p.momento);

@@ -248,13 +248,13 @@ constexpr int kPausaMs = 50;
 // screen change, and the most processor time the window thread spent on one.
 // 11 screens: the real world as the game has it; more: the real one repeated,
 // its copies' backgrounds read from `carpeta`.
-int visita(int pantallas, const QString &carpeta) {
+int visita(tk::Entorno &entorno, int pantallas, const QString &carpeta) {
     prepararPrograma();
-    tk::alTerminar([] {});
+    entorno.alTerminar([] {});
     const bool real = pantallas == int(contenido::mundo().pantallas.size());
     const std::unique_ptr<mundos::Repetido> repetido = real ? nullptr : mundos::repetir(pantallas);
-    const auto app =
-        real ? std::make_unique<Aplicacion>() : std::make_unique<Aplicacion>(repetido->mundo, mundos::origen(carpeta));
+    const auto app = real ? std::make_unique<Aplicacion>(entorno)
+                          : std::make_unique<Aplicacion>(entorno, repetido->mundo, mundos::origen(carpeta));
     const nucleo::Mundo &mundo = app->mundo();
     PrimeraPintura pm("Primero");
     app->primero().show();
@@ -291,11 +291,11 @@ int visita(int pantallas, const QString &carpeta) {
     return 0;
 }
 
-int partida() {
+int partida(tk::Entorno &entorno) {
     prepararPrograma();
-    tk::alTerminar([] {});
+    entorno.alTerminar([] {});
     PrimeraPintura pm("Primero");
-    Aplicacion app;
+    Aplicacion app(entorno);
     app.primero().show();
     esperarPintura(pm);
     const prueba::Menu m(app.primero());
@@ -325,7 +325,7 @@ int partida() {
     std::printf("primera_pista_ms %.3f\n", t.nsecsElapsed() / 1e6);
 
     {
-        tk::TiempoManual tiempo;  // the timers stay still while reactions are timed
+        tk::TiempoManual tiempo(entorno);  // the timers stay still while reactions are timed
         // Reaction: "Mirar" then a click on the tree, until the answer is in the list and painted.
         std::vector<double> reaccion;
         const QPoint arbol(1900 / 15, 1200 / 15);
@@ -373,7 +373,7 @@ int partida() {
         prueba::FinDelJuego(app.yasta()).botonFin->onClick();
     });
     hacer(j, plan.back());
-    std::printf("ganada %d\n", app.hayJuego() && tk::terminado() ? 1 : 0);
+    std::printf("ganada %d\n", app.hayJuego() && entorno.terminado() ? 1 : 0);
     return 0;
 }
 
@@ -413,7 +413,7 @@ int main(int argc, char **argv) {
     const QStringList args = QCoreApplication::arguments();
     const QString modo = args.value(1);
     if (modo == "partida")
-        return partida();
+        return partida(entorno);
     if (modo == "solucion")
         return solucion(args.value(2).toInt());
     if (modo == "dibujar" && args.size() == 4) {
@@ -421,7 +421,7 @@ int main(int argc, char **argv) {
         return 0;
     }
     if (modo == "visita" && args.size() == 4)
-        return visita(args[2].toInt(), args[3]);
+        return visita(entorno, args[2].toInt(), args[3]);
     std::fprintf(stderr,
                  "uso: medir partida\n"
                  "     medir solucion [PANTALLAS]\n"

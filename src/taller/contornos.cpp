@@ -4,6 +4,7 @@
 #include "../core/medidas.h"
 #include "../core/partida.h"
 #include "../toolkit/controles.h"
+#include "../toolkit/programa.h"
 #include "../windows/teclado.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ QRectF enPixeles(const nucleo::Caja &c) {
 
 }  // namespace
 
-Contornos::Contornos(QWidget &ventana, const nucleo::Partida &partida)
+Contornos::Contornos(tk::Ventana &ventana, const nucleo::Partida &partida)
     : QWidget(&ventana), partida_(partida), detective_(ventana.findChild<tk::Imagen *>(QStringLiteral("detective"))) {
     setObjectName(QStringLiteral("contornos"));
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -10,7 +10,8 @@ class Partida;
 }
 namespace tk {
 class Imagen;
-}
+class Ventana;
+}  // namespace tk
 class Teclado;
 
 // A see-through layer over the scene that the pointer passes through. It
@@ -18,7 +19,7 @@ class Teclado;
 // the scene and the detective among the window's controls by their layout names.
 class Contornos : public QWidget {
 public:
-    Contornos(QWidget &ventana, const nucleo::Partida &partida);
+    Contornos(tk::Ventana &ventana, const nucleo::Partida &partida);
     ~Contornos() override;
 
     // Shown if hidden, hidden if shown; over the name labels made since.

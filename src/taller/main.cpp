@@ -39,8 +39,8 @@ int main(int argc, char *argv[]) {
     }
     QApplication a(argc, argv);
     prepararPrograma();
-    tk::Entorno entorno;
-    Aplicacion app;
+    tk::Entorno entorno;  // outlives the windows
+    Aplicacion app(entorno);
     Juego &juego = app.juego();
     preparar(juego.partida(), p);
     auto *contornos = new Contornos(juego, juego.partida());

@@ -7,6 +7,8 @@
 #include <xcb/xcb.h>
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QCoreApplication>
+#include <QVariant>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstring>
@@ -54,10 +56,14 @@ bool compositorWayland() {
     return bien;
 }
 
-QtMessageHandler g_anterior = nullptr;
+// The application's property that holds the handler ours follows. Set once
+// and read only, so a message from any thread may read it.
+constexpr char kAnterior[] = "tk.avisoAnterior";
 
 void trasAvisoDeQt(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto) {
-    g_anterior(tipo, contexto, texto);
+    const QCoreApplication *a = QCoreApplication::instance();
+    if (const auto anterior = a ? a->property(kAnterior).value<QtMessageHandler>() : nullptr)
+        anterior(tipo, contexto, texto);
     if (texto.startsWith(QLatin1String("The X11 connection broke")) ||
         texto.startsWith(QLatin1String("The Wayland connection broke")) ||
         texto.startsWith(QLatin1String("The Wayland connection experienced a fatal error")))
@@ -82,6 +88,13 @@ bool hayPantalla() {
     return false;
 }
 
-void avisarSiSePierdeLaPantalla() { g_anterior = qInstallMessageHandler(trasAvisoDeQt); }
+// Qt's own meanwhile: ours goes in once it can find the one it follows.
+AvisoDePantallaPerdida::AvisoDePantallaPerdida(QCoreApplication &aplicacion)
+    : anterior_(qInstallMessageHandler(nullptr)) {
+    aplicacion.setProperty(kAnterior, QVariant::fromValue(anterior_));
+    qInstallMessageHandler(trasAvisoDeQt);
+}
+
+AvisoDePantallaPerdida::~AvisoDePantallaPerdida() { qInstallMessageHandler(anterior_); }
 
 }  // namespace tk

@@ -2,6 +2,9 @@
 #pragma once
 // Whether there is a graphical screen to show the game on, asked before the
 // application is made: Qt itself would end with an abort and a core file.
+#include <QtGlobal>
+
+class QCoreApplication;
 
 namespace tk {
 
@@ -16,8 +19,19 @@ extern const char *const kPantallaPerdida;
 // that need neither (offscreen, a framebuffer) count as able.
 bool hayPantalla();
 
-// From here on, Qt's own notice that the connection to the screen broke (it
-// then ends the program with status 1) is followed by ours.
-void avisarSiSePierdeLaPantalla();
+// While it lives, Qt's own notice that the connection to the screen broke (it
+// then ends the program with status 1) is followed by ours. Qt takes a bare
+// function for its messages: ours finds the one it followed through the
+// application, which keeps it as a property while this lives.
+class AvisoDePantallaPerdida {
+public:
+    explicit AvisoDePantallaPerdida(QCoreApplication &aplicacion);
+    ~AvisoDePantallaPerdida();
+    AvisoDePantallaPerdida(const AvisoDePantallaPerdida &) = delete;
+    AvisoDePantallaPerdida &operator=(const AvisoDePantallaPerdida &) = delete;
+
+private:
+    QtMessageHandler anterior_;
+};
 
 }  // namespace tk

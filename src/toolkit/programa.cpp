@@ -22,7 +22,6 @@
 namespace tk {
 
 namespace {
-Entorno *g_actual = nullptr;  // the one alive, the program's or a test's
 
 // Ends a modal loop when its window is hidden.
 class FinDeModal : public QObject {
@@ -41,11 +40,11 @@ private:
 // See-through from a show() until the first paint has gone out.
 class Tapa : public QObject {
 public:
-    explicit Tapa(QWidget *w) : QObject(w), ventana_(w) { w->installEventFilter(this); }
+    Tapa(Entorno &entorno, QWidget *w) : QObject(w), entorno_(entorno), ventana_(w) { w->installEventFilter(this); }
     bool eventFilter(QObject *, QEvent *e) override {
         // Sent before the window is mapped; a window coming back from the
         // taskbar gets a spontaneous one and keeps what it shows.
-        if (e->type() == QEvent::Show && !e->spontaneous() && taparHastaPintar()) {
+        if (e->type() == QEvent::Show && !e->spontaneous() && entorno_.taparHastaPintar()) {
             tapada_ = true;
             ventana_->setWindowOpacity(0);
         } else if (e->type() == QEvent::Paint && tapada_) {
@@ -63,6 +62,7 @@ public:
     }
 
 private:
+    Entorno &entorno_;
     QWidget *ventana_;
     bool tapada_ = false;
 };
@@ -77,7 +77,7 @@ private:
 // type, so there it does nothing.
 class DestruidasDesdeFuera : public QObject, public QAbstractNativeEventFilter {
 public:
-    DestruidasDesdeFuera() {
+    explicit DestruidasDesdeFuera(Entorno &entorno) : entorno_(entorno) {
         qApp->installNativeEventFilter(this);
         auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
         if (QGuiApplication::platformName() == QLatin1String("xcb") && x11 && x11->connection()) {
@@ -101,7 +101,7 @@ public:
             if (w && m->type == protocolos_ && m->data.data32[0] == cerrar_ && QApplication::activeModalWidget() &&
                 QApplication::activeModalWidget() != w)
                 QMetaObject::invokeMethod(
-                    w, [w] { pedirCierre(w); }, Qt::QueuedConnection);
+                    w, [this, w] { entorno_.pedirCierre(w); }, Qt::QueuedConnection);
         }
         return false;  // closed after the platform's event, not in the middle of it
     }
@@ -119,6 +119,7 @@ private:
         std::free(r);
         return a;
     }
+    Entorno &entorno_;
     xcb_atom_t protocolos_ = 0, cerrar_ = 0;  // none off X11
 };
 
@@ -127,13 +128,13 @@ private:
 // them back; one of them brought back (from the taskbar) brings it back.
 class MinimizadasJuntas : public QObject {
 public:
-    MinimizadasJuntas() { qApp->installEventFilter(this); }
+    explicit MinimizadasJuntas(const Entorno &entorno) : entorno_(entorno) { qApp->installEventFilter(this); }
     bool eventFilter(QObject *objeto, QEvent *evento) override {
         if (evento->type() != QEvent::WindowStateChange || !objeto->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(objeto);
         QWidget *modal = QApplication::activeModalWidget();
-        if (!w->isWindow() || !modal || terminado())
+        if (!w->isWindow() || !modal || entorno_.terminado())
             return false;
         if (w == modal) {
             for (QWidget *otra : QApplication::topLevelWidgets())
@@ -153,33 +154,30 @@ public:
         }
         return false;
     }
+
+private:
+    const Entorno &entorno_;
 };
 }  // namespace
 
-Entorno::Entorno() : anterior_(g_actual), alTerminar_([] { QCoreApplication::exit(0); }) { g_actual = this; }
+Entorno::Entorno() : alTerminar_([] { QCoreApplication::exit(0); }) {}
 
-Entorno::~Entorno() { g_actual = anterior_; }
-
-Entorno &Entorno::actual() {
-    if (!g_actual)
-        qFatal("No tk::Entorno alive");
-    return *g_actual;
-}
+Entorno::~Entorno() = default;
 
 // Once per program, with its first window.
 void Entorno::vigilar() {
     if (!destruidas_)
-        destruidas_ = std::make_unique<DestruidasDesdeFuera>();
+        destruidas_ = std::make_unique<DestruidasDesdeFuera>(*this);
     if (!minimizadas_)
-        minimizadas_ = std::make_unique<MinimizadasJuntas>();
-    vigilarPulsaciones();
+        minimizadas_ = std::make_unique<MinimizadasJuntas>(*this);
+    vigilarPulsaciones(*this);
 }
 
-void nuncaSinPintar(QWidget *ventana) { new Tapa(ventana); }
+void Entorno::nuncaSinPintar(QWidget *ventana) { new Tapa(*this, ventana); }
 
-Ventana::Ventana(QWidget *padre) : QWidget(padre) {
-    nuncaSinPintar(this);
-    Entorno::actual().vigilar();
+Ventana::Ventana(Entorno &entorno, QWidget *padre) : QWidget(padre), entorno_(entorno) {
+    entorno_.nuncaSinPintar(this);
+    entorno_.vigilar();
 }
 
 void Ventana::cargar() {
@@ -191,7 +189,7 @@ void Ventana::cargar() {
 
 void Ventana::setVisible(bool visible) {
     if (visible) {
-        if (terminado())
+        if (entorno_.terminado())
             return;
         cargar();
     }
@@ -219,15 +217,15 @@ void Ventana::showEvent(QShowEvent *e) {
     descripcionMostrada_ = descripcion;
 }
 
-void Ventana::alCerrar() { terminar(); }
+void Ventana::alCerrar() { entorno_.terminar(); }
 
 void Ventana::closeEvent(QCloseEvent *e) {
     e->accept();
-    if (!terminado())
+    if (!entorno_.terminado())
         alCerrar();
 }
 
-void mostrarModal(Ventana *v) {
+void Entorno::mostrarModal(Ventana *v) {
     if (terminado())
         return;
     v->setWindowModality(Qt::ApplicationModal);
@@ -236,22 +234,21 @@ void mostrarModal(Ventana *v) {
     v->activateWindow();
     QEventLoop bucle;
     FinDeModal fin(v, &bucle);
-    std::vector<QEventLoop *> &bucles = Entorno::actual().bucles_;
-    bucles.push_back(&bucle);
+    bucles_.push_back(&bucle);
     if (v->isVisible())
         bucle.exec();
-    std::erase(bucles, &bucle);
+    std::erase(bucles_, &bucle);
     v->removeEventFilter(&fin);
     if (!v->isVisible())
         v->setWindowModality(Qt::NonModal);
 }
 
-void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
+void Entorno::mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
     if (terminado())
         return;
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     nuncaSinPintar(&caja);
-    Entorno::actual().vigilar();
+    vigilar();
     // It takes the keyboard as it shows, as the game's modal windows do, and
     // gives it back to the window it was opened from, where no window manager does.
     QMetaObject::invokeMethod(
@@ -261,7 +258,7 @@ void mensaje(QWidget *padre, const QString &texto, const QString &titulo) {
         padre->window()->activateWindow();
 }
 
-void pedirCierre(QWidget *ventana) {
+void Entorno::pedirCierre(QWidget *ventana) {
     const QPointer<QWidget> v = ventana;
     while (v && !terminado()) {
         QWidget *encima = QApplication::activeModalWidget();
@@ -275,30 +272,22 @@ void pedirCierre(QWidget *ventana) {
         v->close();
 }
 
-void terminar() {
-    Entorno &e = Entorno::actual();
-    if (e.terminado_)
+void Entorno::terminar() {
+    if (terminado_)
         return;
-    e.terminado_ = true;
+    terminado_ = true;
     pararTodos();
-    for (QEventLoop *b : e.bucles_)
+    for (QEventLoop *b : bucles_)
         b->quit();
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
-    e.alTerminar_();
+    alTerminar_();
 }
 
-bool terminado() { return Entorno::actual().terminado_; }
-
-bool taparHastaPintar() {
-    std::optional<bool> &tapar = Entorno::actual().tapar_;
-    if (!tapar)
-        tapar = QGuiApplication::platformName() == QLatin1String("xcb");
-    return *tapar;
+bool Entorno::taparHastaPintar() {
+    if (!tapar_)
+        tapar_ = QGuiApplication::platformName() == QLatin1String("xcb");
+    return *tapar_;
 }
-
-void taparHastaPintar(bool si) { Entorno::actual().tapar_ = si; }
-
-void alTerminar(std::function<void()> f) { Entorno::actual().alTerminar_ = std::move(f); }
 
 }  // namespace tk

@@ -20,9 +20,8 @@ class Ventana;
 
 // What the toolkit and the windows keep for the whole program: whether it has
 // ended, the modal loops running, the timers and the watches over windows and
-// keys. The program makes one before its first window and keeps it to the end;
-// each test makes a fresh one. Everything below works on the one alive (the
-// latest made, until it goes).
+// keys. The program makes one before its first window, keeps it to the end and
+// hands it to each window and timer; each test makes a fresh one.
 class Entorno {
 public:
     Entorno();
@@ -30,7 +29,35 @@ public:
     Entorno(const Entorno &) = delete;
     Entorno &operator=(const Entorno &) = delete;
 
-    static Entorno &actual();
+    // Ends the program at once: timers stop, windows go, no further handler runs.
+    void terminar();
+    bool terminado() const { return terminado_; }
+    // How the program itself goes away after terminar(); tests replace it.
+    void alTerminar(std::function<void()> f) { alTerminar_ = std::move(f); }
+
+    // Shows the window modally and returns when it is hidden again or the program ends.
+    // The other windows take no input meanwhile; timers keep ticking.
+    void mostrarModal(Ventana *v);
+    // Modal box with a title, a text and one OK button; returns once it is dismissed
+    // (destroyed from outside the program counts as dismissed).
+    void mensaje(QWidget *padre, const QString &texto, const QString &titulo);
+    // The desktop asks that window to close (its close button, Alt+F4): whatever
+    // blocks it is closed first, from the top (a box counts as dismissed), then
+    // the window itself. Where a box blocks the window, Qt drops the request; on
+    // X11 the program hears it and comes here.
+    void pedirCierre(QWidget *ventana);
+
+    // Keeps a top-level window see-through from each showing until its first paint
+    // is out, where taparHastaPintar() says so. The game's windows and message
+    // boxes all have it.
+    void nuncaSinPintar(QWidget *ventana);
+    // On X11 a window's area is undefined from its showing until its first paint,
+    // and some compositing desktops show it black; elsewhere nothing is done.
+    // Tests can switch it.
+    bool taparHastaPintar();
+    void taparHastaPintar(bool si) { tapar_ = si; }
+
+    void pararTodos();  // every timer off
 
     // Tests only: a listener for the accessibility events the game raises of its own.
     void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { oyente_ = std::move(oyente); }
@@ -40,20 +67,11 @@ private:
     friend class Temporizador;
     friend class TiempoManual;
     friend class Ventana;
-    friend void terminar();
-    friend bool terminado();
-    friend void alTerminar(std::function<void()> f);
-    friend bool taparHastaPintar();
-    friend void taparHastaPintar(bool si);
-    friend void mostrarModal(Ventana *v);
-    friend void mensaje(QWidget *padre, const QString &texto, const QString &titulo);
-    friend void vigilarPulsaciones();
-    friend void filtrarTeclas(QObject *filtro);
-    friend void pararTodos();
+    friend void vigilarPulsaciones(Entorno &entorno);
+    friend void filtrarTeclas(Entorno &entorno, QObject *filtro);
 
     void vigilar();  // the watches over windows and keys, once
 
-    Entorno *anterior_;
     bool terminado_ = false;
     std::function<void()> alTerminar_;
     std::vector<QEventLoop *> bucles_;
@@ -70,7 +88,9 @@ private:
 // and so does its destruction from outside the program (on X11).
 class Ventana : public QWidget {
 public:
-    explicit Ventana(QWidget *padre = nullptr);
+    explicit Ventana(Entorno &entorno, QWidget *padre = nullptr);
+    // The program's, which the window was made in.
+    Entorno &entorno() const { return entorno_; }
     void cargar();
     void setVisible(bool visible) override;
     // Centre on the screen the window will appear on, never past its top-left corner.
@@ -87,41 +107,10 @@ protected:
     void showEvent(QShowEvent *e) override;
 
 private:
+    Entorno &entorno_;
     bool cargada_ = false;
     bool mostrada_ = false;
     QString descripcionMostrada_;
 };
-
-// Keeps a top-level window see-through from each showing until its first paint
-// is out, where taparHastaPintar() says so. The game's windows and message
-// boxes all have it.
-void nuncaSinPintar(QWidget *ventana);
-// On X11 a window's area is undefined from its showing until its first paint,
-// and some compositing desktops show it black; elsewhere nothing is done.
-// Tests can switch it.
-bool taparHastaPintar();
-void taparHastaPintar(bool si);
-
-// Shows the window modally and returns when it is hidden again or the program ends.
-// The other windows take no input meanwhile; timers keep ticking.
-void mostrarModal(Ventana *v);
-
-// Modal box with a title, a text and one OK button; returns once it is dismissed
-// (destroyed from outside the program counts as dismissed).
-void mensaje(QWidget *padre, const QString &texto, const QString &titulo);
-
-// The desktop asks that window to close (its close button, Alt+F4): whatever
-// blocks it is closed first, from the top (a box counts as dismissed), then
-// the window itself. Where a box blocks the window, Qt drops the request; on
-// X11 the program hears it and comes here.
-void pedirCierre(QWidget *ventana);
-
-// Ends the program at once: timers stop, windows go, no further handler runs.
-void terminar();
-bool terminado();
-// How the program itself goes away after terminar(); tests replace it.
-void alTerminar(std::function<void()> f);
-
-void pararTodos();  // every timer off
 
 }  // namespace tk

@@ -41,7 +41,9 @@ QWidget *ventanaDe(QObject *o) {
 // filters (filtrarTeclas).
 class Guardia : public QObject {
 public:
-    Guardia() : espera_(kEsperaDeSoltar / 2, [this] { esperado(); }) { qApp->installEventFilter(this); }
+    explicit Guardia(Entorno &entorno) : espera_(entorno, kEsperaDeSoltar / 2, [this] { esperado(); }) {
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *objeto, QEvent *evento) override {
         const QEvent::Type t = evento->type();
@@ -153,15 +155,14 @@ private:
 
 }  // namespace
 
-void vigilarPulsaciones() {
-    Entorno &e = Entorno::actual();
-    if (!e.pulsaciones_)
-        e.pulsaciones_ = std::make_unique<Guardia>();
+void vigilarPulsaciones(Entorno &entorno) {
+    if (!entorno.pulsaciones_)
+        entorno.pulsaciones_ = std::make_unique<Guardia>(entorno);
 }
 
-void filtrarTeclas(QObject *filtro) {
-    vigilarPulsaciones();
-    static_cast<Guardia *>(Entorno::actual().pulsaciones_.get())->filtrar(filtro);
+void filtrarTeclas(Entorno &entorno, QObject *filtro) {
+    vigilarPulsaciones(entorno);
+    static_cast<Guardia *>(entorno.pulsaciones_.get())->filtrar(filtro);
 }
 
 }  // namespace tk

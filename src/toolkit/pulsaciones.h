@@ -6,6 +6,8 @@ class QObject;
 
 namespace tk {
 
+class Entorno;
+
 // From the first window on, the program sees of each key only its press and
 // its release, in the window that saw it go down:
 // - a press that is the platform's repeat is dropped (X11 delivers a repeat as
@@ -19,7 +21,7 @@ namespace tk {
 // Keys of a real keyboard carry the platform's scan code; keys made by the
 // program itself or by a test without one only lose the presses and releases
 // marked as repeats.
-void vigilarPulsaciones();
+void vigilarPulsaciones(Entorno &entorno);
 // How long a release may wait for its press, at most.
 constexpr int kEsperaDeSoltar = 40;
 
@@ -27,6 +29,6 @@ constexpr int kEsperaDeSoltar = 40;
 // while it lives, every press and release the watch lets through (never a
 // repeat), at each object it goes to, as an application filter would, after
 // the filters given before it. It takes the event by returning true.
-void filtrarTeclas(QObject *filtro);
+void filtrarTeclas(Entorno &entorno, QObject *filtro);
 
 }  // namespace tk

@@ -7,8 +7,8 @@
 
 namespace tk {
 
-Temporizador::Temporizador(int periodoMs, std::function<void()> tick)
-    : entorno_(Entorno::actual()), periodo_(periodoMs), tick_(std::move(tick)) {
+Temporizador::Temporizador(Entorno &entorno, int periodoMs, std::function<void()> tick)
+    : entorno_(entorno), periodo_(periodoMs), tick_(std::move(tick)) {
     qt_.setTimerType(Qt::PreciseTimer);
     qt_.setInterval(periodoReal());
     QObject::connect(&qt_, &QTimer::timeout, [this] { fire(); });
@@ -36,12 +36,12 @@ void Temporizador::fire() {
         tick_();
 }
 
-void pararTodos() {
-    for (Temporizador *t : Entorno::actual().temporizadores_)
+void Entorno::pararTodos() {
+    for (Temporizador *t : temporizadores_)
         t->setEnabled(false);
 }
 
-TiempoManual::TiempoManual() : entorno_(Entorno::actual()) {
+TiempoManual::TiempoManual(Entorno &entorno) : entorno_(entorno) {
     entorno_.tiempo_ = this;
     for (Temporizador *t : entorno_.temporizadores_)
         t->qt_.stop();

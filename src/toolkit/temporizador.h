@@ -16,7 +16,8 @@ public:
     // Periods of 1 ms (as fast as the system goes) run at a fixed 16 ms.
     static constexpr int kPeriodoRapido = 16;
 
-    Temporizador(int periodoMs, std::function<void()> tick);
+    // Its ticks stop when that program ends.
+    Temporizador(Entorno &entorno, int periodoMs, std::function<void()> tick);
     ~Temporizador();
     Temporizador(const Temporizador &) = delete;
     Temporizador &operator=(const Temporizador &) = delete;
@@ -29,7 +30,7 @@ public:
 
 private:
     friend class TiempoManual;
-    Entorno &entorno_;  // the program's it was made in
+    Entorno &entorno_;
     int periodo_;
     bool activo_ = false;
     std::function<void()> tick_;
@@ -41,7 +42,8 @@ private:
 // avanzar() moves time on and fires every tick that falls due, in order.
 class TiempoManual {
 public:
-    TiempoManual();
+    // For the timers of that program.
+    explicit TiempoManual(Entorno &entorno);
     ~TiempoManual();
     TiempoManual(const TiempoManual &) = delete;
     TiempoManual &operator=(const TiempoManual &) = delete;

@@ -42,12 +42,13 @@ private:
 
 }  // namespace
 
-Aplicacion::Aplicacion() : Aplicacion(contenido::mundo(), dibujos::ruta) {}
+Aplicacion::Aplicacion(tk::Entorno &entorno) : Aplicacion(entorno, contenido::mundo(), dibujos::ruta) {}
 
-Aplicacion::Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen)
+Aplicacion::Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos::Origen origen)
     : mundo_(mundo),
       dibujos_(mundo, std::move(origen)),
       ventanas_{
+          .entorno = entorno,
           .mundo = mundo_,
           .ajustes = ajustes_,
           .dibujos = dibujos_,
@@ -96,6 +97,6 @@ Juego &Aplicacion::juego() {
 
 YasTa &Aplicacion::yasta() {
     if (!yasta_)
-        yasta_ = std::make_unique<YasTa>(dibujos_);
+        yasta_ = std::make_unique<YasTa>(ventanas_.entorno, dibujos_);
     return *yasta_;
 }

@@ -14,10 +14,10 @@ class YasTa;
 // hands each window the others (Ventanas).
 class Aplicacion {
 public:
-    // A run of the game's own world.
-    Aplicacion();
+    // A run of the game's own world, in that program.
+    explicit Aplicacion(tk::Entorno &entorno);
     // A run of another world, its pictures read where `origen` says.
-    Aplicacion(const nucleo::Mundo &mundo, dibujos::Origen origen);
+    Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos::Origen origen);
     ~Aplicacion();
     Aplicacion(const Aplicacion &) = delete;
     Aplicacion &operator=(const Aplicacion &) = delete;

@@ -86,7 +86,7 @@ public:
     void renombrar() {
         if (std::exchange(lugarDicho_, text(QAccessible::Name)) != lugarDicho_) {
             QAccessibleEvent e(widget(), QAccessible::NameChanged);
-            avisar(e);
+            avisar(widget(), e);
         }
         renombrarFilas();
     }
@@ -181,5 +181,5 @@ void focoAccesible(QWidget *escena) {
     const int k = l->enFoco();
     QAccessibleInterface *cosa = k >= 0 ? a->child(k) : nullptr;
     QAccessibleEvent e(cosa ? cosa : a, QAccessible::Focus);
-    avisar(e);
+    avisar(escena, e);
 }

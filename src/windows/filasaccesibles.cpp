@@ -5,15 +5,12 @@
 
 #include <utility>
 
-void avisar(QAccessibleEvent &e) {
-    if (const auto &oyente = tk::Entorno::actual().oyenteAccesible())
-        oyente(&e);
+void avisar(QWidget *control, QAccessibleEvent &e) {
+    if (const auto *ventana = dynamic_cast<const tk::Ventana *>(control->window()))
+        if (const auto &oyente = ventana->entorno().oyenteAccesible())
+            oyente(&e);
     if (QAccessible::isActive())
         QAccessible::updateAccessibility(&e);
-}
-
-void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) {
-    tk::Entorno::actual().oirEventosAccesibles(std::move(oyente));
 }
 
 void despues(QObject *contexto, std::function<void()> f) {
@@ -59,7 +56,7 @@ void ConFilas::renombrarFilas() {
             if (!cambio)
                 continue;
             QAccessibleEvent e(c, evento);
-            avisar(e);
+            avisar(widget(), e);
         }
     }
 }

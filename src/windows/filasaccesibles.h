@@ -7,12 +7,9 @@
 #include <functional>
 #include <vector>
 
-// An event of the game's own, to whatever listens.
-void avisar(QAccessibleEvent &e);
-
-// Tests only: sees every accessibility event the game raises of its own
-// (not those Qt raises for its controls), whether or not anything listens.
-void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente);
+// An event of the game's own about a control of a window, to whatever
+// listens, the program's test listener included (tk::Entorno).
+void avisar(QWidget *control, QAccessibleEvent &e);
 
 // A press from assistive technology comes in the middle of its call: what it
 // does (a modal window may open) waits for the call to be answered.

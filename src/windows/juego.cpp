@@ -91,7 +91,7 @@ public:
     void fin() override {
         tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
         j_.anunciador_->ventana(&ventana, ventana.descripcionAccesible());  // told once it shows
-        tk::mostrarModal(&ventana);
+        ventana.entorno().mostrarModal(&ventana);
     }
     void cosas(const std::vector<nucleo::CosaEnEscena> &, bool otraPantalla) override {
         j_.cosasCambiadas(otraPantalla);
@@ -102,7 +102,8 @@ private:
 };
 
 Juego::Juego(Ventanas &ventanas)
-    : ventanas_(ventanas),
+    : tk::Ventana(ventanas.entorno),
+      ventanas_(ventanas),
       controles_(disenos::construir(disenos::juego, this, ventanas.dibujos)),
       rotulos_(controles_.etiqueta("nombreCosa")),
       mostrador_(std::make_unique<Mostrador>(*this)),
@@ -110,8 +111,8 @@ Juego::Juego(Ventanas &ventanas)
     const disenos::Controles &c = controles_;
     // In the layout's order: where two fall due together, the earlier one ticks first.
     for (size_t r = 0; r < relojes_.size(); ++r)
-        relojes_[r] =
-            std::make_unique<tk::Temporizador>(disenos::relojes[r].periodo, [this, r] { partida_.tic(Reloj(r)); });
+        relojes_[r] = std::make_unique<tk::Temporizador>(entorno(), disenos::relojes[r].periodo,
+                                                         [this, r] { partida_.tic(Reloj(r)); });
     for (size_t m = 0; m < mandos_.size(); ++m)
         mandos_[m] = c.imagen(disenos::mandos[m]);
 
@@ -123,7 +124,7 @@ Juego::Juego(Ventanas &ventanas)
     lugar_ = c.etiqueta("lugar");
     lugar_->setWordWrap(true);
     lugar_->setAlignment(Qt::AlignCenter);
-    relojLugar_ = std::make_unique<tk::Temporizador>(kLugarMs, [this] {
+    relojLugar_ = std::make_unique<tk::Temporizador>(entorno(), kLugarMs, [this] {
         relojLugar_->setEnabled(false);
         lugar_->hide();
         lugar_->setCaption({});  // nothing hidden says anything
@@ -315,7 +316,7 @@ void Juego::clicEnCosa(int k) {
 
 void Juego::mostrarTeclas() {
     partida_.mostrarNombres(false);  // Space's release would go to the box
-    tk::mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
+    entorno().mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
 }
 
 QString Juego::descripcionAccesible() const {
@@ -433,7 +434,7 @@ void Juego::alCargar() {
 // detective is, with the focus back where it was.
 void Juego::abrirMenu() {
     partida_.mostrarNombres(false);  // Space's release would go to the menu
-    tk::mostrarModal(&ventanas_.ventanaDelMenu());
-    if (!tk::terminado() && isVisible())
+    entorno().mostrarModal(&ventanas_.ventanaDelMenu());
+    if (!entorno().terminado() && isVisible())
         anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
 }

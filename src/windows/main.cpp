@@ -42,8 +42,8 @@ int main(int argc, char *argv[]) {
         std::fprintf(stderr, "%s\n", tk::kSinPantalla);
         return 1;
     }
-    tk::avisarSiSePierdeLaPantalla();
     QApplication a(argc, argv);
+    const tk::AvisoDePantallaPerdida aviso(a);
 #ifndef NDEBUG
     if (!contenidoEnOrden())
         return 1;
@@ -52,7 +52,7 @@ int main(int argc, char *argv[]) {
     QGuiApplication::setDesktopFileName("org.telmurcio.DetectiveTelmurcio");
     prepararPrograma();
     tk::Entorno entorno;  // outlives the windows
-    Aplicacion app;
+    Aplicacion app(entorno);
     app.primero().show();
     app.primero().activateWindow();  // the keyboard is the menu's, with or without a window manager
     return a.exec();

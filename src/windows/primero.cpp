@@ -7,7 +7,7 @@
 
 #include <QKeyEvent>
 
-Primero::Primero(Ventanas &ventanas) : ventanas_(ventanas) {
+Primero::Primero(Ventanas &ventanas) : tk::Ventana(ventanas.entorno), ventanas_(ventanas) {
     const disenos::Controles c = disenos::construir(disenos::primero, this, ventanas.dibujos);
     botonJugar = c.boton("botonJugar");
     botonHistoria = c.boton("botonHistoria");
@@ -64,10 +64,10 @@ void Primero::keyPressEvent(QKeyEvent *e) {
 }
 
 void Primero::contarHistoria() {
-    tk::mensaje(this, QString::fromUtf8(textos::historia), QString::fromUtf8(textos::tituloHistoria));
+    entorno().mensaje(this, QString::fromUtf8(textos::historia), QString::fromUtf8(textos::tituloHistoria));
 }
 
-void Primero::salir() { tk::terminar(); }
+void Primero::salir() { entorno().terminar(); }
 
 // The step shows in its list; each button switches itself off at its end.
 void Primero::ponerVelocidad() {
@@ -89,8 +89,8 @@ void Primero::bajarVelocidad() {
 }
 
 void Primero::verDetective(const char *aviso, bool visible) {
-    tk::mensaje(this, QString::fromUtf8(aviso), QString::fromUtf8(textos::tituloDetective));
-    if (tk::terminado())
+    entorno().mensaje(this, QString::fromUtf8(aviso), QString::fromUtf8(textos::tituloDetective));
+    if (entorno().terminado())
         return;
     ventanas_.detectiveVisible(visible);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teclado.h"
 
+#include "../toolkit/programa.h"
 #include "../toolkit/pulsaciones.h"
 
 #include <QApplication>
@@ -8,8 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 
-Teclado::Teclado(QWidget *ventana, std::vector<Atajo> atajos) : ventana_(ventana), atajos_(std::move(atajos)) {
-    tk::filtrarTeclas(this);
+Teclado::Teclado(tk::Ventana *ventana, std::vector<Atajo> atajos) : ventana_(ventana), atajos_(std::move(atajos)) {
+    tk::filtrarTeclas(ventana->entorno(), this);
 }
 
 bool Teclado::eventFilter(QObject *objeto, QEvent *evento) {

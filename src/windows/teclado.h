@@ -6,7 +6,9 @@
 #include <functional>
 #include <vector>
 
-class QWidget;
+namespace tk {
+class Ventana;
+}
 
 // Takes some keys in one window while it lives, after the toolkit's watch
 // on every key (toolkit/pulsaciones.h): never a repeat, and no filter of
@@ -25,11 +27,11 @@ public:
         bool mantenida;
         std::function<bool(bool suelta)> hacer;
     };
-    Teclado(QWidget *ventana, std::vector<Atajo> atajos);
+    Teclado(tk::Ventana *ventana, std::vector<Atajo> atajos);
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    QWidget *ventana_;
+    tk::Ventana *ventana_;
     std::vector<Atajo> atajos_;
 };

@@ -10,11 +10,13 @@
 #include <functional>
 
 namespace tk {
+class Entorno;
 class Ventana;
-}
+}  // namespace tk
 
 // The windows of one run, as each of them reaches the others.
 struct Ventanas {
+    tk::Entorno &entorno;        // what the program keeps for its whole run
     const nucleo::Mundo &mundo;  // the world played
     nucleo::Ajustes &ajustes;    // the walking step, set on the menu and read by every walk
     dibujos::Almacen &dibujos;   // every picture, decoded once and shared

@@ -4,7 +4,7 @@
 #include "../content/textos.h"
 #include "accesibles.h"
 
-YasTa::YasTa(dibujos::Almacen &almacen) {
+YasTa::YasTa(tk::Entorno &entorno, dibujos::Almacen &almacen) : tk::Ventana(entorno) {
     const disenos::Controles c = disenos::construir(disenos::yasta, this, almacen);
     enhorabuena = c.etiqueta("enhorabuena");
     epilogo = c.etiqueta("epilogo");
@@ -12,7 +12,7 @@ YasTa::YasTa(dibujos::Almacen &almacen) {
     botonFin = c.boton("botonFin");
     epilogo->setWordWrap(true);
     epilogo->setCaption(QString::fromUtf8(textos::epilogo));
-    botonFin->onClick = [] { tk::terminar(); };
+    botonFin->onClick = [this] { this->entorno().terminar(); };
     accesiblesPropios(this);
     centrar();
 }

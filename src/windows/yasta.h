@@ -11,8 +11,8 @@ class FinDelJuego;
 // The end-of-game window.
 class YasTa : public tk::Ventana {
 public:
-    // Its pictures from that store.
-    explicit YasTa(dibujos::Almacen &almacen);
+    // In that program, its pictures from that store.
+    YasTa(tk::Entorno &entorno, dibujos::Almacen &almacen);
 
     QString descripcionAccesible() const override { return texto(); }
 

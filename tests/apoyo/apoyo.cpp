@@ -25,16 +25,18 @@ void prepararAplicacion() { disenos::prepararFuentes(); }
 
 void prepararComoElJuego() { prepararPrograma(); }
 
-void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente) { ::oirEventosAccesibles(std::move(oyente)); }
+void oirEventosAccesibles(QWidget *ventana, std::function<void(QAccessibleEvent *)> oyente) {
+    dynamic_cast<tk::Ventana &>(*ventana->window()).entorno().oirEventosAccesibles(std::move(oyente));
+}
 
 Programa::Programa() {
-    tk::alTerminar([this] { terminada = true; });
-    app = std::make_unique<Aplicacion>();
+    entorno.alTerminar([this] { terminada = true; });
+    app = std::make_unique<Aplicacion>(entorno);
 }
 
 Programa::Programa(const nucleo::Mundo &mundo) {
-    tk::alTerminar([this] { terminada = true; });
-    app = std::make_unique<Aplicacion>(mundo, dibujos::ruta);
+    entorno.alTerminar([this] { terminada = true; });
+    app = std::make_unique<Aplicacion>(entorno, mundo, dibujos::ruta);
 }
 
 Programa::~Programa() {
@@ -207,21 +209,24 @@ CierraCajas::CierraCajas() : vigia_(new QTimer) {
 CierraCajas::~CierraCajas() { delete vigia_; }
 
 namespace {
-QtMessageHandler g_avisos = nullptr;
+// The application's property that holds the handler the quiet one passes the rest to.
+constexpr char kAvisos[] = "prueba.avisos";
 
 void sinAvisoDeOpacidad(QtMsgType t, const QMessageLogContext &c, const QString &m) {
     if (m == QLatin1String("This plugin does not support setting window opacity"))
         return;
-    g_avisos(t, c, m);
+    if (const auto avisos = qApp ? qApp->property(kAvisos).value<QtMessageHandler>() : nullptr)
+        avisos(t, c, m);
 }
 }  // namespace
 
-TapadasHastaPintar::TapadasHastaPintar() {
-    tk::taparHastaPintar(true);
-    g_avisos = qInstallMessageHandler(sinAvisoDeOpacidad);
+TapadasHastaPintar::TapadasHastaPintar(tk::Entorno &entorno) : avisos_(qInstallMessageHandler(nullptr)) {
+    entorno.taparHastaPintar(true);
+    qApp->setProperty(kAvisos, QVariant::fromValue(avisos_));
+    qInstallMessageHandler(sinAvisoDeOpacidad);
 }
 
-TapadasHastaPintar::~TapadasHastaPintar() { qInstallMessageHandler(g_avisos); }
+TapadasHastaPintar::~TapadasHastaPintar() { qInstallMessageHandler(avisos_); }
 
 void noticiaDeX11(int tipo, WId ventana) {
     // Every X11 event fills the 32 bytes of the generic one (and xcb's full

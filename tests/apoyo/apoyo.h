@@ -28,7 +28,7 @@ struct Programa {
     explicit Programa(const nucleo::Mundo &mundo);
     ~Programa();
     tk::Entorno entorno;  // first: everything else is its
-    tk::TiempoManual tiempo;
+    tk::TiempoManual tiempo{entorno};
     std::unique_ptr<Aplicacion> app;
     bool terminada = false;
     std::unique_ptr<Piloto> piloto;
@@ -127,10 +127,13 @@ private:
 // kept quiet.
 class TapadasHastaPintar {
 public:
-    TapadasHastaPintar();
+    explicit TapadasHastaPintar(tk::Entorno &entorno);
     ~TapadasHastaPintar();
     TapadasHastaPintar(const TapadasHastaPintar &) = delete;
     TapadasHastaPintar &operator=(const TapadasHastaPintar &) = delete;
+
+private:
+    QtMessageHandler avisos_;  // what the offscreen platform's other messages go to
 };
 
 // News from X11 of a window, handed to the program's native event filters as
@@ -152,8 +155,8 @@ void prepararAplicacion();
 void prepararComoElJuego();
 
 // Sees every accessibility event the game raises of its own (not those Qt
-// raises for its controls) until called with nullptr.
-void oirEventosAccesibles(std::function<void(QAccessibleEvent *)> oyente);
+// raises for its controls) in the program that window is of, until called with nullptr.
+void oirEventosAccesibles(QWidget *ventana, std::function<void(QAccessibleEvent *)> oyente);
 
 }  // namespace prueba
 

@@ -121,7 +121,7 @@ private slots:
         Preparativos prep;
         prep.pantalla = 7;
         preparar(j.partida(), prep);
-        auto *c = new Contornos(*j.ventana(), j.partida());
+        auto *c = new Contornos(dynamic_cast<tk::Ventana &>(*j.ventana()), j.partida());
         QCOMPARE(c->geometry(), j.escena()->geometry());
         for (int n : {7, 1}) {
             j.partida().situar(j.partida().situacion().en(n));

@@ -72,9 +72,9 @@ private slots:
     // Switching on a timer that is already on keeps its phase.
     void temporizadorNoSeReinicia() {
         tk::Entorno entorno;
-        tk::TiempoManual tiempo;
+        tk::TiempoManual tiempo(entorno);
         int ticks = 0;
-        tk::Temporizador t(100, [&] { ++ticks; });
+        tk::Temporizador t(entorno, 100, [&] { ++ticks; });
         t.setEnabled(true);
         for (int i = 0; i < 10; ++i) {
             tiempo.avanzar(10);
@@ -93,9 +93,9 @@ private slots:
 
     void temporizadorRapido() {
         tk::Entorno entorno;
-        tk::TiempoManual tiempo;
+        tk::TiempoManual tiempo(entorno);
         int ticks = 0;
-        tk::Temporizador t(1, [&] { ++ticks; });
+        tk::Temporizador t(entorno, 1, [&] { ++ticks; });
         t.setEnabled(true);
         tiempo.avanzar(160);
         QCOMPARE(ticks, 10);
@@ -105,7 +105,7 @@ private slots:
     void temporizadorReal() {
         tk::Entorno entorno;
         int ticks = 0;
-        tk::Temporizador t(100, [&] { ++ticks; });
+        tk::Temporizador t(entorno, 100, [&] { ++ticks; });
         t.setEnabled(true);
         QElapsedTimer e;
         e.start();
@@ -173,9 +173,9 @@ private slots:
     void tapadaHastaPintar() {
         QFETCH(bool, tapar);
         tk::Entorno entorno;
-        TapadasHastaPintar tapadas;
-        tk::taparHastaPintar(tapar);
-        tk::Ventana v;
+        TapadasHastaPintar tapadas(entorno);
+        entorno.taparHastaPintar(tapar);
+        tk::Ventana v(entorno);
         v.resize(200, 100);
         v.setAutoFillBackground(true);
         // The opacity each paint found, in order.
@@ -206,7 +206,7 @@ private slots:
     // A message box too: see-through until its first paint is out.
     void mensajeTapadoHastaPintar() {
         Programa p;
-        TapadasHastaPintar tapadas;
+        TapadasHastaPintar tapadas(p.entorno);
         // The opacity the box had at its first paint, seen before its own filters.
         struct OpacidadDeLaCaja : QObject {
             qreal vista = -1;
@@ -227,7 +227,7 @@ private slots:
             despues = caja->windowOpacity();
             caja->accept();
         });
-        tk::mensaje(nullptr, "Texto", "Titulo");
+        p.entorno.mensaje(nullptr, "Texto", "Titulo");
         qApp->removeEventFilter(&primera);
         QCOMPARE(primera.vista, 0.0);
         QCOMPARE(despues, 1.0);
@@ -237,9 +237,9 @@ private slots:
     void terminarLoParaTodo() {
         Programa p;
         int ticks = 0;
-        tk::Temporizador t(1, [&] { ++ticks; });
+        tk::Temporizador t(p.entorno, 1, [&] { ++ticks; });
         t.setEnabled(true);
-        tk::terminar();
+        p.entorno.terminar();
         QVERIFY(p.terminada);
         QVERIFY(!t.enabled());
         p.tiempo.avanzar(100);
@@ -263,7 +263,7 @@ private slots:
     void ventanaDestruidaDesdeFuera() {
         QFETCH(int, como);
         Programa p;
-        tk::Ventana v;
+        tk::Ventana v(p.entorno);
         v.show();
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         if (como == 0) {
@@ -274,7 +274,7 @@ private slots:
         } else if (como == 2) {
             noticiaDeX11(XCB_UNMAP_NOTIFY, v.internalWinId());
         } else if (como == 3) {
-            auto otra = std::make_unique<tk::Ventana>();
+            auto otra = std::make_unique<tk::Ventana>(p.entorno);
             otra->show();
             const WId id = otra->internalWinId();
             otra.reset();
@@ -299,7 +299,7 @@ private slots:
             if (caja && !(cerrada = destruirDesdeFuera(caja)))
                 caja->hide();  // never left waiting
         });
-        tk::mensaje(nullptr, "Texto", "Titulo");
+        p.entorno.mensaje(nullptr, "Texto", "Titulo");
         QVERIFY(vista);
         QVERIFY(cerrada);
         QVERIFY(!p.terminada);

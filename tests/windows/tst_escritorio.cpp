@@ -106,7 +106,7 @@ QWidget *abrirModal(Programa &p, const QString &cual, const std::function<void(Q
     else if (cual == "F1")
         j->mostrarTeclas();
     else
-        tk::mostrarModal(p.finDelJuego().ventana());
+        p.entorno.mostrarModal(p.finDelJuego().ventana());
     return debajo;
 }
 
@@ -316,7 +316,7 @@ private slots:
         bool abierta = false, cerrada = false;
         QWidget *debajo = abrirModal(p, cual, [&](QWidget *modal, QWidget *bloqueada) {
             abierta = true;
-            tk::pedirCierre(bloqueada);
+            p.entorno.pedirCierre(bloqueada);
             procesar();
             cerrada = !modal->isVisible();
         });

@@ -30,7 +30,7 @@ private slots:
     // it has been painted, and then all of it.
     void seAbrePintada() {
         Programa p;
-        TapadasHastaPintar tapadas;
+        TapadasHastaPintar tapadas(p.entorno);
         p.jugar();
         const FinDelJuego f = p.finDelJuego();
         qreal alPintar = -1, despues = -1;
@@ -51,7 +51,7 @@ private slots:
             despues = f.ventana()->windowOpacity();
             clic(f.botonFin);
         });
-        tk::mostrarModal(f.ventana());
+        p.entorno.mostrarModal(f.ventana());
         QCOMPARE(alPintar, 0.0);
         QCOMPARE(despues, 1.0);
     }
@@ -77,7 +77,7 @@ private slots:
             else if (!destruirDesdeFuera(f.ventana()))
                 f.hide();  // never left waiting
         });
-        tk::mostrarModal(p.finDelJuego().ventana());
+        p.entorno.mostrarModal(p.finDelJuego().ventana());
         QVERIFY(modal);
         QVERIFY(p.terminada);
         QVERIFY(!j.ventana()->isVisible());

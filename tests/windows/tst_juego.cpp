@@ -174,7 +174,7 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         int ticks = 0;
-        tk::Temporizador t(1, [&] { ++ticks; });
+        tk::Temporizador t(p.entorno, 1, [&] { ++ticks; });
         t.setEnabled(true);
         dentroDelModal([&] {
             p.tiempo.avanzar(160);

@@ -47,7 +47,7 @@ public:
             descripciones_[a.control] = a.texto;
         });
         j.oirOlvidos([this](QWidget *w) { descripciones_.remove(w); });
-        oirEventosAccesibles([this](QAccessibleEvent *e) {
+        oirEventosAccesibles(j.ventana(), [this](QAccessibleEvent *e) {
             QAccessibleInterface *i = e->accessibleInterface();
             if (i && e->type() == QAccessible::DescriptionChanged)
                 descritas_[i] = i->text(QAccessible::Description);
@@ -65,7 +65,7 @@ public:
                 descripciones_[w] = w->accessibleDescription();
     }
     ~Lector() {
-        oirEventosAccesibles(nullptr);
+        oirEventosAccesibles(j_.ventana(), nullptr);
         j_.oir(nullptr);
         j_.oirOlvidos(nullptr);
     }
@@ -518,7 +518,7 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         QStringList oidoOculto;
-        oirEventosAccesibles([&](QAccessibleEvent *e) {
+        oirEventosAccesibles(j.ventana(), [&](QAccessibleEvent *e) {
             auto *w = qobject_cast<QWidget *>(e->object());
             if (w && !w->isVisible())
                 oidoOculto << w->objectName();
@@ -563,7 +563,7 @@ private slots:
         QVERIFY(j.lecturaLeft()->caption() != lectura);  // it was written all along
         QVERIFY(mirados > 1000);
         QCOMPARE(oidoOculto, QStringList{});
-        oirEventosAccesibles(nullptr);
+        oirEventosAccesibles(j.ventana(), nullptr);
     }
 
     // An item's own actions through the accessibility interface: each names
@@ -607,13 +607,13 @@ private slots:
         QAccessibleInterface *primera = mensajes->child(0);
         QVERIFY(primera);
         QStringList renombradas;
-        oirEventosAccesibles([&](QAccessibleEvent *e) {
+        oirEventosAccesibles(j.ventana(), [&](QAccessibleEvent *e) {
             if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
                 renombradas << e->accessibleInterface()->text(QAccessible::Name);
         });
         decir(j, "Mirar Placa");
         procesar();
-        oirEventosAccesibles(nullptr);
+        oirEventosAccesibles(j.ventana(), nullptr);
         QCOMPARE(primera->text(QAccessible::Name), j.mensajes()->itemText(0));
         QVERIFY(renombradas.contains(j.mensajes()->itemText(0)));
     }

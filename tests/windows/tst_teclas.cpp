@@ -516,7 +516,7 @@ private slots:
                 if (p.finDelJuego().isVisible())
                     p.finDelJuego().hide();  // never left waiting
             });
-            tk::mostrarModal(p.finDelJuego().ventana());
+            p.entorno.mostrarModal(p.finDelJuego().ventana());
         }
         QVERIFY(alcanzado);
         QVERIFY(anillado);  // where Tab brings the focus among buttons, it shows
