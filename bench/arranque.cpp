@@ -3,6 +3,7 @@
 // wall-clock moment that paint begins (ns since the epoch), then quits.
 #include "windows/arranque.h"
 #include "medida.h"
+#include "toolkit/programa.h"
 #include "windows/aplicacion.h"
 #include "windows/primero.h"
 
@@ -13,6 +14,7 @@ using namespace medida;
 int main(int argc, char **argv) {
     QApplication a(argc, argv);
     prepararPrograma();
+    tk::Entorno entorno;  // outlives the windows, as in main
     PrimeraPintura p("Primero");
     Aplicacion app;
     app.primero().show();
