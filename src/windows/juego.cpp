@@ -37,7 +37,13 @@ public:
             d->setTop(top);
         d->setLeft(left);
     }
-    void fotograma(Fotograma f) override { j_.control(Mando::Detective)->setPicture(j_.fotograma(f)); }
+    // Each frame taken from the store once, not on every step of the walk.
+    void fotograma(Fotograma f) override {
+        QPixmap &dibujo = fotogramas_[size_t(f)];
+        if (dibujo.isNull())
+            dibujo = j_.fotograma(f);
+        j_.control(Mando::Detective)->setPicture(dibujo);
+    }
     void mostrar(Mando m, bool visible) override { j_.control(m)->setVisible(visible); }
     void verbosVisibles(bool visibles) override {
         for (tk::Imagen *v : j_.verbos_)
@@ -93,12 +99,11 @@ public:
         j_.anunciador_->ventana(&ventana, ventana.descripcionAccesible());  // told once it shows
         tk::mostrarModal(&ventana);
     }
-    void cosas(const std::vector<nucleo::CosaEnEscena> &, bool otraPantalla) override {
-        j_.cosasCambiadas(otraPantalla);
-    }
+    void cosas(const std::vector<nucleo::CosaEnEscena> &, const QString &lugar) override { j_.cosasCambiadas(lugar); }
 
 private:
     Juego &j_;
+    std::array<QPixmap, nucleo::kFotogramas> fotogramas_;
 };
 
 Juego::Juego(Ventanas &ventanas)
@@ -370,13 +375,14 @@ void Juego::dejarDeVerNombres(int) { partida_.mostrarNombres(false); }
 // inventory (the corpse come or gone leaves it on the scene, on no thing). A
 // screen reader hears where the detective now is, once, on the scene, and
 // nothing more of where he was.
-void Juego::cosasCambiadas(bool otraPantalla) {
+void Juego::cosasCambiadas(const QString &lugar) {
     const int cosa = std::exchange(cosaEnFoco_, -1);
     anillo_->hide();
+    const bool otraPantalla = !lugar.isEmpty();
     if (otraPantalla) {
-        anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
+        anunciador_->lugar(lugar, int(partida_.cosas().size()));
         // A sighted player reads the place's name a moment, as the hints name it.
-        lugar_->setCaption(partida_.lugar());
+        lugar_->setCaption(lugar);
         lugar_->show();
         relojLugar_->setEnabled(false);
         relojLugar_->setEnabled(true);

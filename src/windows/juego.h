@@ -104,7 +104,7 @@ private:
     void verNombres(int) override;
     void dejarDeVerNombres(int) override;
     void conectar();
-    void cosasCambiadas(bool otraPantalla);
+    void cosasCambiadas(const QString &lugar);  // Vista::cosas
     // The inventory's current item told to a screen reader with its place.
     void objetoOido();
     dibujos::Medida medidaDeEscena() const;

@@ -57,7 +57,8 @@ struct Andador {
     }
     void tics(Reloj r, int n = 1) {
         for (int i = 0; i < n; ++i)
-            paseo.tic(r);
+            if (const std::optional<Llegada> l = paseo.tic(r))  // the walker's part of the arrival
+                paseo.llegar(*l);
     }
     bool quieto() const { return !vista.algunReloj(); }
 };
