@@ -27,8 +27,12 @@ class Juego::Mostrador final : public nucleo::Vista {
 public:
     explicit Mostrador(Juego &j) : j_(j) {}
 
+    // An opaque background covers the whole scene: what lies beneath it is
+    // not painted again on every step of a walk.
     void fondo(int pantalla) override {
-        j_.escena_->setPicture(j_.fondos().mostrar(pantalla, j_.medidaDeEscena()));
+        const QPixmap dibujo = j_.fondos().mostrar(pantalla, j_.medidaDeEscena());
+        j_.escena_->setPicture(dibujo);
+        j_.escena_->setAttribute(Qt::WA_OpaquePaintEvent, !dibujo.isNull() && !dibujo.hasAlphaChannel());
         j_.adelantarTrasPintar_ = true;
     }
     void detective(float left, float top) override {
