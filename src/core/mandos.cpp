@@ -23,13 +23,6 @@ void Mandos::detective(float left, float top) {
     vista_.detective(left, top);
 }
 
-void Mandos::fotograma(Fotograma f) {
-    if (fotograma_ == f)
-        return;
-    fotograma_ = f;
-    vista_.fotograma(f);
-}
-
 void Mandos::lectura(float left) {
     if (lectura_ == left)
         return;

@@ -25,9 +25,10 @@ public:
     void encender(Reloj r, bool encendido);
     bool encendido(Reloj r) const { return relojes_[size_t(r)]; }
 
-    // --- The detective: passed on only when his place or his picture changes ---
+    // --- The detective: his place passed on only when it changes; his
+    // frame as it comes (the window keeps a picture it shows already) ---
     void detective(float left, float top);
-    void fotograma(Fotograma f);
+    void fotograma(Fotograma f) { vista_.fotograma(f); }
     // The hidden read-out, only when the Left it reads changes.
     void lectura(float left);
 
@@ -54,7 +55,6 @@ private:
     std::array<bool, kMandos> visibles_{};
     std::array<bool, kRelojes> relojes_{};
     std::optional<std::pair<float, float>> detective_;  // Left and Top, once told
-    std::optional<Fotograma> fotograma_;
     std::optional<float> lectura_;
 };
 

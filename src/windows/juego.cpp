@@ -46,7 +46,9 @@ public:
         QPixmap &dibujo = fotogramas_[size_t(f)];
         if (dibujo.isNull())
             dibujo = j_.fotograma(f);
-        j_.control(Mando::Detective)->setPicture(dibujo);
+        tk::Imagen *d = j_.control(Mando::Detective);
+        if (d->picture().cacheKey() != dibujo.cacheKey())
+            d->setPicture(dibujo);
     }
     void mostrar(Mando m, bool visible) override { j_.control(m)->setVisible(visible); }
     void verbosVisibles(bool visibles) override {
