@@ -14,6 +14,7 @@ using namespace medida;
 int main(int argc, char **argv) {
     QApplication a(argc, argv);
     prepararPrograma();
+    tk::Entorno entorno;  // outlives the windows, as in main
     PrimeraPintura p("Primero");
     tk::Entorno entorno;
     Aplicacion app(entorno);

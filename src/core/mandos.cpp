@@ -8,10 +8,26 @@ void Mandos::mostrar(Mando m, bool visible) {
     vista_.mostrar(m, visible);
 }
 
-// Always passed on: the window's timer keeps its period when it is on already.
+// A timer already on keeps its period: nothing to tell.
 void Mandos::encender(Reloj r, bool encendido) {
+    if (relojes_[size_t(r)] == encendido)
+        return;
     relojes_[size_t(r)] = encendido;
     vista_.reloj(r, encendido);
+}
+
+void Mandos::detective(float left, float top) {
+    if (detective_ && detective_->first == left && detective_->second == top)
+        return;
+    detective_ = {left, top};
+    vista_.detective(left, top);
+}
+
+void Mandos::lectura(float left) {
+    if (lectura_ == left)
+        return;
+    lectura_ = left;
+    vista_.lectura(left);
 }
 
 }  // namespace nucleo

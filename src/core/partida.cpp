@@ -9,7 +9,6 @@ namespace nucleo {
 
 Partida::Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista)
     : mundo_(mundo),
-      vista_(vista),
       mandos_(vista),
       paseo_(mundo, estado_, ajustes, mandos_),
       interprete_(mundo, azar_),
@@ -21,8 +20,9 @@ void Partida::empezar() {
     for (int i = 0; i < kMandos; ++i)
         mandos_.mostrar(Mando(i), Mando(i) == Mando::Menu || Mando(i) == Mando::Detective);
     const Inicio &inicio = mundo_.inicio;
-    vista_.escribir(QString::fromUtf8(inicio.mensaje));
+    mandos_.escribir(QString::fromUtf8(inicio.mensaje));
     paseo_.empezar(inicio);
+    llegar({inicio.pantalla, inicio.left});
     guardarObjeto(QString::fromUtf8(inicio.objeto));
     refrescar();
 }
@@ -38,13 +38,13 @@ void Partida::situar(const Situacion &s) {
     float left = paseo_.left();
     if (const Pantalla *p = mundo_.pantalla(s.pantalla))
         left = std::clamp(left, p->limites.izquierda, p->limites.derecha);
-    paseo_.llegar(s.pantalla, left, Fotograma::ParadoDerecha);
+    llegar({s.pantalla, left});
     if (s.objetos != estado_.objetos.nombres()) {
         while (estado_.objetos.cuantos() > 0)
-            vista_.objetoQuitado(estado_.objetos.quitar(estado_.objetos.en(estado_.objetos.cuantos() - 1)));
+            mandos_.objetoQuitado(estado_.objetos.quitar(estado_.objetos.en(estado_.objetos.cuantos() - 1)));
         for (const QString &o : s.objetos)
             if (estado_.objetos.dar(o))
-                vista_.objetoAnadido(o);
+                mandos_.objetoAnadido(o);
     }
     estado_.marcas = QSet<QString>(s.marcas.begin(), s.marcas.end());
     if (s.muerto != mandos_.visible(Mando::Muerto))
@@ -67,7 +67,7 @@ void Partida::mostrar(Mando m, bool visible) {
 void Partida::apagarVerbos() {
     if (verboEncendido_ < 0)
         return;
-    vista_.verbo(std::exchange(verboEncendido_, -1), false);
+    mandos_.verbo(std::exchange(verboEncendido_, -1), false);
 }
 
 // A verb starts a new sentence and clears the messages. During a
@@ -79,16 +79,16 @@ void Partida::elegirVerbo(int i) {
     if (otro)
         apagarVerbos();
     frase_.empezar(mundo_.verbos[size_t(i)]);
-    vista_.frase(frase_.texto());
-    vista_.borrarMensajes();
+    mandos_.frase(frase_.texto());
+    mandos_.borrarMensajes();
     if (otro)
-        vista_.verbo(i, true);
+        mandos_.verbo(i, true);
     verboEncendido_ = i;
 }
 
 void Partida::nombrar(const QString &nombre, bool cierra) {
     frase_.nombrar(nombre, cierra);
-    vista_.frase(frase_.texto());
+    mandos_.frase(frase_.texto());
     if (frase_.completa())
         ejecutarFrase();
 }
@@ -104,7 +104,7 @@ void Partida::elegirObjeto(int fila) {
 
 void Partida::ponerMuestra(const QString &texto, float left, float top, bool visible) {
     muestra_ = {texto, left, top, visible};
-    vista_.muestra(muestra_);
+    mandos_.muestra(muestra_);
 }
 
 // Scene coordinates are used as window coordinates: the tag sits a little below the pointer.
@@ -127,7 +127,10 @@ void Partida::pulsarEscena(float x, float y) {
 }
 
 // On another screen the last thing's name goes until the pointer names another.
-void Partida::ocultarMuestra() { ponerMuestra(muestra_.texto, muestra_.left, muestra_.top, false); }
+void Partida::ocultarMuestra() {
+    if (muestra_.visible)
+        ponerMuestra(muestra_.texto, muestra_.left, muestra_.top, false);
+}
 
 void Partida::muestraEnElMuerto() {
     ponerMuestra(muestra_.texto, mundo_.muerto.muestraX, mundo_.muerto.muestraY, true);
@@ -160,17 +163,17 @@ void Partida::cruzar(Lado lado) {
     if (!mandos_.visible(lado == Lado::Derecha ? Mando::FlechaDerecha : Mando::FlechaIzquierda))
         return;
     apagarVerbos();
-    if (paseo_.cruzar(lado))
-        ocultarMuestra();
+    if (const std::optional<Llegada> l = paseo_.cruzar(lado))
+        llegar(*l);
     refrescar();
 }
 
 // The detective's own line: in his colour, whoever spoke last.
 void Partida::decirAparte(const QString &texto, bool borrando) {
     if (borrando)
-        vista_.borrarMensajes();
-    vista_.color(Color::Blanco);
-    vista_.escribir(texto);
+        mandos_.borrarMensajes();
+    mandos_.color(Color::Blanco);
+    mandos_.escribir(texto);
 }
 
 void Partida::decir(int verbo, const QStringList &nombres) {
@@ -192,7 +195,7 @@ bool Partida::deshacerFrase() {
         return false;
     apagarVerbos();
     frase_.deshacer();
-    vista_.frase(frase_.texto());
+    mandos_.frase(frase_.texto());
     return true;
 }
 
@@ -239,9 +242,22 @@ bool Partida::terminarConversacion() {
 }
 
 void Partida::tic(Reloj r) {
-    if (paseo_.tic(r))  // on another screen
-        ocultarMuestra();
+    if (const std::optional<Llegada> l = paseo_.tic(r))  // onto another screen
+        llegar(*l);
     refrescar();
+}
+
+// Every arrival, by an arrow, a door or a set-up: the walker's part (every
+// walk over, where he stands, the screen and its way in's controls), the
+// last thing's name gone until the pointer names another, the arrows of the
+// new screen, and the screen counted as seen. The window hears of the things
+// there and the place's name once the action is over (refrescarCosas).
+void Partida::llegar(const Llegada &l) {
+    paseo_.llegar(l);
+    ocultarMuestra();
+    refrescarFlechas();
+    if (mundo_.pantalla(l.pantalla))
+        vistas_ << l.pantalla;
 }
 
 QString Partida::lugar() const {
@@ -286,7 +302,7 @@ void Partida::refrescarNombres() {
     if (nuevos == nombres_)
         return;
     nombres_ = std::move(nuevos);
-    vista_.nombres(nombres_);
+    mandos_.nombres(nombres_);
 }
 
 // Told once the action is over: on entering a screen with the corpse, the
@@ -299,11 +315,9 @@ void Partida::refrescarCosas() {
         return;
     const bool otraPantalla = aqui != pantallaContada_;
     pantallaContada_ = aqui;
-    if (mundo_.pantalla(aqui))
-        vistas_ << aqui;
     muertoContado_ = conMuerto;
     cosas_ = cosasEnEscena(mundo_.pantalla(aqui), conMuerto ? &mundo_.muerto : nullptr);
-    vista_.cosas(cosas_, otraPantalla);
+    mandos_.cosas(cosas_, otraPantalla ? lugar() : QString());
 }
 
 void Partida::ejecutarFrase() {
@@ -331,9 +345,7 @@ void Partida::ejecutar(const Respuesta &r) {
         return;
     }
     if (o->pantalla) {
-        paseo_.entrar(o->pantalla, o->llegada);
-        ocultarMuestra();
-        refrescarFlechas();
+        llegar({o->pantalla, o->llegada});
         if (o->conMuerto)
             mandos_.mostrar(Mando::Muerto, true);
     }
@@ -345,7 +357,7 @@ void Partida::ejecutar(const Respuesta &r) {
     if (o->quitar) {
         const int fila = estado_.objetos.quitar(QString::fromUtf8(o->quitar));
         if (fila >= 0)
-            vista_.objetoQuitado(fila);
+            mandos_.objetoQuitado(fila);
     }
     if (o->dar)
         darObjeto(o->dar);
@@ -353,7 +365,7 @@ void Partida::ejecutar(const Respuesta &r) {
         conversacion_.empezar(*r.charla);
     if (o->gana) {
         mostrarNombres(false);  // the end window takes the keyboard
-        vista_.fin();
+        mandos_.fin();
     }
 }
 
@@ -361,43 +373,43 @@ void Partida::ejecutar(const Respuesta &r) {
 bool Partida::guardarObjeto(const QString &nombre) {
     if (!estado_.objetos.dar(nombre)) {
         borrarMensajes();
-        vista_.escribir(QString::fromUtf8(mundo_.yaLoTienes));
+        mandos_.escribir(QString::fromUtf8(mundo_.yaLoTienes));
         return false;
     }
-    vista_.objetoAnadido(nombre);
+    mandos_.objetoAnadido(nombre);
     return true;
 }
 
-void Partida::borrarMensajes() { vista_.borrarMensajes(); }
-void Partida::color(Color c) { vista_.color(c); }
+void Partida::borrarMensajes() { mandos_.borrarMensajes(); }
+void Partida::color(Color c) { mandos_.color(c); }
 
 void Partida::habla(Habla quien) {
     const Charla *c = conversacion_.charla();
     const char *nombre = quien == Habla::Detective ? mundo_.detective : c ? c->otro : nullptr;
-    vista_.hablante(nombre ? QString::fromUtf8(nombre) : QString());
+    mandos_.hablante(nombre ? QString::fromUtf8(nombre) : QString());
 }
 
 void Partida::escribir(const std::vector<const char *> &lineas) {
     for (const char *l : lineas)
-        vista_.escribir(QString::fromUtf8(l));
+        mandos_.escribir(QString::fromUtf8(l));
 }
 
 // The arrows go and come back with them: the conversation is under way, or
 // over.
 void Partida::ceder(bool cedidos) {
-    vista_.verbosVisibles(!cedidos);
+    mandos_.verbosVisibles(!cedidos);
     refrescarFlechas();
     mandos_.mostrar(Mando::Menu, !cedidos);
     mandos_.mostrar(Mando::Continuar, cedidos);
     if (!cedidos)
-        vista_.charlaAcabada();
+        mandos_.charlaAcabada();
 }
 
 // Given by play, a command or a conversation: told as such.
 void Partida::darObjeto(const char *nombre) {
     const QString n = QString::fromUtf8(nombre);
     if (guardarObjeto(n))
-        vista_.objetoDado(n);
+        mandos_.objetoDado(n);
 }
 void Partida::marcar(const char *marca) { estado_.marcar(marca); }
 

@@ -118,6 +118,7 @@ private:
     void refrescarNombres();
     void refrescarCosas();
     void ocultarMuestra();
+    void llegar(const Llegada &llegada);
 
     // Escenario
     void borrarMensajes() override;
@@ -128,10 +129,9 @@ private:
     void marcar(const char *marca) override;
 
     const Mundo &mundo_;
-    Vista &vista_;
     Azar azar_;
     Estado estado_;
-    Mandos mandos_;
+    Mandos mandos_;  // the one way to the window
     Frase frase_;
     Paseo paseo_;
     Interprete interprete_;

@@ -59,12 +59,12 @@ const Animacion kMirandoIzquierda = {Reloj::FotogramasDerecha, Fotograma::Parado
 
 void Paseo::ponerLeft(float left) {
     left_ = left;
-    mandos_.vista().detective(left_, top_);
+    mandos_.detective(left_, top_);
 }
 
 void Paseo::ponerFotograma(Fotograma f) {
     fotograma_ = f;
-    mandos_.vista().fotograma(f);
+    mandos_.fotograma(f);
 }
 
 void Paseo::colocar(float left, float top) {
@@ -77,7 +77,6 @@ void Paseo::colocar(float left, float top) {
 void Paseo::empezar(const Inicio &inicio) {
     top_ = inicio.top;
     zancadaDerecha_ = zancadaIzquierda_ = false;
-    llegar(inicio.pantalla, inicio.left, Fotograma::ParadoDerecha);
 }
 
 void Paseo::pararFlecha(Reloj flecha) {
@@ -108,19 +107,22 @@ void Paseo::flecha(Lado lado) {
     mandos_.encender(sentido(lado).flecha, true);
 }
 
-void Paseo::entrar(int pantalla, float llegada) { llegar(pantalla, llegada, Fotograma::ParadoDerecha); }
+void Paseo::entrar(int pantalla, float llegada) { llegar({pantalla, llegada}); }
 
 // Every arrival, by an arrow, a door or a set-up: every walk over, the
 // detective standing at that Left facing that way, the screen on show.
-void Paseo::llegar(int pantalla, float left, Fotograma parado) {
+void Paseo::llegar(const Llegada &l) {
     for (Reloj r : {Reloj::Paseo, Reloj::FotogramasDerecha, Reloj::FotogramasIzquierda})
         mandos_.encender(r, false);
     pararFlecha(Reloj::FlechaDerecha);
     pararFlecha(Reloj::FlechaIzquierda);
-    ponerFotograma(parado);
-    estado_.pantalla = pantalla;
-    mandos_.vista().fondo(pantalla);
-    ponerLeft(left);
+    ponerFotograma(l.parado);
+    estado_.pantalla = l.pantalla;
+    mandos_.fondo(l.pantalla);
+    ponerLeft(l.left);
+    if (l.cambios)
+        for (const Cambio &c : *l.cambios)
+            mandos_.mostrar(c.mando, c.visible);
 }
 
 void Paseo::parar(const Sentido &s) {
@@ -140,40 +142,32 @@ void Paseo::andar(const Sentido &s, const Limites &lim) {
     }
 }
 
-bool Paseo::pasoDeFlecha(Lado lado) {
-    const Sentido &s = sentido(lado);
-    mandos_.vista().lectura(left_);
-    const Pantalla *p = mundo_.pantalla(estado_.pantalla);
-    if (!p)
-        return false;
-    const Salida &salida = p->*s.salida;
-    if (salida.destino == 0)
-        return false;  // no way out: the timer idles
-    mandos_.encender(s.fotogramas, true);
-    ponerLeft(left_ + s.signo * float(ajustes_.paso()));
-    if (!mandos_.visible(Mando::Detective))
-        mandos_.mostrar(Mando::Cargando, true);
-    if (!alcanza(s, left_, mundo_.*s.borde))
-        return false;
-    llegar(s, salida);
-    return true;
-}
-
-bool Paseo::cruzar(Lado lado) {
-    const Sentido &s = sentido(lado);
+// The next screen, through the exit that way, with the controls it shows
+// or hides; nothing where no exit leads that way.
+std::optional<Llegada> Paseo::salidaHacia(const Sentido &s) const {
     const Pantalla *p = mundo_.pantalla(estado_.pantalla);
     if (!p || (p->*s.salida).destino == 0)
-        return false;
-    llegar(s, p->*s.salida);
-    return true;
+        return std::nullopt;
+    const Salida &salida = p->*s.salida;
+    return Llegada{salida.destino, salida.llegada, s.parado, &salida.cambios};
 }
 
-// The next screen, through that exit, with the controls it shows or hides.
-void Paseo::llegar(const Sentido &s, const Salida &salida) {
-    llegar(salida.destino, salida.llegada, s.parado);
-    for (const Cambio &c : salida.cambios)
-        mandos_.mostrar(c.mando, c.visible);
+std::optional<Llegada> Paseo::pasoDeFlecha(Lado lado) {
+    const Sentido &s = sentido(lado);
+    mandos_.lectura(left_);
+    const std::optional<Llegada> llegada = salidaHacia(s);
+    if (!llegada)
+        return std::nullopt;  // no way out: the timer idles
+    mandos_.encender(s.fotogramas, true);
+    ponerLeft(left_ + s.signo * float(ajustes_.paso()));
+    if (!mandos_.visible(Mando::Detective) && !mandos_.visible(Mando::Cargando))
+        mandos_.mostrar(Mando::Cargando, true);
+    if (!alcanza(s, left_, mundo_.*s.borde))
+        return std::nullopt;
+    return llegada;
 }
+
+std::optional<Llegada> Paseo::cruzar(Lado lado) const { return salidaHacia(sentido(lado)); }
 
 void Paseo::animar(Reloj fotogramas) {
     const bool derecha = fotogramas == Reloj::FotogramasDerecha;
@@ -184,24 +178,23 @@ void Paseo::animar(Reloj fotogramas) {
     tocaZancada = !tocaZancada;
 }
 
-bool Paseo::tic(Reloj r) {
+std::optional<Llegada> Paseo::tic(Reloj r) {
     switch (r) {
     case Reloj::Paseo: {
-        const Pantalla *p = mundo_.pantalla(estado_.pantalla);
-        if (!p)
-            return false;
-        if (float(destino_) >= left_)
-            andar(kDerecha, p->limites);
-        else if (float(destino_) <= left_)
-            andar(kIzquierda, p->limites);
-        return false;
+        if (const Pantalla *p = mundo_.pantalla(estado_.pantalla)) {
+            if (float(destino_) >= left_)
+                andar(kDerecha, p->limites);
+            else if (float(destino_) <= left_)
+                andar(kIzquierda, p->limites);
+        }
+        return std::nullopt;
     }
     case Reloj::FotogramasDerecha:
-    case Reloj::FotogramasIzquierda: animar(r); return false;
+    case Reloj::FotogramasIzquierda: animar(r); return std::nullopt;
     case Reloj::FlechaDerecha: return pasoDeFlecha(Lado::Derecha);
     case Reloj::FlechaIzquierda: return pasoDeFlecha(Lado::Izquierda);
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace nucleo

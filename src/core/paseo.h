@@ -8,9 +8,20 @@
 #include "mandos.h"
 #include "mundo.h"
 
+#include <optional>
+
 namespace nucleo {
 
 enum class Lado { Izquierda, Derecha };
+
+// Where an arrival leaves the detective: the screen, his Left, the way he
+// faces, and the controls shown or hidden by the way in (an exit's changes).
+struct Llegada {
+    int pantalla = 0;
+    float left = 0;
+    Fotograma parado = Fotograma::ParadoDerecha;
+    const std::vector<Cambio> *cambios = nullptr;
+};
 
 // The hidden read-out of the detective's Left: "Prota.Left: ", then a blank
 // unless it is negative, then the Left.
@@ -24,7 +35,8 @@ public:
 
     // Standing at (left, top), facing right.
     void colocar(float left, float top);
-    // A new game: arrived on its first screen, where it starts him.
+    // A new game: standing at the start's Top, both frames' phases back to
+    // the standing one. Where he arrives is Partida's to say.
     void empezar(const Inicio &inicio);
     // A walk towards scene X (to the nearest twip, a half to the even one);
     // any arrow walk ends.
@@ -35,14 +47,16 @@ public:
     void flecha(Lado lado);
     // Through a door: standing at that Left, facing right; the walk ends.
     void entrar(int pantalla, float llegada);
-    // On that screen, standing at that Left facing that way, every walk
-    // over: how every arrival ends.
-    void llegar(int pantalla, float left, Fotograma parado);
-    // That arrow's walk over at once: on the next screen, as its last step
-    // leaves him. False, and nothing changes, where no exit leads that way.
-    bool cruzar(Lado lado);
-    // One tick of a timer; true when it brought the detective onto another screen.
-    bool tic(Reloj r);
+    // The walker's part of every arrival: every walk over, standing where it
+    // says facing that way, its screen on show, then the controls its way in
+    // shows or hides. The rest of it is Partida::llegar's.
+    void llegar(const Llegada &llegada);
+    // That arrow's walk over at once: where its last step would leave him.
+    // Nothing where no exit leads that way.
+    std::optional<Llegada> cruzar(Lado lado) const;
+    // One tick of a timer; where it brought the detective, when onto another
+    // screen (the arrival is the caller's to make).
+    std::optional<Llegada> tic(Reloj r);
 
     float left() const { return left_; }
     float top() const { return top_; }
@@ -62,8 +76,8 @@ private:
     void andar(const Sentido &s, const Limites &lim);  // one step of the click-walk
     void parar(const Sentido &s);
     void pararFlecha(Reloj flecha);
-    bool pasoDeFlecha(Lado lado);  // true on arrival
-    void llegar(const Sentido &s, const Salida &salida);
+    std::optional<Llegada> pasoDeFlecha(Lado lado);  // where it leads, on reaching the edge
+    std::optional<Llegada> salidaHacia(const Sentido &s) const;
     void animar(Reloj fotogramas);
 
     const Mundo &mundo_;

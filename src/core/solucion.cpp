@@ -33,7 +33,7 @@ public:
     void lectura(float) override {}
     void reloj(Reloj, bool) override {}
     void fin() override { ganada = true; }
-    void cosas(const std::vector<CosaEnEscena> &, bool) override {}
+    void cosas(const std::vector<CosaEnEscena> &, const QString &) override {}
 };
 
 }  // namespace

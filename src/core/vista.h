@@ -2,6 +2,7 @@
 #pragma once
 // What the rules ask of the game window: pictures, texts, controls shown or
 // hidden, timers switched on or off. The window implements it; tests use fakes.
+// The rules reach it only through Mandos, which passes on what changed.
 #include "mundo.h"
 
 #include <QString>
@@ -73,9 +74,10 @@ public:
     virtual void lectura(float left) = 0;
     virtual void reloj(Reloj r, bool encendido) = 0;
     virtual void fin() = 0;  // the end window, modal over the game
-    // The things on show changed, left to right (Partida::cosas()): another
-    // screen when otraPantalla, else the corpse came or went.
-    virtual void cosas(const std::vector<CosaEnEscena> &cosas, bool otraPantalla) = 0;
+    // The things on show changed, left to right (Partida::cosas()). On
+    // arriving at another screen, `lugar` names it as a player would say it
+    // (Partida::lugar()); empty when the corpse came or went.
+    virtual void cosas(const std::vector<CosaEnEscena> &cosas, const QString &lugar) = 0;
 
     // What only a player who cannot see needs told; nothing shows of it.
     // Who says the lines written next, by name, until the messages are cleared.

@@ -27,8 +27,12 @@ class Juego::Mostrador final : public nucleo::Vista {
 public:
     explicit Mostrador(Juego &j) : j_(j) {}
 
+    // An opaque background covers the whole scene: what lies beneath it is
+    // not painted again on every step of a walk.
     void fondo(int pantalla) override {
-        j_.escena_->setPicture(j_.fondos().mostrar(pantalla, j_.medidaDeEscena()));
+        const QPixmap dibujo = j_.fondos().mostrar(pantalla, j_.medidaDeEscena());
+        j_.escena_->setPicture(dibujo);
+        j_.escena_->setAttribute(Qt::WA_OpaquePaintEvent, !dibujo.isNull() && !dibujo.hasAlphaChannel());
         j_.adelantarTrasPintar_ = true;
     }
     void detective(float left, float top) override {
@@ -37,7 +41,15 @@ public:
             d->setTop(top);
         d->setLeft(left);
     }
-    void fotograma(Fotograma f) override { j_.control(Mando::Detective)->setPicture(j_.fotograma(f)); }
+    // Each frame taken from the store once, not on every step of the walk.
+    void fotograma(Fotograma f) override {
+        QPixmap &dibujo = fotogramas_[size_t(f)];
+        if (dibujo.isNull())
+            dibujo = j_.fotograma(f);
+        tk::Imagen *d = j_.control(Mando::Detective);
+        if (d->picture().cacheKey() != dibujo.cacheKey())
+            d->setPicture(dibujo);
+    }
     void mostrar(Mando m, bool visible) override { j_.control(m)->setVisible(visible); }
     void verbosVisibles(bool visibles) override {
         for (tk::Imagen *v : j_.verbos_)
@@ -93,12 +105,11 @@ public:
         j_.anunciador_->ventana(&ventana, ventana.descripcionAccesible());  // told once it shows
         ventana.entorno().mostrarModal(&ventana);
     }
-    void cosas(const std::vector<nucleo::CosaEnEscena> &, bool otraPantalla) override {
-        j_.cosasCambiadas(otraPantalla);
-    }
+    void cosas(const std::vector<nucleo::CosaEnEscena> &, const QString &lugar) override { j_.cosasCambiadas(lugar); }
 
 private:
     Juego &j_;
+    std::array<QPixmap, nucleo::kFotogramas> fotogramas_;
 };
 
 Juego::Juego(Ventanas &ventanas)
@@ -374,13 +385,14 @@ void Juego::hacer(const nucleo::Encargo &e) {
 // inventory (the corpse come or gone leaves it on the scene, on no thing). A
 // screen reader hears where the detective now is, once, on the scene, and
 // nothing more of where he was.
-void Juego::cosasCambiadas(bool otraPantalla) {
+void Juego::cosasCambiadas(const QString &lugar) {
     const int cosa = std::exchange(cosaEnFoco_, -1);
     anillo_->hide();
+    const bool otraPantalla = !lugar.isEmpty();
     if (otraPantalla) {
-        anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
+        anunciador_->lugar(lugar, int(partida_.cosas().size()));
         // A sighted player reads the place's name a moment, as the hints name it.
-        lugar_->setCaption(partida_.lugar());
+        lugar_->setCaption(lugar);
         lugar_->show();
         relojLugar_->setEnabled(false);
         relojLugar_->setEnabled(true);

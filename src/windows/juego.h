@@ -103,7 +103,7 @@ private:
     // F1: the box listing the keys.
     void mostrarTeclas();
     void conectar();
-    void cosasCambiadas(bool otraPantalla);
+    void cosasCambiadas(const QString &lugar);  // Vista::cosas
     // The inventory's current item told to a screen reader with its place.
     void objetoOido();
     dibujos::Medida medidaDeEscena() const;

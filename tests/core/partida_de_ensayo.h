@@ -45,7 +45,8 @@ struct PaseoDeEnsayo {
 
     void tics(nucleo::Reloj r, int n = 1) {
         for (int i = 0; i < n; ++i)
-            paseo.tic(r);
+            if (const std::optional<nucleo::Llegada> l = paseo.tic(r))  // the walker's part of the arrival
+                paseo.llegar(*l);
     }
     bool quieto() const { return !vista.algunReloj(); }
 };

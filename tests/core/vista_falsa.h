@@ -114,9 +114,9 @@ public:
         ++fines;
         registro << "fin";
     }
-    void cosas(const std::vector<nucleo::CosaEnEscena> &lista, bool otraPantalla) override {
+    void cosas(const std::vector<nucleo::CosaEnEscena> &lista, const QString &lugar) override {
         cosasALaVista = lista;
-        if (otraPantalla)
+        if (!lugar.isEmpty())
             lugares << fondoActual;
     }
 };
