@@ -32,8 +32,10 @@ QList<Esperado> esperados(const Piloto &j, int pantalla, bool conMuerto) {
     }
     if (conMuerto) {
         const tk::Imagen &m = *j.muerto();
-        r.append({QString::fromUtf8(j.partida().mundo().muerto.nombre),
-                  QPointF(m.left() + m.width() / 2, m.top() + m.height() / 2) / tk::kTwipsPorPixel});
+        r.append(
+            {QString::fromUtf8(j.partida().mundo().muerto.nombre),
+             QPointF(float(m.leftTwips()) + float(m.anchoTwips()) / 2, float(m.topTwips()) + float(m.altoTwips()) / 2) /
+                 tk::kTwipsPorPixel});
     }
     return r;
 }
@@ -69,7 +71,8 @@ struct Etiqueta {
     bool operator==(const Etiqueta &) const = default;
 };
 Etiqueta etiqueta(const Piloto &j) {
-    return {j.nombreCosa()->caption(), j.nombreCosa()->left(), j.nombreCosa()->top(), j.nombreCosa()->visible()};
+    return {j.nombreCosa()->caption(), float(j.nombreCosa()->leftTwips()), float(j.nombreCosa()->topTwips()),
+            j.nombreCosa()->visible()};
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ int faltan(const Piloto &j) { return j.partida().frase().faltan(); }
 // It never closes a sentence.
 nucleo::Cosa cuerpo(const Piloto &j) {
     const tk::Imagen &m = *j.muerto();
-    const float x = m.left() - j.escena()->left(), y = m.top() - j.escena()->top();
-    return {j.partida().mundo().muerto.nombre, {x, x + m.width(), y, y + m.height()}, false};
+    const float x = float(m.leftTwips()) - float(j.escena()->leftTwips()),
+                y = float(m.topTwips()) - float(j.escena()->topTwips());
+    return {j.partida().mundo().muerto.nombre, {x, x + float(m.anchoTwips()), y, y + float(m.altoTwips())}, false};
 }
 
 }  // namespace
@@ -61,7 +62,8 @@ private slots:
         // The detective stands in front of it: the pointer goes through him.
         j.partida().verDetective(true);
         const tk::Imagen &d = *j.detective();
-        j.partida().colocarDetective(j.escena()->left() + x - d.width() / 2, j.escena()->top() + y - d.height() / 2);
+        j.partida().colocarDetective(float(j.escena()->leftTwips()) + x - float(d.anchoTwips()) / 2,
+                                     float(j.escena()->topTwips()) + y - float(d.altoTwips()) / 2);
         QVERIFY(d.geometry().contains(j.escena()->mapTo(j.ventana(), pixeles(x, y))));
         clic(verbo(j, "Usar"));
         apuntar(j, x, y);
@@ -154,8 +156,8 @@ private slots:
         apuntar(j, x, y);
         QCOMPARE(j.nombreCosa()->caption(), nombre);
         QCOMPARE(j.nombreCosa()->visible(), !nombre.isEmpty());
-        QCOMPARE(j.nombreCosa()->left(), x);
-        QCOMPARE(j.nombreCosa()->top(), y + 400);
+        QCOMPARE(float(j.nombreCosa()->leftTwips()), x);
+        QCOMPARE(float(j.nombreCosa()->topTwips()), y + 400);
 
         clic(verbo(j, "Mirar"));
         clicEnEscena(j, x, y);
@@ -173,8 +175,8 @@ private slots:
             apuntar(j, float(punto.x()), float(punto.y()));
             QCOMPARE(j.nombreCosa()->caption(), QString("Muerto"));
             QVERIFY(j.nombreCosa()->visible());
-            QCOMPARE(j.nombreCosa()->left(), 4980.f);
-            QCOMPARE(j.nombreCosa()->top(), 1860.f);
+            QCOMPARE(float(j.nombreCosa()->leftTwips()), 4980.f);
+            QCOMPARE(float(j.nombreCosa()->topTwips()), 1860.f);
         }
         moverEnEscena(j, 4000, 3900);
         QVERIFY(!j.nombreCosa()->visible());
@@ -286,8 +288,8 @@ private slots:
         QCOMPARE(faltan(j), 1);
         QCOMPARE(verbosEncendidos(j), QStringList{});
         QVERIFY(j.nombreCosa()->visible());
-        QCOMPARE(j.nombreCosa()->left(), 4980.f);
-        QCOMPARE(j.nombreCosa()->top(), 1860.f);
+        QCOMPARE(float(j.nombreCosa()->leftTwips()), 4980.f);
+        QCOMPARE(float(j.nombreCosa()->topTwips()), 1860.f);
     }
 };
 
