@@ -83,8 +83,8 @@ private slots:
         const std::vector<nucleo::Pantalla> &pantallas = contenido::mundo().pantallas;
         for (int n = 1; n <= int(pantallas.size()); ++n) {
             const nucleo::Limites &l = pantallas[size_t(n - 1)].limites;
-            QTest::addRow("screen %d right", n) << n << true << l.derecha;
-            QTest::addRow("screen %d left", n) << n << false << l.izquierda;
+            QTest::addRow("screen %d right", n) << n << true << float(l.derecha);
+            QTest::addRow("screen %d left", n) << n << false << float(l.izquierda);
         }
     }
     void limites() {

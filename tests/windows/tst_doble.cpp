@@ -191,7 +191,7 @@ private slots:
         Piloto &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
-        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = float((c.caja.izquierda + c.caja.derecha) / 2), y = float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Mirar"));
         apuntar(j, x, y);

@@ -57,14 +57,15 @@ private slots:
         Piloto &j = p.jugar();
         const nucleo::Cosa c = muerto ? cuerpo(j) : j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
-        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = float((c.caja.izquierda + c.caja.derecha) / 2), y = float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, pantalla, muerto);
         // The detective stands in front of it: the pointer goes through him.
         j.partida().verDetective(true);
         const tk::Imagen &d = *j.detective();
         j.partida().colocarDetective(float(j.escena()->leftTwips()) + x - float(d.anchoTwips()) / 2,
                                      float(j.escena()->topTwips()) + y - float(d.altoTwips()) / 2);
-        QVERIFY(d.geometry().contains(j.escena()->mapTo(j.ventana(), pixeles(x, y))));
+        QVERIFY(d.geometry().contains(
+            j.escena()->mapTo(j.ventana(), pixeles(nucleo::TwipsEscena(x), nucleo::TwipsEscena(y)))));
         clic(verbo(j, "Usar"));
         apuntar(j, x, y);
         QCOMPARE(j.nombreCosa()->caption(), nombre);
@@ -113,7 +114,7 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
-        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = float((c.caja.izquierda + c.caja.derecha) / 2), y = float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Usar"));
         clicEnEscena(j, x, y);
@@ -202,8 +203,8 @@ private slots:
         Piloto &j = p.jugar();
         const int desde = puerta ? 6 : pantalla(j);
         const nucleo::Cosa &c = j.partida().mundo().pantalla(desde)->cosas.front();
-        const float x = puerta ? 8565 : (c.caja.izquierda + c.caja.derecha) / 2,
-                    y = puerta ? 1755 : (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = puerta ? 8565.f : float((c.caja.izquierda + c.caja.derecha) / 2),
+                    y = puerta ? 1755.f : float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, desde);
         apuntar(j, x, y);
         QVERIFY(j.nombreCosa()->visible());

@@ -122,7 +122,7 @@ private slots:
                     return r;
                 };
                 QTest::addRow("%d %c %d", n, adelante ? '>' : '<', s.destino)
-                    << n << adelante << s.destino << s.llegada << cambio(nucleo::Mando::Muerto);
+                    << n << adelante << s.destino << float(s.llegada) << cambio(nucleo::Mando::Muerto);
             }
     }
     void llegadas() {
