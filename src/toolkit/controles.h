@@ -41,8 +41,6 @@ public:
     Twips topTwips() const { return top_; }
     Twips anchoTwips() const { return ancho_; }
     Twips altoTwips() const { return alto_; }
-    int width() const = delete;
-    int height() const = delete;
     void setLeft(Twips v) {
         left_ = v;
         recolocar();
