@@ -343,7 +343,7 @@ int partida(tk::Entorno &entorno) {
         std::vector<double> paso;
         for (int i = 0; i < 600; ++i) {
             if (!j.reloj(nucleo::Reloj::Paseo).enabled())
-                j.partida().pulsarEscena(j.detective()->left() < 4000 ? 8400 : 700, 1000);
+                j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
             t.restart();
             j.reloj(nucleo::Reloj::Paseo).fire();
             QCoreApplication::processEvents();
@@ -356,7 +356,7 @@ int partida(tk::Entorno &entorno) {
     std::printf("cpu_reposo_pct %.3f\n", cpuDurante(10));
     std::printf("cpu_andando_pct %.3f\n", cpuDurante(10, [&] {
                     if (!j.reloj(nucleo::Reloj::Paseo).enabled())
-                        j.partida().pulsarEscena(j.detective()->left() < 4000 ? 8400 : 700, 1000);
+                        j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
                 }));
     // Into the bar, as its door leads (the walk ends there): no way forward,
     // so the right arrow ticks with nothing to move.

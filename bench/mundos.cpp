@@ -73,7 +73,9 @@ std::unique_ptr<Repetido> repetir(int pantallas) {
         r->mundo.pantallas[size_t(desde - 1)].adelante = {.destino = siguiente, .llegada = 600};
         if (atras <= pantallas)
             r->mundo.pantallas[size_t(atras - 1)].atras = {
-                .destino = desde, .llegada = std::min(8000.0f, r->mundo.pantallas[size_t(desde - 1)].limites.derecha)};
+                .destino = desde,
+                .llegada =
+                    std::min(nucleo::TwipsVentana(8000.0f), r->mundo.pantallas[size_t(desde - 1)].limites.derecha)};
     }
     return r;
 }

@@ -67,7 +67,7 @@ namespace {
 void enmarcar(const Ventana &d, tk::Ventana *w) {
     w->setObjectName(QString::fromUtf8(d.nombre));
     w->setWindowTitle(QString::fromUtf8(d.caption));
-    const QSize tamano(tk::aPixeles(d.ancho), tk::aPixeles(d.alto));
+    const QSize tamano(tk::aPixeles(d.ancho).valor, tk::aPixeles(d.alto).valor);
     if (d.fija)
         w->setFixedSize(tamano);
     else

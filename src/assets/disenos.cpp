@@ -110,7 +110,8 @@ const Ventana juego = {
         {"frase", Etiqueta, 2160, 5760, 6015, 375, true, nullptr, msSans(9.75f, true), porDefecto, sistema(19),
          nullptr, "Frase"},
         {"nombreCosa", Etiqueta, 120, 5880, 1455, 375, true, nullptr, msSans(9.75f, true), sistema(8), sistema(0)},
-        {"escena", ImagenEstirada, nucleo::kEscenaLeft, nucleo::kEscenaTop, nucleo::kEscenaAncho, nucleo::kEscenaAlto},
+        {"escena", ImagenEstirada, nucleo::kEscenaLeft, nucleo::kEscenaTop,
+         float(nucleo::kEscenaAncho), float(nucleo::kEscenaAlto)},
         // In the black, under the arrows: the place, shown a moment on arrival.
         {"lugar", Etiqueta, 8280, 5340, 2055, 900, false, nullptr, arial(9.75f, true), rgb(255, 255, 255),
          rgb(0, 0, 0)},
@@ -155,12 +156,12 @@ static_assert(std::ranges::none_of(mandos, [](const char *m) { return m == nullp
 std::vector<QRectF> repartir(const Barra &b, int botones) {
     // More buttons than places: more columns, each narrower, in the same width.
     const int columnas = std::max(b.columnas, (botones + b.filas - 1) / b.filas);
-    const float paso = (b.ancho + b.hueco.width()) / float(columnas);
+    const float paso = (float(b.ancho) + b.hueco.width()) / float(columnas);
     const float ancho = std::min(float(b.boton.width()), paso - float(b.hueco.width()));
     std::vector<QRectF> r;
     for (int i = 0; i < botones; ++i)
-        r.emplace_back(b.left + float(i % columnas) * paso,
-                       b.top + float(i / columnas) * float(b.boton.height() + b.hueco.height()), ancho,
+        r.emplace_back(float(b.left + float(i % columnas) * paso),
+                       float(b.top + float(i / columnas) * float(b.boton.height() + b.hueco.height())), ancho,
                        b.boton.height());
     return r;
 }

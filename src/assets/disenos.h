@@ -41,7 +41,7 @@ struct Fuente {
 struct Control {
     const char *nombre;
     Tipo tipo;
-    float left, top, width, height;
+    nucleo::TwipsVentana left, top, width, height;
     bool visible = true;
     const char *caption = nullptr;
     Fuente fuente = {};
@@ -61,8 +61,8 @@ struct Temporizador {
 struct Ventana {
     const char *nombre;
     const char *caption;
-    float ancho, alto;  // client area, twips
-    bool fija;          // fixed single frame, not resizable
+    nucleo::TwipsVentana ancho, alto;  // client area
+    bool fija;                         // fixed single frame, not resizable
     Color fondo;
     std::vector<Control> controles;  // stacking order, topmost first
     std::vector<const char *> tabulacion;
@@ -83,7 +83,7 @@ extern const std::array<const char *, nucleo::kMandos> mandos;
 
 // A bar of equal buttons, filled row by row, in window twips.
 struct Barra {
-    float left, top, ancho;
+    nucleo::TwipsVentana left, top, ancho;
     int filas, columnas;  // the places it has at the buttons' own width
     QSizeF boton, hueco;  // a button, and the gap after it to the right and below
 };

@@ -16,14 +16,14 @@ void Mandos::encender(Reloj r, bool encendido) {
     vista_.reloj(r, encendido);
 }
 
-void Mandos::detective(float left, float top) {
+void Mandos::detective(TwipsVentana left, TwipsVentana top) {
     if (detective_ && detective_->first == left && detective_->second == top)
         return;
     detective_ = {left, top};
     vista_.detective(left, top);
 }
 
-void Mandos::lectura(float left) {
+void Mandos::lectura(TwipsVentana left) {
     if (lectura_ == left)
         return;
     lectura_ = left;

@@ -27,10 +27,10 @@ public:
 
     // --- The detective: his place passed on only when it changes; his
     // frame as it comes (the window keeps a picture it shows already) ---
-    void detective(float left, float top);
+    void detective(TwipsVentana left, TwipsVentana top);
     void fotograma(Fotograma f) { vista_.fotograma(f); }
     // The hidden read-out, only when the Left it reads changes.
-    void lectura(float left);
+    void lectura(TwipsVentana left);
 
     // --- The rest, passed on as it comes ---
     void fondo(int pantalla) { vista_.fondo(pantalla); }
@@ -54,8 +54,8 @@ private:
     Vista &vista_;
     std::array<bool, kMandos> visibles_{};
     std::array<bool, kRelojes> relojes_{};
-    std::optional<std::pair<float, float>> detective_;  // Left and Top, once told
-    std::optional<float> lectura_;
+    std::optional<std::pair<TwipsVentana, TwipsVentana>> detective_;  // Left and Top, once told
+    std::optional<TwipsVentana> lectura_;
 };
 
 }  // namespace nucleo

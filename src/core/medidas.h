@@ -6,23 +6,77 @@
 //   - scene twips, from the top left corner of the scene picture: things'
 //     boxes, the corpse's box, where a click falls;
 //   - window twips, from the top left corner of the game window: the
-//     detective's Left and Top, walking bounds, arrivals, name tags.
-// A point of the scene lies kEscenaLeft, kEscenaTop further in window twips.
+//     detective's Left and Top, walking bounds, arrivals, name tags, the
+//     controls' places and sizes.
+// A point of the scene lies kEscenaLeft, kEscenaTop further in window twips
+// (aVentana, aEscena). Pixels are the toolkit's (tk::aPixeles).
+#include <type_traits>
 
 namespace nucleo {
 
-using TwipsEscena = float;   // from the scene picture's top left corner
-using TwipsVentana = float;  // from the game window's top left corner
+// Twips from one corner, kept as single-precision floats. A plain number
+// makes one (so a table row reads {1200, 3400}); the other corner's twips do
+// not, and the number comes back out only by float(t).
+template <class Esquina>
+class Twips {
+public:
+    constexpr Twips() = default;
+    constexpr Twips(float t) : t_(t) {}  // cppcheck-suppress noExplicitConstructor
+    // A double would be rounded to float first, where the arithmetic it
+    // comes from was done in double: say float() where that is meant.
+    template <class D, std::enable_if_t<std::is_same_v<D, double>, int> = 0>
+    Twips(D) = delete;
+    constexpr explicit operator float() const { return t_; }
+    constexpr explicit operator double() const { return t_; }
+
+    friend constexpr bool operator==(Twips a, Twips b) { return a.t_ == b.t_; }
+    friend constexpr bool operator<(Twips a, Twips b) { return a.t_ < b.t_; }
+    friend constexpr bool operator<=(Twips a, Twips b) { return a.t_ <= b.t_; }
+    friend constexpr bool operator>(Twips a, Twips b) { return a.t_ > b.t_; }
+    friend constexpr bool operator>=(Twips a, Twips b) { return a.t_ >= b.t_; }
+    constexpr Twips operator-() const { return -t_; }
+    constexpr Twips &operator+=(Twips o) { return t_ += o.t_, *this; }
+    constexpr Twips &operator-=(Twips o) { return t_ -= o.t_, *this; }
+    friend constexpr Twips operator+(Twips a, Twips b) { return a.t_ + b.t_; }
+    friend constexpr Twips operator-(Twips a, Twips b) { return a.t_ - b.t_; }
+    friend constexpr Twips operator*(float k, Twips a) { return k * a.t_; }
+    friend constexpr Twips operator*(Twips a, float k) { return a.t_ * k; }
+    friend constexpr Twips operator/(Twips a, float k) { return a.t_ / k; }
+
+private:
+    float t_ = 0;
+};
+
+struct DesdeLaEscena;
+struct DesdeLaVentana;
+using TwipsEscena = Twips<DesdeLaEscena>;    // from the scene picture's top left corner
+using TwipsVentana = Twips<DesdeLaVentana>;  // from the game window's top left corner
+
+template <class Esquina>
+struct Punto {
+    Twips<Esquina> x, y;
+    constexpr bool operator==(const Punto &) const = default;
+};
+using PuntoEscena = Punto<DesdeLaEscena>;
+using PuntoVentana = Punto<DesdeLaVentana>;
 
 // Where the scene picture stands in the game window, and its size.
 constexpr TwipsVentana kEscenaLeft = 120, kEscenaTop = 120;
 constexpr TwipsEscena kEscenaAncho = 9075, kEscenaAlto = 4155;
 
+// The one way between the two corners: by where the scene stands.
+constexpr PuntoVentana aVentana(PuntoEscena p) {
+    return {kEscenaLeft + TwipsVentana(float(p.x)), kEscenaTop + TwipsVentana(float(p.y))};
+}
+constexpr PuntoEscena aEscena(PuntoVentana p) {
+    return {TwipsEscena(float(p.x - kEscenaLeft)), TwipsEscena(float(p.y - kEscenaTop))};
+}
+
 // A screen's background is drawn at this many art pixels (art/svg) and shown
 // squeezed to the scene.
 constexpr int kFondoAncho = 667, kFondoAlto = 278;
 // So an art pixel of a background spans this many scene twips: 13.6 across, 14.95 down.
-constexpr float kTwipsPorPixelDeArteX = kEscenaAncho / float(kFondoAncho);
-constexpr float kTwipsPorPixelDeArteY = kEscenaAlto / float(kFondoAlto);
+constexpr float kTwipsPorPixelDeArteX = float(kEscenaAncho) / float(kFondoAncho);
+constexpr float kTwipsPorPixelDeArteY = float(kEscenaAlto) / float(kFondoAlto);
 
 }  // namespace nucleo

@@ -35,7 +35,7 @@ Situacion Partida::situacion() const {
 
 void Partida::situar(const Situacion &s) {
     deshacerFrase();
-    float left = paseo_.left();
+    TwipsVentana left = paseo_.left();
     if (const Pantalla *p = mundo_.pantalla(s.pantalla))
         left = std::clamp(left, p->limites.izquierda, p->limites.derecha);
     llegar({s.pantalla, left});
@@ -52,7 +52,7 @@ void Partida::situar(const Situacion &s) {
     refrescar();
 }
 
-void Partida::colocarDetective(float left, float top) {
+void Partida::colocarDetective(TwipsVentana left, TwipsVentana top) {
     paseo_.colocar(left, top);
     refrescar();
 }
@@ -102,18 +102,18 @@ void Partida::elegirObjeto(int fila) {
     refrescar();
 }
 
-void Partida::ponerMuestra(const QString &texto, float left, float top, bool visible) {
+void Partida::ponerMuestra(const QString &texto, TwipsVentana left, TwipsVentana top, bool visible) {
     muestra_ = {texto, left, top, visible};
     mandos_.muestra(muestra_);
 }
 
 // Scene coordinates are used as window coordinates: the tag sits a little below the pointer.
-void Partida::moverEnEscena(float x, float y) {
+void Partida::moverEnEscena(TwipsEscena x, TwipsEscena y) {
     const QString nombre = cosaEn(mundo_.pantalla(estado_.pantalla), x, y).nombre;
-    ponerMuestra(nombre, x, y + 400, !nombre.isEmpty());
+    ponerMuestra(nombre, TwipsVentana(float(x)), TwipsVentana(float(y + 400)), !nombre.isEmpty());
 }
 
-void Partida::pulsarEscena(float x, float y) {
+void Partida::pulsarEscena(TwipsEscena x, TwipsEscena y) {
     paseo_.caminarHacia(x);
     if (!frase_.espera())
         return;
@@ -121,7 +121,7 @@ void Partida::pulsarEscena(float x, float y) {
     if (h.nombre.isEmpty())
         return;
     // Placed before the command, which may enter another screen and hide it.
-    ponerMuestra(h.nombre, x, y + 400, true);
+    ponerMuestra(h.nombre, TwipsVentana(float(x)), TwipsVentana(float(y + 400)), true);
     nombrar(h.nombre, h.cierra);
     refrescar();
 }

@@ -29,10 +29,10 @@ public:
     void empezar();
 
     // --- What the player does ---
-    void elegirVerbo(int i);               // i: row of the verb table; nothing while a conversation runs
-    void elegirObjeto(int fila);           // the inventory's selected row, -1 when none
-    void moverEnEscena(float x, float y);  // scene twips
-    void pulsarEscena(float x, float y);
+    void elegirVerbo(int i);      // i: row of the verb table; nothing while a conversation runs
+    void elegirObjeto(int fila);  // the inventory's selected row, -1 when none
+    void moverEnEscena(TwipsEscena x, TwipsEscena y);
+    void pulsarEscena(TwipsEscena x, TwipsEscena y);
     void moverEnMuerto();
     void pulsarMuerto();
     void flecha(Lado lado);
@@ -78,7 +78,7 @@ public:
     // during a conversation.
     void situar(const Situacion &s);
     // The detective standing at (left, top), window twips, facing right.
-    void colocarDetective(float left, float top);
+    void colocarDetective(TwipsVentana left, TwipsVentana top);
     // The refusals and the tall tales drawn from this seed from now on.
     void fijarAzar(uint32_t semilla) { azar_.fijar(semilla); }
     void mostrar(Mando m, bool visible);
@@ -111,7 +111,7 @@ private:
     void nombrar(const QString &nombre, bool cierra = false);
     void ejecutarFrase();
     void ejecutar(const Respuesta &r);
-    void ponerMuestra(const QString &texto, float left, float top, bool visible);
+    void ponerMuestra(const QString &texto, TwipsVentana left, TwipsVentana top, bool visible);
     void muestraEnElMuerto();
     void refrescar();
     void refrescarFlechas();

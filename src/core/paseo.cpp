@@ -10,10 +10,10 @@ struct Paseo::Sentido {
     float signo;
     Reloj fotogramas;
     Fotograma parado;
-    float Limites::*limite;
+    TwipsVentana Limites::*limite;
     Reloj flecha;
     Salida Pantalla::*salida;
-    float Mundo::*borde;
+    TwipsVentana Mundo::*borde;
 };
 
 const Paseo::Sentido Paseo::kDerecha = {+1,
@@ -31,9 +31,9 @@ const Paseo::Sentido Paseo::kIzquierda = {-1,
                                           &Pantalla::atras,
                                           &Mundo::bordeIzquierdo};
 
-QString textoDeLectura(float left) {
+QString textoDeLectura(TwipsVentana left) {
     return QStringLiteral("Prota.Left: ") + (left >= 0 ? QStringLiteral(" ") : QString()) +
-           QString::number(double(left), 'g', 7);
+           QString::number(double(float(left)), 'g', 7);
 }
 
 const Paseo::Sentido &Paseo::sentido(Lado lado) { return lado == Lado::Derecha ? kDerecha : kIzquierda; }
@@ -42,7 +42,7 @@ namespace {
 
 // True when a has reached or passed b going that way.
 template <class S>
-bool alcanza(const S &s, float a, float b) {
+bool alcanza(const S &s, TwipsVentana a, TwipsVentana b) {
     return s.signo * a >= s.signo * b;
 }
 
@@ -57,7 +57,7 @@ const Animacion kMirandoIzquierda = {Reloj::FotogramasDerecha, Fotograma::Parado
 
 }  // namespace
 
-void Paseo::ponerLeft(float left) {
+void Paseo::ponerLeft(TwipsVentana left) {
     left_ = left;
     mandos_.detective(left_, top_);
 }
@@ -67,7 +67,7 @@ void Paseo::ponerFotograma(Fotograma f) {
     mandos_.fotograma(f);
 }
 
-void Paseo::colocar(float left, float top) {
+void Paseo::colocar(TwipsVentana left, TwipsVentana top) {
     top_ = top;
     ponerLeft(left);
     zancadaDerecha_ = zancadaIzquierda_ = false;
@@ -95,8 +95,10 @@ void Paseo::caminarA(int destino) {
     destino_ = destino;
 }
 
-void Paseo::caminarHacia(float x) { caminarA(int(std::nearbyint(x))); }  // a half goes to the even neighbour
-void Paseo::caminarAlMuerto() { caminarA(int(mundo_.muerto.parada)); }
+void Paseo::caminarHacia(TwipsEscena x) {
+    caminarA(int(std::nearbyint(float(x))));
+}  // a half goes to the even neighbour
+void Paseo::caminarAlMuerto() { caminarA(int(float(mundo_.muerto.parada))); }
 
 void Paseo::flecha(Lado lado) {
     const Sentido &otro = sentido(lado == Lado::Derecha ? Lado::Izquierda : Lado::Derecha);
@@ -107,7 +109,7 @@ void Paseo::flecha(Lado lado) {
     mandos_.encender(sentido(lado).flecha, true);
 }
 
-void Paseo::entrar(int pantalla, float llegada) { llegar({pantalla, llegada}); }
+void Paseo::entrar(int pantalla, TwipsVentana llegada) { llegar({pantalla, llegada}); }
 
 // Every arrival, by an arrow, a door or a set-up: every walk over, the
 // detective standing at that Left facing that way, the screen on show.

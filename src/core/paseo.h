@@ -18,14 +18,14 @@ enum class Lado { Izquierda, Derecha };
 // faces, and the controls shown or hidden by the way in (an exit's changes).
 struct Llegada {
     int pantalla = 0;
-    float left = 0;
+    TwipsVentana left = 0;
     Fotograma parado = Fotograma::ParadoDerecha;
     const std::vector<Cambio> *cambios = nullptr;
 };
 
 // The hidden read-out of the detective's Left: "Prota.Left: ", then a blank
 // unless it is negative, then the Left.
-QString textoDeLectura(float left);
+QString textoDeLectura(TwipsVentana left);
 
 // The detective's walks: to a clicked point and by the arrows.
 class Paseo {
@@ -34,19 +34,20 @@ public:
         : mundo_(mundo), estado_(estado), ajustes_(ajustes), mandos_(mandos) {}
 
     // Standing at (left, top), facing right.
-    void colocar(float left, float top);
+    void colocar(TwipsVentana left, TwipsVentana top);
     // A new game: standing at the start's Top, both frames' phases back to
     // the standing one. Where he arrives is Partida's to say.
     void empezar(const Inicio &inicio);
-    // A walk towards scene X (to the nearest twip, a half to the even one);
+    // A walk towards scene X taken for his Left, as the game always did (to
+    // the nearest twip, a half to the even one);
     // any arrow walk ends.
-    void caminarHacia(float x);
+    void caminarHacia(TwipsEscena x);
     // A walk towards the corpse; any arrow walk ends.
     void caminarAlMuerto();
     // An arrow: the click-walk ends and the walk to that edge begins.
     void flecha(Lado lado);
     // Through a door: standing at that Left, facing right; the walk ends.
-    void entrar(int pantalla, float llegada);
+    void entrar(int pantalla, TwipsVentana llegada);
     // The walker's part of every arrival: every walk over, standing where it
     // says facing that way, its screen on show, then the controls its way in
     // shows or hides. The rest of it is Partida::llegar's.
@@ -58,8 +59,8 @@ public:
     // screen (the arrival is the caller's to make).
     std::optional<Llegada> tic(Reloj r);
 
-    float left() const { return left_; }
-    float top() const { return top_; }
+    TwipsVentana left() const { return left_; }
+    TwipsVentana top() const { return top_; }
     int destino() const { return destino_; }
     Fotograma fotograma() const { return fotograma_; }
     // The phase of each direction's frames: true when the stride comes next.
@@ -70,7 +71,7 @@ private:
     struct Sentido;
     static const Sentido kDerecha, kIzquierda;
     static const Sentido &sentido(Lado lado);
-    void ponerLeft(float left);
+    void ponerLeft(TwipsVentana left);
     void ponerFotograma(Fotograma f);
     void caminarA(int destino);                        // the click-walk towards that Left; any arrow walk ends
     void andar(const Sentido &s, const Limites &lim);  // one step of the click-walk
@@ -84,7 +85,7 @@ private:
     Estado &estado_;
     const Ajustes &ajustes_;
     Mandos &mandos_;
-    float left_ = 0, top_ = 0;
+    TwipsVentana left_ = 0, top_ = 0;
     int destino_ = 0;
     Fotograma fotograma_ = Fotograma::ParadoDerecha;
     bool zancadaDerecha_ = false, zancadaIzquierda_ = false;

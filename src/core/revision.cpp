@@ -18,7 +18,7 @@ using namespace revision;
 namespace {
 
 // The Left of the detective's sprite stays over the scene picture.
-constexpr TwipsVentana kLeftMinimo = kEscenaLeft, kLeftMaximo = kEscenaLeft + kEscenaAncho;
+constexpr TwipsVentana kLeftMinimo = kEscenaLeft, kLeftMaximo = aVentana({kEscenaAncho, 0}).x;
 
 // What is wrong with a box; empty when nothing is.
 QString fallaDeCaja(const Caja &k) {

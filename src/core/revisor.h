@@ -20,6 +20,10 @@ namespace revision {
 
 inline QString de(const char *texto) { return texto ? QString::fromUtf8(texto) : QString(); }
 inline QString cifra(float v) { return QString::number(double(v)); }
+template <class Esquina>
+QString cifra(Twips<Esquina> v) {
+    return cifra(float(v));
+}
 
 // The whole check, table by table; each problem one sentence, where and why.
 class Revisor {

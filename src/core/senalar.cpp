@@ -6,7 +6,7 @@
 
 namespace nucleo {
 
-Hallazgo cosaEn(const Pantalla *pantalla, float x, float y) {
+Hallazgo cosaEn(const Pantalla *pantalla, TwipsEscena x, TwipsEscena y) {
     Hallazgo h;
     if (!pantalla)
         return h;
@@ -23,28 +23,28 @@ namespace {
 
 // The part of a box inside the scene.
 Caja enEscena(const Caja &k) {
-    return {std::clamp(k.izquierda, 0.f, kEscenaAncho), std::clamp(k.derecha, 0.f, kEscenaAncho),
-            std::clamp(k.arriba, 0.f, kEscenaAlto), std::clamp(k.abajo, 0.f, kEscenaAlto)};
+    return {std::clamp(k.izquierda, TwipsEscena(0), kEscenaAncho), std::clamp(k.derecha, TwipsEscena(0), kEscenaAncho),
+            std::clamp(k.arriba, TwipsEscena(0), kEscenaAlto), std::clamp(k.abajo, TwipsEscena(0), kEscenaAlto)};
 }
 
 Nombre nombreEn(const char *nombre, const Caja &k) {
     const Caja v = enEscena(k);
-    return {QString::fromUtf8(nombre), kEscenaLeft + (v.izquierda + v.derecha) / 2,
-            kEscenaTop + (v.arriba + v.abajo) / 2};
+    const PuntoVentana centro = aVentana({(v.izquierda + v.derecha) / 2, (v.arriba + v.abajo) / 2});
+    return {QString::fromUtf8(nombre), centro.x, centro.y};
 }
 
 // Else out of the pointer's reach.
 bool alAlcance(const Caja &k) { return k.izquierda < kEscenaAncho && k.arriba < kEscenaAlto; }
 
 // Along one axis of the scene, the boxes' edges and a point between each two.
-std::vector<float> puntos(std::vector<float> bordes, float largo) {
+std::vector<TwipsEscena> puntos(std::vector<TwipsEscena> bordes, TwipsEscena largo) {
     bordes.push_back(0);
     bordes.push_back(largo);
-    for (float &b : bordes)
-        b = std::clamp(b, 0.f, largo);
+    for (TwipsEscena &b : bordes)
+        b = std::clamp(b, TwipsEscena(0), largo);
     std::sort(bordes.begin(), bordes.end());
     bordes.erase(std::unique(bordes.begin(), bordes.end()), bordes.end());
-    std::vector<float> r;
+    std::vector<TwipsEscena> r;
     for (size_t i = 0; i < bordes.size(); ++i) {
         if (i > 0)
             r.push_back((bordes[i - 1] + bordes[i]) / 2);
@@ -56,8 +56,9 @@ std::vector<float> puntos(std::vector<float> bordes, float largo) {
 // Where a click inside the box names that thing (the corpse's control, when
 // it shows, takes the clicks on its box): the box's middle, else the first of
 // the scene's distinct places inside it that does.
-bool puntoQueNombra(const Pantalla *p, const Cuerpo *muerto, const QString &nombre, const Caja &k, float &x, float &y) {
-    auto nombra = [&](float px, float py) {
+bool puntoQueNombra(const Pantalla *p, const Cuerpo *muerto, const QString &nombre, const Caja &k, TwipsEscena &x,
+                    TwipsEscena &y) {
+    auto nombra = [&](TwipsEscena px, TwipsEscena py) {
         return cosaEn(p, px, py).nombre == nombre && !(muerto && muerto->caja.contiene(px, py));
     };
     x = (k.izquierda + k.derecha) / 2;
@@ -87,7 +88,7 @@ std::vector<Nombre> nombresEn(const Pantalla *pantalla, const Cuerpo *muerto) {
 }
 
 std::vector<Sitio> sitiosDistintos(const Pantalla &pantalla, const Cuerpo *muerto) {
-    std::vector<float> xs, ys;
+    std::vector<TwipsEscena> xs, ys;
     auto bordes = [&](const Caja &k) {
         xs.insert(xs.end(), {k.izquierda, k.derecha});
         ys.insert(ys.end(), {k.arriba, k.abajo});
@@ -96,11 +97,11 @@ std::vector<Sitio> sitiosDistintos(const Pantalla &pantalla, const Cuerpo *muert
         bordes(c.caja);
     if (muerto)
         bordes(muerto->caja);
-    const std::vector<float> enX = puntos(xs, kEscenaAncho), enY = puntos(ys, kEscenaAlto);
+    const std::vector<TwipsEscena> enX = puntos(xs, kEscenaAncho), enY = puntos(ys, kEscenaAlto);
     std::vector<Sitio> r;
     r.reserve(enX.size() * enY.size());
-    for (float x : enX)
-        std::transform(enY.begin(), enY.end(), std::back_inserter(r), [x](float y) { return Sitio{x, y}; });
+    for (TwipsEscena x : enX)
+        std::transform(enY.begin(), enY.end(), std::back_inserter(r), [x](TwipsEscena y) { return Sitio{x, y}; });
     return r;
 }
 

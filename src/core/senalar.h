@@ -14,18 +14,16 @@ struct Hallazgo {
     bool cierra = false;  // a thing that completes the sentence was hit
 };
 
-// Scene twips. Where boxes overlap the later one names the thing; any of
+// Where boxes overlap the later one names the thing; any of
 // them may close the sentence.
-Hallazgo cosaEn(const Pantalla *pantalla, float x, float y);
+Hallazgo cosaEn(const Pantalla *pantalla, TwipsEscena x, TwipsEscena y);
 
 // Every thing of a screen the pointer can name, and the corpse when given:
 // each name at the centre of the part of its box inside the scene.
 std::vector<Nombre> nombresEn(const Pantalla *pantalla, const Cuerpo *muerto);
 
-// A point of the scene, scene twips.
-struct Sitio {
-    float x, y;
-};
+// A point of the scene.
+using Sitio = PuntoEscena;
 
 // Every distinct place of the scene for the pointer: along each axis, the
 // edges of the screen's boxes (and the corpse's, when given) and a point

@@ -17,7 +17,7 @@ class VistaMuda : public Vista {
 public:
     bool ganada = false;
     void fondo(int) override {}
-    void detective(float, float) override {}
+    void detective(TwipsVentana, TwipsVentana) override {}
     void fotograma(Fotograma) override {}
     void mostrar(Mando, bool) override {}
     void verbosVisibles(bool) override {}
@@ -30,7 +30,7 @@ public:
     void objetoQuitado(int) override {}
     void muestra(const Muestra &) override {}
     void nombres(const std::vector<Nombre> &) override {}
-    void lectura(float) override {}
+    void lectura(TwipsVentana) override {}
     void reloj(Reloj, bool) override {}
     void fin() override { ganada = true; }
     void cosas(const std::vector<CosaEnEscena> &, const QString &) override {}

@@ -29,23 +29,23 @@ enum class Color { Blanco, Rojo };
 // The name tag that names what lies under the pointer.
 struct Muestra {
     QString texto;
-    float left = 0, top = 0;  // window twips
+    TwipsVentana left = 0, top = 0;
     bool visible = false;
 };
 
 // A thing's name at its place, shown while the player asks what can be clicked.
 struct Nombre {
     QString texto;
-    float x = 0, y = 0;  // window twips: where the name is centred
+    TwipsVentana x = 0, y = 0;  // where the name is centred
     bool operator==(const Nombre &) const = default;
 };
 
 // A thing of the screen on show as the keyboard and a screen reader reach it.
 struct CosaEnEscena {
     QString nombre;
-    Caja caja;            // the part of its box inside the scene, scene twips
-    float x = 0, y = 0;   // where a click names it, scene twips
-    bool muerto = false;  // the corpse: a control of its own, pressed as such
+    Caja caja;                 // the part of its box inside the scene
+    TwipsEscena x = 0, y = 0;  // where a click names it
+    bool muerto = false;       // the corpse: a control of its own, pressed as such
     bool operator==(const CosaEnEscena &) const = default;
 };
 
@@ -54,7 +54,7 @@ class Vista {
 public:
     virtual ~Vista() = default;
     virtual void fondo(int pantalla) = 0;
-    virtual void detective(float left, float top) = 0;
+    virtual void detective(TwipsVentana left, TwipsVentana top) = 0;
     virtual void fotograma(Fotograma f) = 0;
     virtual void mostrar(Mando m, bool visible) = 0;
     virtual void verbosVisibles(bool visibles) = 0;
@@ -71,7 +71,7 @@ public:
     virtual void nombres(const std::vector<Nombre> &nombres) = 0;
     // The detective's Left at the last arrow step, for the hidden read-out;
     // its text (textoDeLectura) is the window's to make when it is read.
-    virtual void lectura(float left) = 0;
+    virtual void lectura(TwipsVentana left) = 0;
     virtual void reloj(Reloj r, bool encendido) = 0;
     virtual void fin() = 0;  // the end window, modal over the game
     // The things on show changed, left to right (Partida::cosas()). On

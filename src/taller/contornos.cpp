@@ -14,7 +14,9 @@ namespace {
 // A box of the scene in the layer's pixels.
 QRectF enPixeles(const nucleo::Caja &c) {
     const float k = tk::kTwipsPorPixel;
-    return QRectF(QPointF(c.izquierda / k, c.arriba / k), QPointF(c.derecha / k, c.abajo / k)).normalized();
+    return QRectF(QPointF(float(c.izquierda) / k, float(c.arriba) / k),
+                  QPointF(float(c.derecha) / k, float(c.abajo) / k))
+        .normalized();
 }
 
 }  // namespace
@@ -67,10 +69,11 @@ void Contornos::paintEvent(QPaintEvent *) {
     }
     // The detective's Left stays between the bounds: his left edge's range,
     // and where his right edge then stands.
-    const float ancho = detective_ ? detective_->width() : 0, izquierda = p->limites.izquierda - nucleo::kEscenaLeft,
-                derecha = p->limites.derecha - nucleo::kEscenaLeft;
+    const nucleo::TwipsEscena ancho = detective_ ? float(detective_->anchoTwips()) : 0.f,
+                              izquierda = nucleo::aEscena({p->limites.izquierda, 0}).x,
+                              derecha = nucleo::aEscena({p->limites.derecha, 0}).x;
     pintor.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
-    for (float x : {izquierda, derecha + ancho}) {
+    for (nucleo::TwipsEscena x : {izquierda, derecha + ancho}) {
         const QRectF l = enPixeles({x, x, 0, nucleo::kEscenaAlto});
         pintor.drawLine(l.topLeft(), l.bottomLeft());
     }

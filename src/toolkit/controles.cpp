@@ -291,9 +291,9 @@ QStringList Lista::items() const {
     return r;
 }
 
-Linea::Linea(QWidget *padre, float x1, float y1, float x2, float y2) : QWidget(padre) {
-    const int a = aPixeles(std::min(x1, x2)), b = aPixeles(std::min(y1, y2));
-    const int c = aPixeles(std::max(x1, x2)), d = aPixeles(std::max(y1, y2));
+Linea::Linea(QWidget *padre, Twips x1, Twips y1, Twips x2, Twips y2) : QWidget(padre) {
+    const int a = aPixeles(std::min(x1, x2)).valor, b = aPixeles(std::min(y1, y2)).valor;
+    const int c = aPixeles(std::max(x1, x2)).valor, d = aPixeles(std::max(y1, y2)).valor;
     setGeometry(a, b, c - a + 1, d - b + 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -2,6 +2,8 @@
 #pragma once
 // Controls addressed the classic way: positions in twips, pictures shared
 // between controls, and plain callbacks for the events the game handles.
+#include "../core/medidas.h"
+
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -14,47 +16,60 @@ class QPainter;
 
 namespace tk {
 
-constexpr float kTwipsPorPixel = 15.0f;
-inline int aPixeles(float twips) { return qRound(twips / kTwipsPorPixel); }
+using Twips = nucleo::TwipsVentana;
 
-// Left and Top are kept as written (single-precision twips); pixels are derived.
+constexpr float kTwipsPorPixel = 15.0f;
+
+// Whole pixels of a window at 100 %, as Qt places widgets.
+struct Pixeles {
+    int valor = 0;
+};
+// The one way from twips to pixels: to the nearest pixel.
+template <class Esquina>
+Pixeles aPixeles(nucleo::Twips<Esquina> t) {
+    return {qRound(float(t) / kTwipsPorPixel)};
+}
+
+// Left and Top are kept as written (single-precision twips, from the
+// window's corner); pixels are derived, and QWidget's own x(), width()...
+// give them.
 template <class W>
 class Control : public W {
 public:
     using W::W;
-    float left() const { return left_; }
-    float top() const { return top_; }
-    float width() const { return ancho_; }
-    float height() const { return alto_; }
-    void setLeft(float v) {
+    Twips leftTwips() const { return left_; }
+    Twips topTwips() const { return top_; }
+    Twips anchoTwips() const { return ancho_; }
+    Twips altoTwips() const { return alto_; }
+    void setLeft(Twips v) {
         left_ = v;
         recolocar();
     }
-    void setTop(float v) {
+    void setTop(Twips v) {
         top_ = v;
         recolocar();
     }
-    void colocar(float l, float t, float w, float h) {
+    void colocar(Twips l, Twips t, Twips w, Twips h) {
         left_ = l;
         top_ = t;
         ancho_ = w;
         alto_ = h;
-        W::resize(aPixeles(w), aPixeles(h));
+        W::resize(aPixeles(w).valor, aPixeles(h).valor);
         recolocar();
     }
     // The control's own Visible property, whether or not its window is on screen.
     bool visible() const { return !W::isHidden(); }
 
 protected:
-    void fijarTamano(float w, float h) {
+    void fijarTamano(Twips w, Twips h) {
         ancho_ = w;
         alto_ = h;
-        W::resize(aPixeles(w), aPixeles(h));
+        W::resize(aPixeles(w).valor, aPixeles(h).valor);
     }
 
 private:
-    void recolocar() { W::move(aPixeles(left_), aPixeles(top_)); }
-    float left_ = 0, top_ = 0, ancho_ = 0, alto_ = 0;
+    void recolocar() { W::move(aPixeles(left_).valor, aPixeles(top_).valor); }
+    Twips left_ = 0, top_ = 0, ancho_ = 0, alto_ = 0;
 };
 
 // Image control: shows a picture, stretched to its rectangle or at its own size.
@@ -176,7 +191,7 @@ private:
 // A straight line, drawn one pixel wide in the window text colour.
 class Linea : public QWidget {
 public:
-    Linea(QWidget *padre, float x1, float y1, float x2, float y2);
+    Linea(QWidget *padre, Twips x1, Twips y1, Twips x2, Twips y2);
 
 protected:
     void paintEvent(QPaintEvent *) override;

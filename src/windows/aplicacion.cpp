@@ -83,7 +83,7 @@ Primero &Aplicacion::primero() {
 // window's scene will show it, then the screens it leads to, then the rest.
 void Aplicacion::empezarADecodificar() {
     const qreal dpr = primero_->devicePixelRatioF();
-    const QSize escena(tk::aPixeles(nucleo::kEscenaAncho), tk::aPixeles(nucleo::kEscenaAlto));
+    const QSize escena(tk::aPixeles(nucleo::kEscenaAncho).valor, tk::aPixeles(nucleo::kEscenaAlto).valor);
     dibujos_.empezar(mundo_.inicio.pantalla, {escena * dpr, dpr});
 }
 

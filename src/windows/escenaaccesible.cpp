@@ -48,8 +48,8 @@ public:
             return r;
         for (const nucleo::CosaEnEscena &c : l->cosas()) {
             const nucleo::Caja &k = c.caja;
-            const QRect caja = QRect(QPoint(tk::aPixeles(k.izquierda), tk::aPixeles(k.arriba)),
-                                     QPoint(tk::aPixeles(k.derecha), tk::aPixeles(k.abajo)))
+            const QRect caja = QRect(QPoint(tk::aPixeles(k.izquierda).valor, tk::aPixeles(k.arriba).valor),
+                                     QPoint(tk::aPixeles(k.derecha).valor, tk::aPixeles(k.abajo).valor))
                                    .normalized();
             r.push_back({c.nombre, caja & widget()->rect()});
         }

@@ -35,9 +35,9 @@ public:
         j_.escena_->setAttribute(Qt::WA_OpaquePaintEvent, !dibujo.isNull() && !dibujo.hasAlphaChannel());
         j_.adelantarTrasPintar_ = true;
     }
-    void detective(float left, float top) override {
+    void detective(nucleo::TwipsVentana left, nucleo::TwipsVentana top) override {
         tk::Imagen *d = j_.control(Mando::Detective);
-        if (d->top() != top)
+        if (d->topTwips() != top)
             d->setTop(top);
         d->setLeft(left);
     }
@@ -98,7 +98,7 @@ public:
             dichos << n.texto;
         j_.anunciador_->nombres(dichos);
     }
-    void lectura(float left) override { j_.leftLeido_ = left; }
+    void lectura(nucleo::TwipsVentana left) override { j_.leftLeido_ = left; }
     void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
     void fin() override {
         tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
@@ -157,9 +157,8 @@ Juego::Juego(Ventanas &ventanas)
     const nucleo::Mundo &mundo = partida_.mundo();
     // The corpse's control stands on its box in the scene.
     const nucleo::Caja &k = mundo.muerto.caja;
-    control(Mando::Muerto)
-        ->colocar(nucleo::kEscenaLeft + k.izquierda, nucleo::kEscenaTop + k.arriba, k.derecha - k.izquierda,
-                  k.abajo - k.arriba);
+    const nucleo::PuntoVentana esquina = nucleo::aVentana({k.izquierda, k.arriba});
+    control(Mando::Muerto)->colocar(esquina.x, esquina.y, float(k.derecha - k.izquierda), float(k.abajo - k.arriba));
 
     verbos_ = hacerVerbos(this, mundo.verbos, ventanas_.dibujos, lecturaLeft_);
     // The detective's frames and the verbs' looks are loaded with the window;
@@ -283,7 +282,8 @@ void Juego::enfocarCosa(int k) {
         escena_->setFocus(Qt::OtherFocusReason);
     cosaEnFoco_ = k;
     const nucleo::CosaEnEscena &c = cosas[size_t(k)];
-    anillo_->rodear(escena_, QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo)));
+    anillo_->rodear(escena_, QRectF(QPointF(float(c.caja.izquierda), float(c.caja.arriba)),
+                                    QPointF(float(c.caja.derecha), float(c.caja.abajo))));
     if (c.muerto)
         partida_.moverEnMuerto();
     else
@@ -320,7 +320,8 @@ void Juego::clicEnCosa(int k) {
         return;
     }
     // To the pixel a click lands on, where that still names the thing.
-    const float x = float(tk::aPixeles(c.x)) * tk::kTwipsPorPixel, y = float(tk::aPixeles(c.y)) * tk::kTwipsPorPixel;
+    const nucleo::TwipsEscena x = float(tk::aPixeles(c.x).valor) * tk::kTwipsPorPixel,
+                              y = float(tk::aPixeles(c.y).valor) * tk::kTwipsPorPixel;
     const bool alPixel = nucleo::cosaEn(partida_.mundo().pantalla(partida_.estado().pantalla), x, y).nombre == c.nombre;
     partida_.pulsarEscena(alPixel ? x : c.x, alPixel ? y : c.y);
 }

@@ -111,14 +111,14 @@ private:
     dibujos::Almacen &fondos();
 
     // Its controls, by what they are. Tests find them by their layout names.
-    tk::Imagen *escena_;                            // the painted scene
-    std::vector<tk::Imagen *> verbos_;              // in the verb table's order
-    tk::Etiqueta *frase_;                           // the sentence being built
-    tk::Etiqueta *lecturaLeft_;                     // hidden read-out of the detective's Left
-    std::optional<float> leftLeido_;                // what it reads, once an arrow has stepped
-    tk::Etiqueta *lugar_;                           // the place's name, a moment on arrival
-    std::unique_ptr<tk::Temporizador> relojLugar_;  // hides it
-    tk::Lista *mensajes_;                           // the answers
+    tk::Imagen *escena_;                             // the painted scene
+    std::vector<tk::Imagen *> verbos_;               // in the verb table's order
+    tk::Etiqueta *frase_;                            // the sentence being built
+    tk::Etiqueta *lecturaLeft_;                      // hidden read-out of the detective's Left
+    std::optional<nucleo::TwipsVentana> leftLeido_;  // what it reads, once an arrow has stepped
+    tk::Etiqueta *lugar_;                            // the place's name, a moment on arrival
+    std::unique_ptr<tk::Temporizador> relojLugar_;   // hides it
+    tk::Lista *mensajes_;                            // the answers
     tk::Lista *inventario_;
     tk::Anillo *anillo_;  // rings the thing of the scene with the focus
     // The controls the rules show and hide (the arrows, the corpse, the

@@ -9,14 +9,15 @@ namespace {
 // the scene; a label that would cover one placed before it moves just below
 // that one, or above it when there is no room below.
 std::vector<QRectF> sitios(const std::vector<nucleo::Nombre> &lista, const std::vector<float> &anchos, float alto) {
-    using nucleo::kEscenaAlto, nucleo::kEscenaAncho, nucleo::kEscenaLeft, nucleo::kEscenaTop;
+    using nucleo::kEscenaLeft, nucleo::kEscenaTop;
+    const nucleo::PuntoVentana fin = nucleo::aVentana({nucleo::kEscenaAncho, nucleo::kEscenaAlto});
     const float hueco = tk::kTwipsPorPixel;
     std::vector<QRectF> puestos;
     for (size_t i = 0; i < lista.size(); ++i) {
         const nucleo::Nombre &n = lista[i];
         const float ancho = anchos[i];
-        QRectF r(std::clamp(n.x - ancho / 2, kEscenaLeft, kEscenaLeft + kEscenaAncho - ancho),
-                 std::clamp(n.y - alto / 2, kEscenaTop, kEscenaTop + kEscenaAlto - alto), ancho, alto);
+        QRectF r(float(std::clamp(n.x - ancho / 2, kEscenaLeft, fin.x - ancho)),
+                 float(std::clamp(n.y - alto / 2, kEscenaTop, fin.y - alto)), ancho, alto);
         bool subir = false;  // once below is full, it only climbs
         for (size_t intento = 0; intento <= puestos.size(); ++intento) {
             const auto choca = std::find_if(puestos.begin(), puestos.end(), [&](const QRectF &p) {
@@ -24,8 +25,9 @@ std::vector<QRectF> sitios(const std::vector<nucleo::Nombre> &lista, const std::
             });
             if (choca == puestos.end())
                 break;
-            subir = subir || choca->bottom() + hueco + alto > kEscenaTop + kEscenaAlto;
-            r.moveTop(subir ? std::max(qreal(kEscenaTop), choca->top() - hueco - alto) : choca->bottom() + hueco);
+            subir = subir || choca->bottom() + hueco + alto > float(fin.y);
+            r.moveTop(subir ? std::max(qreal(float(kEscenaTop)), choca->top() - hueco - alto)
+                            : choca->bottom() + hueco);
         }
         puestos.push_back(r);
     }
@@ -60,7 +62,7 @@ void Rotulos::poner(const std::vector<nucleo::Nombre> &lista) {
     for (size_t i = 0; i < lista.size(); ++i)
         anchos.push_back(float(etiquetas_[i]->fontMetrics().horizontalAdvance(lista[i].texto) + 8) *
                          tk::kTwipsPorPixel);
-    const std::vector<QRectF> puestos = sitios(lista, anchos, etiqueta_->height());
+    const std::vector<QRectF> puestos = sitios(lista, anchos, float(etiqueta_->altoTwips()));
     for (size_t i = 0; i < etiquetas_.size(); ++i) {
         tk::Etiqueta *e = etiquetas_[i];
         if (i >= lista.size()) {

@@ -71,8 +71,6 @@ Piloto &Programa::jugar() {
     return j;
 }
 
-QPoint pixeles(float x, float y) { return {tk::aPixeles(x), tk::aPixeles(y)}; }
-
 void clic(QWidget *ventana, QPoint p, Qt::MouseButton b) { QTest::mouseClick(ventana->windowHandle(), b, {}, p); }
 
 void mover(QWidget *ventana, QPoint p) { QTest::mouseMove(ventana->windowHandle(), p); }
@@ -82,9 +80,13 @@ void clic(QWidget *control) {
     clic(v, control->mapTo(v, control->rect().center()));
 }
 
-void clicEnEscena(Piloto &j, float x, float y) { clic(j.ventana(), j.escena()->mapTo(j.ventana(), pixeles(x, y))); }
+void clicEnEscena(Piloto &j, nucleo::TwipsEscena x, nucleo::TwipsEscena y) {
+    clic(j.ventana(), j.escena()->mapTo(j.ventana(), pixeles(x, y)));
+}
 
-void moverEnEscena(Piloto &j, float x, float y) { mover(j.ventana(), j.escena()->mapTo(j.ventana(), pixeles(x, y))); }
+void moverEnEscena(Piloto &j, nucleo::TwipsEscena x, nucleo::TwipsEscena y) {
+    mover(j.ventana(), j.escena()->mapTo(j.ventana(), pixeles(x, y)));
+}
 
 bool tecla(int t, Qt::KeyboardModifiers m) {
     QWindow *w = QGuiApplication::focusWindow();

@@ -5,6 +5,7 @@
 #include "apoyo/findeljuego.h"
 #include "apoyo/menu.h"
 #include "apoyo/piloto.h"
+#include "toolkit/controles.h"
 #include "toolkit/programa.h"
 #include "toolkit/temporizador.h"
 
@@ -48,8 +49,11 @@ struct Programa {
     Piloto &jugar();
 };
 
-// Pixel point of a twip position.
-QPoint pixeles(float xTwips, float yTwips);
+// Pixel point of a twip position, from either corner.
+template <class Esquina>
+QPoint pixeles(nucleo::Twips<Esquina> x, nucleo::Twips<Esquina> y) {
+    return {tk::aPixeles(x).valor, tk::aPixeles(y).valor};
+}
 
 // Routed through the window, so the topmost control under the point gets it.
 void clic(QWidget *ventana, QPoint enVentana, Qt::MouseButton b = Qt::LeftButton);
@@ -57,8 +61,8 @@ void mover(QWidget *ventana, QPoint enVentana);
 // A click at the centre of a control, routed through its window.
 void clic(QWidget *control);
 // A click (press and release) at a twip position of the scene picture.
-void clicEnEscena(Piloto &j, float xTwips, float yTwips);
-void moverEnEscena(Piloto &j, float xTwips, float yTwips);
+void clicEnEscena(Piloto &j, nucleo::TwipsEscena x, nucleo::TwipsEscena y);
+void moverEnEscena(Piloto &j, nucleo::TwipsEscena x, nucleo::TwipsEscena y);
 
 // A key pressed and released as the platform hands it to the window with the
 // keyboard focus, and from there to its focused control; false when no window has it.

@@ -20,7 +20,8 @@ private slots:
         const disenos::Barra &b = disenos::barraVerbos;
         const std::vector<QRectF> sitios = disenos::repartir(b, botones);
         QCOMPARE(int(sitios.size()), botones);
-        const QRectF zona(b.left, b.top, b.ancho, b.filas * b.boton.height() + (b.filas - 1) * b.hueco.height());
+        const QRectF zona(float(b.left), float(b.top), float(b.ancho),
+                          b.filas * b.boton.height() + (b.filas - 1) * b.hueco.height());
         const bool caben = botones <= b.filas * b.columnas;
         for (int i = 0; i < botones; ++i) {
             const QRectF &r = sitios[size_t(i)];
@@ -37,7 +38,7 @@ private slots:
                 QVERIFY(r.top() > antes.top() || (r.top() == antes.top() && r.left() > antes.right()));
             }
         }
-        QCOMPARE(sitios.front().topLeft(), QPointF(b.left, b.top));
+        QCOMPARE(sitios.front().topLeft(), QPointF(float(b.left), float(b.top)));
     }
 };
 

@@ -55,7 +55,7 @@ template <>
 char *toString(const std::vector<Nombre> &v) {
     QStringList r;
     for (const Nombre &n : v)
-        r << QStringLiteral("%1 (%2, %3)").arg(n.texto).arg(n.x).arg(n.y);
+        r << QStringLiteral("%1 (%2, %3)").arg(n.texto).arg(float(n.x)).arg(float(n.y));
     return qstrdup(qPrintable(r.join(QStringLiteral("; "))));
 }
 }  // namespace QTest
@@ -82,16 +82,19 @@ private slots:
             for (size_t i = 0; i < p.cosas.size(); ++i) {
                 const Nombre &n = nombres[i];
                 QCOMPARE(n.texto, QString::fromUtf8(p.cosas[i].nombre));
-                QVERIFY2(n.x > kEscenaLeft && n.x < kEscenaLeft + kEscenaAncho, p.fondo);
-                QVERIFY2(n.y > kEscenaTop && n.y < kEscenaTop + kEscenaAlto, p.fondo);
-                QCOMPARE(cosaEn(&p, n.x - kEscenaLeft, n.y - kEscenaTop).nombre, n.texto);
+                const PuntoVentana fin = aVentana({kEscenaAncho, kEscenaAlto});
+                QVERIFY2(n.x > kEscenaLeft && n.x < fin.x, p.fondo);
+                QVERIFY2(n.y > kEscenaTop && n.y < fin.y, p.fondo);
+                const PuntoEscena enEscena = aEscena({n.x, n.y});
+                QCOMPARE(cosaEn(&p, enEscena.x, enEscena.y).nombre, n.texto);
             }
             const Nombre &muerto = nombres.back();
             const Caja &k = m.muerto.caja;
             QCOMPARE(muerto.texto, QString::fromUtf8(m.muerto.nombre));
             QVERIFY(k.izquierda < k.derecha && k.arriba < k.abajo);
-            QCOMPARE(muerto.x, kEscenaLeft + (k.izquierda + k.derecha) / 2);
-            QCOMPARE(muerto.y, kEscenaTop + (k.arriba + k.abajo) / 2);
+            const PuntoVentana centro = aVentana({(k.izquierda + k.derecha) / 2, (k.arriba + k.abajo) / 2});
+            QCOMPARE(float(muerto.x), float(centro.x));
+            QCOMPARE(float(muerto.y), float(centro.y));
         }
     }
 

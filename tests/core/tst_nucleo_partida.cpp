@@ -114,8 +114,8 @@ private slots:
         j.partida.moverEnEscena(x, y);
         QCOMPARE(j.vista.etiqueta.texto, nombre);
         QCOMPARE(j.vista.etiqueta.visible, !nombre.isEmpty());
-        QCOMPARE(j.vista.etiqueta.left, x);
-        QCOMPARE(j.vista.etiqueta.top, y + 400);
+        QCOMPARE(float(j.vista.etiqueta.left), x);
+        QCOMPARE(float(j.vista.etiqueta.top), y + 400);
     }
 
     // A thing that closes completes the two-thing verb at once: into the

@@ -72,7 +72,7 @@ private slots:
         }
         a.tics(Reloj::Paseo);
         QCOMPARE(a.vista.detLeft, final);
-        QCOMPARE(a.paseo.left(), final);
+        QCOMPARE(float(a.paseo.left()), final);
         QVERIFY(a.quieto());
         QCOMPARE(a.vista.dibujo, derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda);
         QCOMPARE(a.vista.detTop, 2100.f);

@@ -24,6 +24,10 @@ Q_DECLARE_METATYPE(Siembra)
 namespace {
 
 QString cifra(float v) { return QString::number(double(v)); }
+template <class Esquina>
+QString cifra(Twips<Esquina> v) {
+    return cifra(float(v));
+}
 QString de(const char *t) { return QString::fromUtf8(t); }
 
 std::vector<Orden> &ordenes(Mundo &m, int n) { return n ? m.pantallas[size_t(n - 1)].ordenes : m.globales; }
@@ -452,12 +456,12 @@ private slots:
         });
         caso("walking bounds outside the scene", [](Mundo &m) {
             Limites &lim = m.pantallas[kBodega - 1].limites;
-            lim.derecha = kEscenaLeft + kEscenaAncho + 100;
+            lim.derecha = aVentana({kEscenaAncho, 0}).x + 100;
             return QStringList{QStringLiteral("pantalla %1: walking bounds from %2 to %3 reach outside the scene "
                                               "(from %4 to %5)")
                                    .arg(kBodega)
                                    .arg(cifra(lim.izquierda), cifra(lim.derecha), cifra(kEscenaLeft),
-                                        cifra(kEscenaLeft + kEscenaAncho))};
+                                        cifra(aVentana({kEscenaAncho, 0}).x))};
         });
         caso("start on a screen that does not exist", [=](Mundo &m) {
             m.inicio.pantalla = nueva;

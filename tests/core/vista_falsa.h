@@ -55,9 +55,9 @@ public:
         ++fondosPuestos;
         registro << QStringLiteral("fondo %1").arg(pantalla);
     }
-    void detective(float left, float top) override {
-        detLeft = left;
-        detTop = top;
+    void detective(nucleo::TwipsVentana left, nucleo::TwipsVentana top) override {
+        detLeft = float(left);
+        detTop = float(top);
     }
     void fotograma(nucleo::Fotograma f) override { dibujo = f; }
     void mostrar(nucleo::Mando m, bool visible) override {
@@ -105,7 +105,7 @@ public:
         nombresALaVista = lista;
         ++listasDeNombres;
     }
-    void lectura(float left) override { textoLectura = nucleo::textoDeLectura(left); }
+    void lectura(nucleo::TwipsVentana left) override { textoLectura = nucleo::textoDeLectura(left); }
     void reloj(nucleo::Reloj r, bool encendido_) override {
         relojes[size_t(r)] = encendido_;
         historiaRelojes.append({r, encendido_});

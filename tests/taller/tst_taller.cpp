@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(j.escena()->picture().cacheKey(), j.fondo(pantalla).cacheKey());
         QCOMPARE(flechasFueraDeSitio(j), QString());
         const nucleo::Limites &lim = mundo().pantalla(pantalla)->limites;
-        QVERIFY(j.detective()->left() >= lim.izquierda && j.detective()->left() <= lim.derecha);
+        QVERIFY(float(j.detective()->leftTwips()) >= lim.izquierda && float(j.detective()->leftTwips()) <= lim.derecha);
         QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel y sangre"}));
         QVERIFY(marcado(j, "habladoJefe"));
         QCOMPARE(j.muerto()->visible(), nucleo::Alcance(mundo()).muertoEn(pantalla));  // where play brings it
@@ -128,7 +128,7 @@ private slots:
             procesar();
             const QImage im = j.ventana()->grab(c->geometry()).toImage();
             for (const nucleo::Cosa &cosa : mundo().pantalla(n)->cosas) {
-                const QPoint esquina(tk::aPixeles(cosa.caja.izquierda), tk::aPixeles(cosa.caja.arriba));
+                const QPoint esquina(tk::aPixeles(cosa.caja.izquierda).valor, tk::aPixeles(cosa.caja.arriba).valor);
                 QVERIFY2(colorCerca(im, esquina, cosa.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0)), cosa.nombre);
             }
         }

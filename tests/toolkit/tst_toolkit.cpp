@@ -28,8 +28,8 @@ private slots:
         tk::Imagen i(&w);
         i.setLeft(twips);
         i.setTop(twips);
-        QCOMPARE(i.left(), twips);
-        QCOMPARE(i.top(), twips);
+        QCOMPARE(float(i.leftTwips()), twips);
+        QCOMPARE(float(i.topTwips()), twips);
         QCOMPARE(i.x(), qRound(twips / 15));
     }
 
@@ -40,8 +40,8 @@ private slots:
         QPixmap pm(60, 130);
         almacen.setPicture(pm);
         i.setPicture(almacen);
-        QCOMPARE(i.width(), 900.0f);
-        QCOMPARE(i.height(), 1950.0f);
+        QCOMPARE(float(i.anchoTwips()), 900.0f);
+        QCOMPARE(float(i.altoTwips()), 1950.0f);
         QCOMPARE(i.size(), QSize(60, 130));
         QCOMPARE(i.picture().cacheKey(), almacen.picture().cacheKey());
         QVERIFY(!almacen.picture().isNull());

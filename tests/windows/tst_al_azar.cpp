@@ -212,7 +212,8 @@ private:
     std::optional<QPoint> puntoLibre(QWidget *control, float x1, float x2, float y1, float y2) {
         for (int k = 0; k < 25; ++k) {
             const float fx = k == 0 ? 0.5f : (k % 5 + 0.5f) / 5, fy = k == 0 ? 0.5f : (k / 5 + 0.5f) / 5;
-            const QPoint p = pixeles(x1 + (x2 - x1) * fx, y1 + (y2 - y1) * fy);
+            const QPoint p =
+                pixeles(nucleo::TwipsVentana(x1 + (x2 - x1) * fx), nucleo::TwipsVentana(y1 + (y2 - y1) * fy));
             if (j_->ventana()->childAt(p) == control)
                 return p;
         }
@@ -232,7 +233,8 @@ private:
         if (nombre == mayusculas(mundo().muerto.nombre) && j.muerto()->visible())
             formas.push_back([this] {
                 tk::Imagen *m = j_->muerto();
-                const auto p = puntoLibre(m, m->left(), m->left() + m->width(), m->top(), m->top() + m->height());
+                const auto p = puntoLibre(m, float(m->leftTwips()), float(m->leftTwips()) + float(m->anchoTwips()),
+                                          float(m->topTwips()), float(m->topTwips()) + float(m->altoTwips()));
                 if (p)
                     clic(j_->ventana(), *p);
                 return p.has_value();
@@ -240,9 +242,9 @@ private:
         for (const nucleo::Cosa &c : cosasAqui())
             if (mayusculas(c.nombre) == nombre)
                 formas.push_back([this, &c] {
-                    const float x0 = j_->escena()->left(), y0 = j_->escena()->top();
-                    const auto p = puntoLibre(j_->escena(), x0 + c.caja.izquierda, x0 + c.caja.derecha,
-                                              y0 + c.caja.arriba, y0 + c.caja.abajo);
+                    const float x0 = float(j_->escena()->leftTwips()), y0 = float(j_->escena()->topTwips());
+                    const auto p = puntoLibre(j_->escena(), x0 + float(c.caja.izquierda), x0 + float(c.caja.derecha),
+                                              y0 + float(c.caja.arriba), y0 + float(c.caja.abajo));
                     if (p)
                         clic(j_->ventana(), *p);
                     return p.has_value();
@@ -380,7 +382,7 @@ const nucleo::Alcance &alcance() {
 // An arrow walk may stay on only where its screen has no exit that way: it moves nothing.
 QString caminando(Piloto &j) {
     const nucleo::Pantalla &aqui = *mundo().pantalla(pantalla(j));
-    const float left = j.partida().paseo().left();
+    const float left = float(j.partida().paseo().left());
     if (j.reloj(nucleo::Reloj::Paseo).enabled())
         return QStringLiteral("click walk on, Left %1, destination %2").arg(left).arg(j.partida().paseo().destino());
     if (j.reloj(nucleo::Reloj::FotogramasDerecha).enabled() || j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled())
@@ -400,10 +402,10 @@ QString desacuerdo(Piloto &j) {
             .arg(j.inventario()->items().join(", "), p.estado().objetos.nombres().join(", "));
     if (j.frase()->caption() != p.frase().texto())
         return QStringLiteral("sentence shown \"%1\", built \"%2\"").arg(j.frase()->caption(), p.frase().texto());
-    if (j.detective()->left() != p.paseo().left())
+    if (j.detective()->leftTwips() != p.paseo().left())
         return QStringLiteral("detective shown at Left %1, walking at %2")
-            .arg(j.detective()->left())
-            .arg(p.paseo().left());
+            .arg(float(j.detective()->leftTwips()))
+            .arg(float(p.paseo().left()));
     for (int i = 0; i < nucleo::kMandos; ++i) {
         const Mando m = Mando(i);
         if (j.control(m)->visible() != p.mandos().visible(m))
@@ -430,7 +432,7 @@ const std::vector<Comprobacion> kComprobaciones = {
     {"detective inside the walking bounds", false,
      [](Piloto &j) {
          const nucleo::Limites &lim = mundo().pantalla(pantalla(j))->limites;
-         const float left = j.partida().paseo().left();
+         const float left = float(j.partida().paseo().left());
          return left < lim.izquierda || left > lim.derecha
                     ? QStringLiteral("Left %1 on screen %2").arg(left).arg(pantalla(j))
                     : QString();

@@ -58,19 +58,19 @@ private slots:
         const float signo = final > inicio ? 1 : -1;
         for (int k = 1; k < tics; ++k) {
             prueba::tics(p);
-            QCOMPARE(j.detective()->left(), inicio + signo * float(k * paso));
+            QCOMPARE(float(j.detective()->leftTwips()), inicio + signo * float(k * paso));
             QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
         }
         prueba::tics(p);
-        QCOMPARE(j.detective()->left(), final);
+        QCOMPARE(float(j.detective()->leftTwips()), final);
         QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
         QTEST(fotograma(j), "parado");
         p.tiempo.avanzar(1000);
-        QCOMPARE(j.detective()->left(), final);
+        QCOMPARE(float(j.detective()->leftTwips()), final);
         QTEST(fotograma(j), "parado");
-        QCOMPARE(j.detective()->top(), 2100.f);
+        QCOMPARE(float(j.detective()->topTwips()), 2100.f);
         QCOMPARE(pantalla(j), 1);
     }
 
@@ -83,8 +83,8 @@ private slots:
         const std::vector<nucleo::Pantalla> &pantallas = contenido::mundo().pantallas;
         for (int n = 1; n <= int(pantallas.size()); ++n) {
             const nucleo::Limites &l = pantallas[size_t(n - 1)].limites;
-            QTest::addRow("screen %d right", n) << n << true << l.derecha;
-            QTest::addRow("screen %d left", n) << n << false << l.izquierda;
+            QTest::addRow("screen %d right", n) << n << true << float(l.derecha);
+            QTest::addRow("screen %d left", n) << n << false << float(l.izquierda);
         }
     }
     void limites() {
@@ -98,14 +98,14 @@ private slots:
         ponerLeft(j, inicio);
         clicEnEscena(j, derecha ? 9060 : 15, kAlto);
         tics(p, 2);
-        QCOMPARE(j.detective()->left(), derecha ? limite - 20 : limite + 20);
+        QCOMPARE(float(j.detective()->leftTwips()), derecha ? limite - 20 : limite + 20);
         QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
         tics(p);
-        QCOMPARE(j.detective()->left(), limite);
+        QCOMPARE(float(j.detective()->leftTwips()), limite);
         QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QCOMPARE(fotograma(j), derecha ? "Prota1" : "Prota3");
         tics(p, 10);
-        QCOMPARE(j.detective()->left(), limite);
+        QCOMPARE(float(j.detective()->leftTwips()), limite);
         QCOMPARE(prueba::pantalla(j), pantalla);
     }
 
@@ -116,7 +116,7 @@ private slots:
         Piloto &j = p.jugar();
         clicEnEscena(j, 6000, kAlto);
         tics(p, 8);  // 128 ms: one right frame at 116
-        QCOMPARE(j.detective()->left(), 3480.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3480.f);
         QVERIFY(j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QVERIFY(zancadaDerecha(j));
         clicEnEscena(j, 1500, kAlto + 15);
@@ -124,9 +124,9 @@ private slots:
         QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
-        QCOMPARE(j.detective()->left(), 3480.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3480.f);
         tics(p);
-        QCOMPARE(j.detective()->left(), 3430.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3430.f);
         QVERIFY(j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QCOMPARE(fotograma(j), "Prota1");  // no left frame yet
@@ -168,7 +168,7 @@ private slots:
         // Stopped after an odd number of frames, with no frame in between:
         // the next walk starts with the stride.
         QVERIFY(zancadaDerecha(j));
-        clicEnEscena(j, 15 * std::ceil((j.detective()->left() + 1) / 15), kAlto);  // one step
+        clicEnEscena(j, 15 * std::ceil((float(j.detective()->leftTwips()) + 1) / 15), kAlto);  // one step
         tics(p);
         QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QCOMPARE(fotograma(j), "Prota1");
@@ -187,24 +187,24 @@ private slots:
         Piloto &j = p.jugar();
         clicEnEscena(j, 9060, kAlto);
         tics(p, 2);
-        QCOMPARE(j.detective()->left(), 3180.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3180.f);
         float detras = 0, conNuevoPaso = 0;
         dentroDelModal([&] {
             const Menu m = p.menu();
             tics(p);
-            detras = j.detective()->left();
+            detras = float(j.detective()->leftTwips());
             clic(m.botonMas);
             tics(p);
-            conNuevoPaso = j.detective()->left();
+            conNuevoPaso = float(j.detective()->leftTwips());
             clic(m.botonJugar);
         });
         clic(j.botonMenu());
         QVERIFY(!p.menu().isVisible());
         QCOMPARE(detras, 3230.f);
         QCOMPARE(conNuevoPaso, 3285.f);
-        QCOMPARE(j.detective()->left(), 3285.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3285.f);
         tics(p);
-        QCOMPARE(j.detective()->left(), 3340.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3340.f);
     }
 
     // A click on the corpse stops a running arrow walk, as a click in the
@@ -222,7 +222,7 @@ private slots:
         j.partida().mostrar(nucleo::Mando::Muerto, true);
         clic(j.flechaIzquierda());
         tics(p);
-        QCOMPARE(j.detective()->left(), 3030.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3030.f);
         QCOMPARE(j.cargando()->visible(), !visible);
         clic(j.muerto());
         QCOMPARE(destino(j), 6020);
@@ -231,9 +231,9 @@ private slots:
         QVERIFY(!j.reloj(nucleo::Reloj::FlechaDerecha).enabled());
         QVERIFY(!j.cargando()->visible());
         tics(p);
-        QCOMPARE(j.detective()->left(), 3080.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3080.f);
         tics(p, 20);
-        QCOMPARE(j.detective()->left(), 3500.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3500.f);
         QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
@@ -249,9 +249,9 @@ private slots:
         j.partida().mostrar(nucleo::Mando::Muerto, true);
         clic(j.muerto());
         tics(p, 8);
-        QCOMPARE(j.detective()->left(), 3480.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3480.f);
         tics(p);
-        QCOMPARE(j.detective()->left(), 3500.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3500.f);
         QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         QCOMPARE(fotograma(j), "Prota1");
     }

@@ -110,7 +110,7 @@ private slots:
         QWidget *v = ventana == 0   ? static_cast<QWidget *>(p.menu().ventana())
                      : ventana == 1 ? p.jugar().ventana()
                                     : static_cast<QWidget *>(p.finDelJuego().ventana());
-        QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho), tk::aPixeles(d.alto)));
+        QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho).valor, tk::aPixeles(d.alto).valor));
         for (const disenos::Control &c : d.controles) {
             if (c.tipo == disenos::Tipo::Linea)
                 continue;
@@ -118,20 +118,21 @@ private slots:
             QVERIFY2(w, c.nombre);
             QRectF twips;  // where the control is, as the game sees it
             if (const auto *i = dynamic_cast<const tk::Imagen *>(w)) {
-                twips = {i->left(), i->top(), i->width(), i->height()};
+                twips = {float(i->leftTwips()), float(i->topTwips()), float(i->anchoTwips()), float(i->altoTwips())};
                 if (!i->estirada() && !i->picture().isNull()) {
                     QCOMPARE(i->picture().devicePixelRatio(), 2.0);
                     QCOMPARE(twips.size(), QSizeF(i->picture().size() / 2) * tk::kTwipsPorPixel);
                 }
             } else if (const auto *e = dynamic_cast<const tk::Etiqueta *>(w))
-                twips = {e->left(), e->top(), e->width(), e->height()};
+                twips = {float(e->leftTwips()), float(e->topTwips()), float(e->anchoTwips()), float(e->altoTwips())};
             else if (const auto *b = dynamic_cast<const tk::Boton *>(w))
-                twips = {b->left(), b->top(), b->width(), b->height()};
+                twips = {float(b->leftTwips()), float(b->topTwips()), float(b->anchoTwips()), float(b->altoTwips())};
             else if (const auto *l = dynamic_cast<const tk::Lista *>(w))
-                twips = {l->left(), l->top(), l->width(), l->height()};
+                twips = {float(l->leftTwips()), float(l->topTwips()), float(l->anchoTwips()), float(l->altoTwips())};
             QVERIFY2(!twips.isEmpty(), c.nombre);
-            const QRect enPixeles(tk::aPixeles(float(twips.x())), tk::aPixeles(float(twips.y())),
-                                  tk::aPixeles(float(twips.width())), tk::aPixeles(float(twips.height())));
+            auto aPixeles = [](qreal t) { return tk::aPixeles(nucleo::TwipsVentana(float(t))).valor; };
+            const QRect enPixeles(aPixeles(twips.x()), aPixeles(twips.y()), aPixeles(twips.width()),
+                                  aPixeles(twips.height()));
             QVERIFY2(w->geometry() == enPixeles, c.nombre);
         }
     }
@@ -146,8 +147,8 @@ private slots:
         QCOMPARE(j.ventana()->grab().size(), QSize(1394, 1000));
         QCOMPARE(j.escena()->geometry(), QRect(8, 8, 605, 277));
         QCOMPARE(j.detective()->size(), QSize(60, 130));
-        QCOMPARE(j.detective()->width(), 900.0f);
-        QCOMPARE(j.detective()->height(), 1950.0f);
+        QCOMPARE(float(j.detective()->anchoTwips()), 900.0f);
+        QCOMPARE(float(j.detective()->altoTwips()), 1950.0f);
 
         QCOMPARE(comoImagen(j.escena()->grab()),
                  comoImagen(j.fondo(1).scaled(QSize(1210, 554), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
@@ -190,7 +191,7 @@ private slots:
         Piloto &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
-        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = float((c.caja.izquierda + c.caja.derecha) / 2), y = float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Mirar"));
         apuntar(j, x, y);

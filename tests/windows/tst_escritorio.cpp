@@ -74,9 +74,13 @@ struct EnElJuego {
     bool operator==(const EnElJuego &) const = default;
 };
 EnElJuego ver(Piloto &j) {
-    return {pantalla(j),           j.partida().conversacion().paso(),    j.frase()->caption(),
-            j.mensajes()->items(), j.partida().conversacion().enCurso(), j.reloj(nucleo::Reloj::Paseo).enabled(),
-            j.detective()->left()};
+    return {pantalla(j),
+            j.partida().conversacion().paso(),
+            j.frase()->caption(),
+            j.mensajes()->items(),
+            j.partida().conversacion().enCurso(),
+            j.reloj(nucleo::Reloj::Paseo).enabled(),
+            float(j.detective()->leftTwips())};
 }
 
 // The window or box `cual` opened modally over the window it blocks (the

@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(j.mensajes()->items(), lineasGlobales("MIRAR PLACA"));
         // The inventory leaves the label at its design place.
         QCOMPARE(j.nombreCosa()->caption(), QString());
-        QCOMPARE(j.nombreCosa()->left(), 120.f);
-        QCOMPARE(j.nombreCosa()->top(), 5880.f);
+        QCOMPARE(float(j.nombreCosa()->leftTwips()), 120.f);
+        QCOMPARE(float(j.nombreCosa()->topTwips()), 5880.f);
 
         clicEnObjeto(j, "Placa");
         QCOMPARE(j.frase()->caption(), QString("Mirar Placa"));

@@ -171,7 +171,7 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
     }
 
     aMedioPaseo(p, j);
-    QCOMPARE(j.detective()->left(), kAMedioPaseo);
+    QCOMPARE(float(j.detective()->leftTwips()), kAMedioPaseo);
     QCOMPARE(j.detective()->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoIzquierda).cacheKey());
     QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled() && j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
     j.mensajes()->setForeColor(QColor(255, 0, 0));
@@ -222,12 +222,12 @@ void decirYComprobar(Programa &p, Piloto &j, const QString &frase, uint32_t semi
     QCOMPARE(j.muerto()->visible(), muertoAntes || (entra && o->conMuerto));
     if (entra) {
         // Inside, standing where the door's row says, the walk over.
-        QCOMPARE(j.detective()->left(), o->llegada);
+        QCOMPARE(float(j.detective()->leftTwips()), float(o->llegada));
         QCOMPARE(j.detective()->picture().cacheKey(), j.fotograma(nucleo::Fotograma::ParadoDerecha).cacheKey());
         QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled() && !j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled() &&
                 !j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
     } else {
-        QCOMPARE(j.detective()->left(), kAMedioPaseo);
+        QCOMPARE(float(j.detective()->leftTwips()), kAMedioPaseo);
         QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled() && j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
     }
     QCOMPARE(flechasFueraDeSitio(j), QString());  // the arrows of the screen he is on

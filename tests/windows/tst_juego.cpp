@@ -22,10 +22,10 @@ private slots:
         QCOMPARE(pantalla(j), 1);
         QCOMPARE(j.escena()->picture().cacheKey(), j.fondo(1).cacheKey());
         QCOMPARE(j.detective()->picture().cacheKey(), j.fotograma(Fotograma::ParadoDerecha).cacheKey());
-        QCOMPARE(j.detective()->left(), 3080.0f);
-        QCOMPARE(j.detective()->top(), 2100.0f);
-        QCOMPARE(j.detective()->width(), 900.0f);
-        QCOMPARE(j.detective()->height(), 1950.0f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3080.0f);
+        QCOMPARE(float(j.detective()->topTwips()), 2100.0f);
+        QCOMPARE(float(j.detective()->anchoTwips()), 900.0f);
+        QCOMPARE(float(j.detective()->altoTwips()), 1950.0f);
         QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
         QCOMPARE(j.inventario()->listIndex(), 0);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(j.ventana()->childAt(centro), j.escena());
         const QPoint enLaEtiqueta = j.nombreCosa()->geometry().bottomLeft() + QPoint(2, -2);
         QCOMPARE(j.ventana()->childAt(enLaEtiqueta), j.nombreCosa());
-        j.partida().colocarDetective(j.nombreCosa()->left(), j.nombreCosa()->top());
+        j.partida().colocarDetective(float(j.nombreCosa()->leftTwips()), float(j.nombreCosa()->topTwips()));
         QVERIFY(j.detective()->geometry().contains(enLaEtiqueta));
         QCOMPARE(j.ventana()->childAt(enLaEtiqueta), j.nombreCosa());
         // Drawn: where his picture is opaque over the tag, the window shows his pixels.

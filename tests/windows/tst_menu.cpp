@@ -155,7 +155,7 @@ private slots:
         QVERIFY(!p.menu().isVisible());
         QVERIFY(j.ventana()->isVisible());
         QCOMPARE(pantalla(j), 1);
-        QCOMPARE(j.detective()->left(), 4321.0f);
+        QCOMPARE(float(j.detective()->leftTwips()), 4321.0f);
         QCOMPARE(j.frase()->caption(), QString("Mirar "));
         QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
         QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});

@@ -23,17 +23,21 @@ struct Esperado {
 // What a screen shows, from the content tables and the corpse's control.
 QList<Esperado> esperados(const Piloto &j, int pantalla, bool conMuerto) {
     QList<Esperado> r;
-    const QRectF escena(j.escena()->left(), j.escena()->top(), j.escena()->width(), j.escena()->height());
+    const QRectF escena(float(j.escena()->leftTwips()), float(j.escena()->topTwips()), float(j.escena()->anchoTwips()),
+                        float(j.escena()->altoTwips()));
     for (const nucleo::Cosa &c : j.partida().mundo().pantalla(pantalla)->cosas) {
-        const QRectF caja = QRectF(QPointF(c.caja.izquierda, c.caja.arriba), QPointF(c.caja.derecha, c.caja.abajo))
+        const QRectF caja = QRectF(QPointF(float(c.caja.izquierda), float(c.caja.arriba)),
+                                   QPointF(float(c.caja.derecha), float(c.caja.abajo)))
                                 .translated(escena.topLeft())
                                 .intersected(escena);
         r.append({QString::fromUtf8(c.nombre), caja.center() / tk::kTwipsPorPixel});
     }
     if (conMuerto) {
         const tk::Imagen &m = *j.muerto();
-        r.append({QString::fromUtf8(j.partida().mundo().muerto.nombre),
-                  QPointF(m.left() + m.width() / 2, m.top() + m.height() / 2) / tk::kTwipsPorPixel});
+        r.append(
+            {QString::fromUtf8(j.partida().mundo().muerto.nombre),
+             QPointF(float(m.leftTwips()) + float(m.anchoTwips()) / 2, float(m.topTwips()) + float(m.altoTwips()) / 2) /
+                 tk::kTwipsPorPixel});
     }
     return r;
 }
@@ -69,7 +73,8 @@ struct EtiquetaVista {
     bool operator==(const EtiquetaVista &) const = default;
 };
 EtiquetaVista etiqueta(const Piloto &j) {
-    return {j.nombreCosa()->caption(), j.nombreCosa()->left(), j.nombreCosa()->top(), j.nombreCosa()->visible()};
+    return {j.nombreCosa()->caption(), float(j.nombreCosa()->leftTwips()), float(j.nombreCosa()->topTwips()),
+            j.nombreCosa()->visible()};
 }
 
 }  // namespace
@@ -113,8 +118,8 @@ private slots:
         aLaPantalla(j, pantalla, conMuerto);
         const std::vector<nucleo::Cosa> &cosas = j.partida().mundo().pantalla(pantalla)->cosas;
         if (sobreCosa && !cosas.empty())
-            apuntar(j, (cosas[0].caja.izquierda + cosas[0].caja.derecha) / 2,
-                    (cosas[0].caja.arriba + cosas[0].caja.abajo) / 2);
+            apuntar(j, float((cosas[0].caja.izquierda + cosas[0].caja.derecha) / 2),
+                    float((cosas[0].caja.arriba + cosas[0].caja.abajo) / 2));
         else
             apuntar(j, 30, 4050);
         const EtiquetaVista antes = etiqueta(j);

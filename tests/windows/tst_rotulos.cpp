@@ -70,8 +70,8 @@ private slots:
         QVERIFY(etiqueta->visible());
         const nucleo::Muestra &m = j.partida().muestra();
         QCOMPARE(etiqueta->caption(), QString::fromUtf8(otra.nombre));
-        QCOMPARE(etiqueta->left(), m.left);
-        QCOMPARE(etiqueta->top(), m.top);
+        QCOMPARE(float(etiqueta->leftTwips()), float(m.left));
+        QCOMPARE(float(etiqueta->topTwips()), float(m.top));
         // Hidden before the names, hidden after.
         j.partida().moverEnEscena(0, 0);  // the corner of the sky
         QVERIFY(!etiqueta->visible());

@@ -19,8 +19,9 @@ int faltan(const Piloto &j) { return j.partida().frase().faltan(); }
 // It never closes a sentence.
 nucleo::Cosa cuerpo(const Piloto &j) {
     const tk::Imagen &m = *j.muerto();
-    const float x = m.left() - j.escena()->left(), y = m.top() - j.escena()->top();
-    return {j.partida().mundo().muerto.nombre, {x, x + m.width(), y, y + m.height()}, false};
+    const float x = float(m.leftTwips()) - float(j.escena()->leftTwips()),
+                y = float(m.topTwips()) - float(j.escena()->topTwips());
+    return {j.partida().mundo().muerto.nombre, {x, x + float(m.anchoTwips()), y, y + float(m.altoTwips())}, false};
 }
 
 }  // namespace
@@ -56,13 +57,15 @@ private slots:
         Piloto &j = p.jugar();
         const nucleo::Cosa c = muerto ? cuerpo(j) : j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
         const QString nombre = QString::fromUtf8(c.nombre);
-        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = float((c.caja.izquierda + c.caja.derecha) / 2), y = float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, pantalla, muerto);
         // The detective stands in front of it: the pointer goes through him.
         j.partida().verDetective(true);
         const tk::Imagen &d = *j.detective();
-        j.partida().colocarDetective(j.escena()->left() + x - d.width() / 2, j.escena()->top() + y - d.height() / 2);
-        QVERIFY(d.geometry().contains(j.escena()->mapTo(j.ventana(), pixeles(x, y))));
+        j.partida().colocarDetective(float(j.escena()->leftTwips()) + x - float(d.anchoTwips()) / 2,
+                                     float(j.escena()->topTwips()) + y - float(d.altoTwips()) / 2);
+        QVERIFY(d.geometry().contains(
+            j.escena()->mapTo(j.ventana(), pixeles(nucleo::TwipsEscena(x), nucleo::TwipsEscena(y)))));
         clic(verbo(j, "Usar"));
         apuntar(j, x, y);
         QCOMPARE(j.nombreCosa()->caption(), nombre);
@@ -111,7 +114,7 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         const nucleo::Cosa &c = j.partida().mundo().pantalla(pantalla)->cosas[size_t(cosa)];
-        const float x = (c.caja.izquierda + c.caja.derecha) / 2, y = (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = float((c.caja.izquierda + c.caja.derecha) / 2), y = float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, pantalla);
         clic(verbo(j, "Usar"));
         clicEnEscena(j, x, y);
@@ -154,8 +157,8 @@ private slots:
         apuntar(j, x, y);
         QCOMPARE(j.nombreCosa()->caption(), nombre);
         QCOMPARE(j.nombreCosa()->visible(), !nombre.isEmpty());
-        QCOMPARE(j.nombreCosa()->left(), x);
-        QCOMPARE(j.nombreCosa()->top(), y + 400);
+        QCOMPARE(float(j.nombreCosa()->leftTwips()), x);
+        QCOMPARE(float(j.nombreCosa()->topTwips()), y + 400);
 
         clic(verbo(j, "Mirar"));
         clicEnEscena(j, x, y);
@@ -173,8 +176,8 @@ private slots:
             apuntar(j, float(punto.x()), float(punto.y()));
             QCOMPARE(j.nombreCosa()->caption(), QString("Muerto"));
             QVERIFY(j.nombreCosa()->visible());
-            QCOMPARE(j.nombreCosa()->left(), 4980.f);
-            QCOMPARE(j.nombreCosa()->top(), 1860.f);
+            QCOMPARE(float(j.nombreCosa()->leftTwips()), 4980.f);
+            QCOMPARE(float(j.nombreCosa()->topTwips()), 1860.f);
         }
         moverEnEscena(j, 4000, 3900);
         QVERIFY(!j.nombreCosa()->visible());
@@ -200,8 +203,8 @@ private slots:
         Piloto &j = p.jugar();
         const int desde = puerta ? 6 : pantalla(j);
         const nucleo::Cosa &c = j.partida().mundo().pantalla(desde)->cosas.front();
-        const float x = puerta ? 8565 : (c.caja.izquierda + c.caja.derecha) / 2,
-                    y = puerta ? 1755 : (c.caja.arriba + c.caja.abajo) / 2;
+        const float x = puerta ? 8565.f : float((c.caja.izquierda + c.caja.derecha) / 2),
+                    y = puerta ? 1755.f : float((c.caja.arriba + c.caja.abajo) / 2);
         aLaPantalla(j, desde);
         apuntar(j, x, y);
         QVERIFY(j.nombreCosa()->visible());
@@ -286,8 +289,8 @@ private slots:
         QCOMPARE(faltan(j), 1);
         QCOMPARE(verbosEncendidos(j), QStringList{});
         QVERIFY(j.nombreCosa()->visible());
-        QCOMPARE(j.nombreCosa()->left(), 4980.f);
-        QCOMPARE(j.nombreCosa()->top(), 1860.f);
+        QCOMPARE(float(j.nombreCosa()->leftTwips()), 4980.f);
+        QCOMPARE(float(j.nombreCosa()->topTwips()), 1860.f);
     }
 };
 

@@ -365,12 +365,12 @@ private slots:
             const nucleo::CosaEnEscena &c = cosas[size_t(k)];
             QCOMPARE(QApplication::focusWidget(), j.escena());
             QCOMPARE(j.cosaEnFoco(), k);
-            QVERIFY2(c.caja.izquierda + c.caja.derecha >= antes, qPrintable(c.nombre));  // left to right
-            antes = c.caja.izquierda + c.caja.derecha;
+            QVERIFY2(float(c.caja.izquierda + c.caja.derecha) >= antes, qPrintable(c.nombre));  // left to right
+            antes = float(c.caja.izquierda + c.caja.derecha);
             // The ring just round its box, inside the window; the tag names it.
             QVERIFY(j.anillo()->isVisible());
-            const QRect caja = QRectF(QPointF(c.caja.izquierda, c.caja.arriba) / tk::kTwipsPorPixel,
-                                      QPointF(c.caja.derecha, c.caja.abajo) / tk::kTwipsPorPixel)
+            const QRect caja = QRectF(QPointF(float(c.caja.izquierda), float(c.caja.arriba)) / tk::kTwipsPorPixel,
+                                      QPointF(float(c.caja.derecha), float(c.caja.abajo)) / tk::kTwipsPorPixel)
                                    .translated(j.escena()->pos())
                                    .toAlignedRect();
             QCOMPARE(j.anillo()->rodeado(), caja);
@@ -462,7 +462,8 @@ private slots:
                 const nucleo::Muestra &m = j.partida().muestra();
                 (teclas ? conTeclas : conRaton)
                     << (QStringList{j.frase()->caption(), QString::number(j.partida().paseo().destino()), m.texto,
-                                    QString::number(m.left), QString::number(m.top), QString::number(pantalla(j))} +
+                                    QString::number(float(m.left)), QString::number(float(m.top)),
+                                    QString::number(pantalla(j))} +
                         j.mensajes()->items());
                 QCOMPARE(j.frase()->caption(), QStringLiteral("Mirar ") + c.nombre);
             }

@@ -42,26 +42,26 @@ private slots:
         QVERIFY(j.reloj(nucleo::Reloj::FlechaDerecha).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
         tics(p);
-        QCOMPARE(j.detective()->left(), 3130.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 3130.f);
         QCOMPARE(j.lecturaLeft()->caption(), lectura(3080));
         QVERIFY(j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         tics(p, 107);
-        QCOMPARE(j.detective()->left(), 8480.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 8480.f);
         QCOMPARE(j.lecturaLeft()->caption(), lectura(8430));
         QCOMPARE(pantalla(j), 1);
         tics(p);
         QCOMPARE(j.lecturaLeft()->caption(), lectura(8480));
         QCOMPARE(pantalla(j), 4);
         QVERIFY(muestraFondo(j, 4));
-        QCOMPARE(j.detective()->left(), 800.f);
-        QCOMPARE(j.detective()->top(), 2100.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 800.f);
+        QCOMPARE(float(j.detective()->topTwips()), 2100.f);
         QCOMPARE(fotograma(j), "Prota1");
         QVERIFY(!j.reloj(nucleo::Reloj::FlechaDerecha).enabled());
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QVERIFY(!j.lecturaLeft()->visible());
         QVERIFY(!j.cargando()->visible());
         p.tiempo.avanzar(1000);
-        QCOMPARE(j.detective()->left(), 800.f);
+        QCOMPARE(float(j.detective()->leftTwips()), 800.f);
         QCOMPARE(fotograma(j), "Prota1");
         QCOMPARE(j.mensajes()->items(), QStringList{"...¿Que hago ahora?."});
         QCOMPARE(j.inventario()->items(), QStringList{"Placa"});
@@ -92,10 +92,10 @@ private slots:
         clic(adelante ? j.flechaDerecha() : j.flechaIzquierda());
         prueba::tics(p, tics - 1);
         QCOMPARE(pantalla(j), 1);
-        QCOMPARE(j.detective()->left(), inicio + float((adelante ? 1 : -1) * paso * (tics - 1)));
+        QCOMPARE(float(j.detective()->leftTwips()), inicio + float((adelante ? 1 : -1) * paso * (tics - 1)));
         prueba::tics(p);
         QTEST(pantalla(j), "destino");
-        QTEST(j.detective()->left(), "llegada");
+        QTEST(float(j.detective()->leftTwips()), "llegada");
         QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
     }
 
@@ -122,7 +122,7 @@ private slots:
                     return r;
                 };
                 QTest::addRow("%d %c %d", n, adelante ? '>' : '<', s.destino)
-                    << n << adelante << s.destino << s.llegada << cambio(nucleo::Mando::Muerto);
+                    << n << adelante << s.destino << float(s.llegada) << cambio(nucleo::Mando::Muerto);
             }
     }
     void llegadas() {
@@ -141,8 +141,8 @@ private slots:
             tics(p);
             QCOMPARE(pantalla(j), hacia);
             QVERIFY(muestraFondo(j, hacia));
-            QTEST(j.detective()->left(), "llegada");
-            QCOMPARE(j.detective()->top(), 2100.f);
+            QTEST(float(j.detective()->leftTwips()), "llegada");
+            QCOMPARE(float(j.detective()->topTwips()), 2100.f);
             QCOMPARE(fotograma(j), adelante ? "Prota1" : "Prota3");
             QCOMPARE(j.flechaDerecha()->visible(), haySalida(hacia, true));
             QCOMPARE(j.flechaIzquierda()->visible(), haySalida(hacia, false));
@@ -263,7 +263,7 @@ private slots:
             QVERIFY(!j.cargando()->visible());
             tics(p);  // the new walk has an exit: the panel is back
             QVERIFY(j.cargando()->visible());
-            QCOMPARE(j.detective()->left(), 3180.f);
+            QCOMPARE(float(j.detective()->leftTwips()), 3180.f);
             break;
         case 2: {
             dentroDelModal([&] {
