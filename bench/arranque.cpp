@@ -9,6 +9,8 @@
 
 #include <cstdio>
 
+using namespace interfaz;
+
 using namespace medida;
 
 int main(int argc, char **argv) {

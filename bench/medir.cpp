@@ -37,6 +37,8 @@
 #include <queue>
 #include <vector>
 
+using namespace interfaz;
+
 using namespace medida;
 
 namespace {

@@ -95,7 +95,7 @@ void dibujarCopias(const QString &carpeta, int pantallas) {
     }
 }
 
-dibujos::Origen origen(const QString &carpeta) {
+dibujos::RutaDeArchivo origen(const QString &carpeta) {
     return [carpeta](const QString &archivo, int escala) {
         if (!archivo.contains('-'))
             return dibujos::ruta(archivo, escala);

@@ -32,6 +32,6 @@ void dibujarCopias(const QString &carpeta, int pantallas);
 
 // Where a repeated world's pictures are: the backgrounds of the copies after
 // the first in `carpeta`, every other picture embedded.
-dibujos::Origen origen(const QString &carpeta);
+dibujos::RutaDeArchivo origen(const QString &carpeta);
 
 }  // namespace mundos

@@ -30,8 +30,8 @@ void conversacion(const QDir &carpeta) {
     int nodo = 0;
     while (solucion.distancia(nodo) > 0) {
         const int d = solucion.distancia(nodo);
-        const nucleo::Solucion::Paso *siguiente = nullptr;
-        for (const nucleo::Solucion::Paso &paso : solucion.pasos(nodo))
+        const nucleo::Solucion::Transicion *siguiente = nullptr;
+        for (const nucleo::Solucion::Transicion &paso : solucion.pasos(nodo))
             if (paso.destino >= 0 && solucion.distancia(paso.destino) == d - 1) {
                 siguiente = &paso;
                 break;

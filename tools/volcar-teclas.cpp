@@ -7,6 +7,6 @@
 #include <cstdio>
 
 int main() {
-    std::fputs(qUtf8Printable(teclas::tablaDelReadme(contenido::mundo().verbos)), stdout);
+    std::fputs(qUtf8Printable(contenido::tablaDelReadme(contenido::mundo().verbos)), stdout);
     return 0;
 }

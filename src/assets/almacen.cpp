@@ -102,7 +102,7 @@ struct Almacen::Trabajador {
     }
 };
 
-Almacen::Almacen(const nucleo::Mundo &mundo, Origen origen)
+Almacen::Almacen(const nucleo::Mundo &mundo, RutaDeArchivo origen)
     : mundo_(mundo), origen_(std::move(origen)), trabajador_(std::make_unique<Trabajador>()) {}
 
 Almacen::~Almacen() = default;

@@ -35,7 +35,7 @@ public:
     static constexpr int kLimite = 4;
 
     // The pictures of a run of that world, read where `origen` says.
-    Almacen(const nucleo::Mundo &mundo, Origen origen);
+    Almacen(const nucleo::Mundo &mundo, RutaDeArchivo origen);
     // The worker stops; a picture it is still decoding is dropped.
     ~Almacen();
     Almacen(const Almacen &) = delete;
@@ -85,7 +85,7 @@ private:
     void soltar();
 
     const nucleo::Mundo &mundo_;
-    Origen origen_;
+    RutaDeArchivo origen_;
     int limite_ = kLimite;
     Medida medida_;            // the scene's, when it last showed a screen
     QStringList guardados_;    // kept, the one on show first

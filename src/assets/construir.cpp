@@ -8,11 +8,11 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace disenos {
+namespace dibujos {
 
 namespace {
 
-QColor colorDe(Color c) { return c.sistema == -1 ? QColor(c.rgb) : QColor(colorDeSistema(c.sistema)); }
+QColor colorDe(ColorDeDiseno c) { return c.sistema == -1 ? QColor(c.rgb) : QColor(colorDeSistema(c.sistema)); }
 
 template <class T>
 T *buscar(const QHash<QString, QWidget *> &m, const char *nombre) {
@@ -22,7 +22,7 @@ T *buscar(const QHash<QString, QWidget *> &m, const char *nombre) {
     return w;
 }
 
-void pintar(QWidget *w, const Control &c, QPalette::ColorRole fondo, QPalette::ColorRole texto) {
+void pintar(QWidget *w, const DisenoDeControl &c, QPalette::ColorRole fondo, QPalette::ColorRole texto) {
     QPalette p = w->palette();
     if (c.fondo.sistema != -2)
         p.setColor(fondo, colorDe(c.fondo));
@@ -64,7 +64,7 @@ tk::Boton *Controles::boton(const char *nombre) const { return buscar<tk::Boton>
 namespace {
 
 // The window's frame: its name, title, size and background.
-void enmarcar(const Ventana &d, tk::Ventana *w) {
+void enmarcar(const DisenoDeVentana &d, tk::Ventana *w) {
     w->setObjectName(QString::fromUtf8(d.nombre));
     w->setWindowTitle(QString::fromUtf8(d.caption));
     const QSize tamano(tk::aPixeles(d.ancho).valor, tk::aPixeles(d.alto).valor);
@@ -80,10 +80,10 @@ void enmarcar(const Ventana &d, tk::Ventana *w) {
 }
 
 // One control of the layout, made in its place with its look.
-QWidget *hacer(const Control &c, tk::Ventana *w, dibujos::Almacen &almacen) {
+QWidget *hacer(const DisenoDeControl &c, tk::Ventana *w, dibujos::Almacen &almacen) {
     switch (c.tipo) {
-    case Tipo::Boton:
-    case Tipo::BotonDibujo: {
+    case TipoDeControl::Boton:
+    case TipoDeControl::BotonDibujo: {
         auto *b = new tk::Boton(w);
         b->colocar(c.left, c.top, c.width, c.height);
         if (c.caption)
@@ -96,7 +96,7 @@ QWidget *hacer(const Control &c, tk::Ventana *w, dibujos::Almacen &almacen) {
         b->setFont(fuente(c.fuente));
         return b;
     }
-    case Tipo::Lista: {
+    case TipoDeControl::Lista: {
         auto *l = new tk::Lista(w);
         l->colocar(c.left, c.top, c.width, c.height);
         l->setFont(fuente(c.fuente));
@@ -105,7 +105,7 @@ QWidget *hacer(const Control &c, tk::Ventana *w, dibujos::Almacen &almacen) {
             l->setForeColor(colorDe(c.texto));
         return l;
     }
-    case Tipo::Etiqueta: {
+    case TipoDeControl::Etiqueta: {
         auto *e = new tk::Etiqueta(w);
         e->colocar(c.left, c.top, c.width, c.height);
         if (c.caption)
@@ -115,11 +115,11 @@ QWidget *hacer(const Control &c, tk::Ventana *w, dibujos::Almacen &almacen) {
         pintar(e, c, QPalette::Window, QPalette::WindowText);
         return e;
     }
-    case Tipo::Linea: return new tk::Linea(w, c.left, c.top, c.width, c.height);
-    case Tipo::Imagen:
-    case Tipo::ImagenEstirada: break;
+    case TipoDeControl::Linea: return new tk::Linea(w, c.left, c.top, c.width, c.height);
+    case TipoDeControl::Imagen:
+    case TipoDeControl::ImagenEstirada: break;
     }
-    auto *i = new tk::Imagen(w, c.tipo == Tipo::ImagenEstirada);
+    auto *i = new tk::Imagen(w, c.tipo == TipoDeControl::ImagenEstirada);
     i->colocar(c.left, c.top, c.width, c.height);
     if (c.dibujo)
         i->setPicture(almacen.dibujo(c.dibujo));
@@ -129,12 +129,12 @@ QWidget *hacer(const Control &c, tk::Ventana *w, dibujos::Almacen &almacen) {
 
 }  // namespace
 
-Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen) {
+Controles construir(const DisenoDeVentana &d, tk::Ventana *w, dibujos::Almacen &almacen) {
     Controles r;
     enmarcar(d, w);
     // Bottom first, so that each control is drawn over the ones made before it.
     for (auto it = d.controles.rbegin(); it != d.controles.rend(); ++it) {
-        const Control &c = *it;
+        const DisenoDeControl &c = *it;
         QWidget *hecho = hacer(c, w, almacen);
         hecho->setObjectName(QString::fromUtf8(c.nombre));
         if (c.accesible)
@@ -161,4 +161,4 @@ Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen)
     return r;
 }
 
-}  // namespace disenos
+}  // namespace dibujos

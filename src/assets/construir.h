@@ -8,10 +8,8 @@
 #include <QHash>
 
 namespace dibujos {
-class Almacen;
-}
 
-namespace disenos {
+class Almacen;
 
 // The controls of one built window, found by their layout names.
 class Controles {
@@ -23,14 +21,14 @@ public:
     tk::Boton *boton(const char *nombre) const;
 
 private:
-    friend Controles construir(const Ventana &, tk::Ventana *, dibujos::Almacen &);
+    friend Controles construir(const DisenoDeVentana &, tk::Ventana *, dibujos::Almacen &);
     QHash<QString, QWidget *> porNombre_;
 };
 
 // Creates every control of the layout inside the window, in stacking order,
 // gives them their pictures from the store and sets the window's frame,
 // colours and tab order.
-Controles construir(const Ventana &d, tk::Ventana *w, dibujos::Almacen &almacen);
+Controles construir(const DisenoDeVentana &d, tk::Ventana *w, dibujos::Almacen &almacen);
 
 // The font of a layout entry, with our stand-ins for the classic faces.
 QFont fuente(const Fuente &f);
@@ -38,4 +36,4 @@ QFont fuente(const Fuente &f);
 // The toolkit's default user-interface font; main() and the tests install it.
 void prepararFuentes();
 
-}  // namespace disenos
+}  // namespace dibujos

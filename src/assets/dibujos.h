@@ -42,7 +42,7 @@ QString ruta(const QString &archivo, int escala);
 
 // Where a run reads a picture from, by its name and the pictures' scale; the
 // game's own are embedded (ruta).
-using Origen = std::function<QString(const QString &archivo, int escala)>;
+using RutaDeArchivo = std::function<QString(const QString &archivo, int escala)>;
 
 // Reads a picture file for that scale: at 2 in the pixmaps' own format, with
 // device pixel ratio 2. Any thread may call it.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace disenos {
+namespace dibujos {
 
 namespace {
 constexpr Fuente arial(float pt, bool negrita = false) { return {"Arial", pt, negrita}; }
@@ -28,10 +28,10 @@ QRgb colorDeSistema(int indice) {
 
 // Tables keep the hand layout that reads like a table.
 // clang-format off
-using enum Tipo;
+using enum TipoDeControl;
 
 // Main menu.
-const Ventana primero = {
+const DisenoDeVentana primero = {
     .nombre = "Primero",
     .caption = "Detective Telmurcio",
     .ancho = 6015, .alto = 3570,
@@ -68,7 +68,7 @@ const Ventana primero = {
 };
 
 // End-of-game window.
-const Ventana yasta = {
+const DisenoDeVentana yasta = {
     .nombre = "YasTa",
     .caption = "Fin del Juego",
     .ancho = 6495, .alto = 2730,
@@ -86,7 +86,7 @@ const Ventana yasta = {
 
 // Game window. Scene, buttons and labels in stacking order, then the lists.
 // The verb buttons are the verb table's, laid out in `barraVerbos`.
-const Ventana juego = {
+const DisenoDeVentana juego = {
     .nombre = "Juego",
     .caption = "Detective Telmurcio",
     .ancho = 10455, .alto = 7500,
@@ -126,7 +126,7 @@ const Ventana juego = {
     .tabulacion = {"inventario", "nombreCosa", "frase", "mensajes", "lecturaLeft"},
 };
 
-constexpr std::array<Temporizador, nucleo::kRelojes> relojes = {{
+constexpr std::array<DisenoDeTemporizador, nucleo::kRelojes> relojes = {{
     {"relojFlechaIzquierda", 1},  // Reloj::FlechaIzquierda
     {"relojFlechaDerecha", 1},    // Reloj::FlechaDerecha
     {"relojPasosIzquierda", 100}, // Reloj::FotogramasIzquierda
@@ -149,7 +149,7 @@ const Barra barraVerbos = {.left = 120, .top = 4440, .ancho = 8055, .filas = 2, 
                            .boton = {1935, 405}, .hueco = {105, 195}};
 // clang-format on
 
-static_assert(std::ranges::none_of(relojes, [](const Temporizador &t) { return t.nombre == nullptr; }),
+static_assert(std::ranges::none_of(relojes, [](const DisenoDeTemporizador &t) { return t.nombre == nullptr; }),
               "a timer left out");
 static_assert(std::ranges::none_of(mandos, [](const char *m) { return m == nullptr; }), "a control left out");
 
@@ -166,4 +166,4 @@ std::vector<QRectF> repartir(const Barra &b, int botones) {
     return r;
 }
 
-}  // namespace disenos
+}  // namespace dibujos

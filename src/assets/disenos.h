@@ -9,9 +9,9 @@
 #include <array>
 #include <vector>
 
-namespace disenos {
+namespace dibujos {
 
-enum class Tipo {
+enum class TipoDeControl {
     Boton,        // push button with a caption
     BotonDibujo,  // push button showing a picture
     Lista,
@@ -22,13 +22,13 @@ enum class Tipo {
 };
 
 // A fixed RGB value or a system colour role (by its classic index).
-struct Color {
+struct ColorDeDiseno {
     int sistema = -1;  // -1: fixed rgb; -2: the toolkit's default
     QRgb rgb = 0;
 };
-constexpr Color sistema(int i) { return {i, 0}; }
-constexpr Color rgb(int r, int g, int b) { return {-1, qRgb(r, g, b)}; }
-constexpr Color porDefecto{-2, 0};
+constexpr ColorDeDiseno sistema(int i) { return {i, 0}; }
+constexpr ColorDeDiseno rgb(int r, int g, int b) { return {-1, qRgb(r, g, b)}; }
+constexpr ColorDeDiseno porDefecto{-2, 0};
 
 // A control's font, by the classic face's name and size.
 struct Fuente {
@@ -38,44 +38,44 @@ struct Fuente {
 };
 
 // One control of a window: its kind, place, look and contents.
-struct Control {
+struct DisenoDeControl {
     const char *nombre;
-    Tipo tipo;
+    TipoDeControl tipo;
     nucleo::TwipsVentana left, top, width, height;
     bool visible = true;
     const char *caption = nullptr;
     Fuente fuente = {};
-    Color texto = porDefecto;
-    Color fondo = porDefecto;
+    ColorDeDiseno texto = porDefecto;
+    ColorDeDiseno fondo = porDefecto;
     const char *dibujo = nullptr;     // picture file, see dibujos.h
     const char *accesible = nullptr;  // name a screen reader announces
 };
 
 // One timer of a window.
-struct Temporizador {
+struct DisenoDeTemporizador {
     const char *nombre;
     int periodo;  // ms; all start switched off
 };
 
 // A whole window: its frame, its controls and its tab order.
-struct Ventana {
+struct DisenoDeVentana {
     const char *nombre;
     const char *caption;
     nucleo::TwipsVentana ancho, alto;  // client area
     bool fija;                         // fixed single frame, not resizable
-    Color fondo;
-    std::vector<Control> controles;  // stacking order, topmost first
+    ColorDeDiseno fondo;
+    std::vector<DisenoDeControl> controles;  // stacking order, topmost first
     std::vector<const char *> tabulacion;
 };
 
-extern const Ventana primero;
-extern const Ventana juego;
-extern const Ventana yasta;
+extern const DisenoDeVentana primero;
+extern const DisenoDeVentana juego;
+extern const DisenoDeVentana yasta;
 
 // The game window's timers, one for each of the rules' (nucleo::Reloj), in
 // its order. They are made in that order: where two fall due together, the
 // earlier one ticks first.
-extern const std::array<Temporizador, nucleo::kRelojes> relojes;
+extern const std::array<DisenoDeTemporizador, nucleo::kRelojes> relojes;
 
 // The game window's controls that the rules show and hide, by their names in
 // its layout, one for each nucleo::Mando.
@@ -98,4 +98,4 @@ std::vector<QRectF> repartir(const Barra &b, int botones);
 // Concrete colour of a system role, from a classic light-grey scheme.
 QRgb colorDeSistema(int indice);
 
-}  // namespace disenos
+}  // namespace dibujos

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace teclas {
+namespace contenido {
 
 const char *const titulo = "Teclas";
 
@@ -112,4 +112,4 @@ QString tablaDelReadme(const std::vector<nucleo::Verbo> &verbos) {
     return r;
 }
 
-}  // namespace teclas
+}  // namespace contenido

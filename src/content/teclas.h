@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-namespace teclas {
+namespace contenido {
 
 // A key of the game window: what the documents say it does and the action
 // of the rules it asks for. The window takes the keys of the rows with an
@@ -45,4 +45,4 @@ QString ayuda(const std::vector<nucleo::Verbo> &verbos);
 // The README's table of keys, in Markdown (tools/volcar-teclas.cpp prints it).
 QString tablaDelReadme(const std::vector<nucleo::Verbo> &verbos);
 
-}  // namespace teclas
+}  // namespace contenido

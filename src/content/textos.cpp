@@ -2,7 +2,7 @@
 // The menu's, the end window's and the screen reader's own texts.
 #include "textos.h"
 
-namespace textos {
+namespace contenido {
 
 // Tables keep the hand layout that reads like a table.
 // clang-format off
@@ -41,4 +41,4 @@ const char *const enLaEscena = "%1, %2 de %3";
 const char *const enInventario = "%1, en el inventario, %2 de %3";
 
 // clang-format on
-}  // namespace textos
+}  // namespace contenido

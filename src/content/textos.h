@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu's, the end window's and the screen reader's own texts.
-namespace textos {
+namespace contenido {
 extern const char *const historia;   // back-story box
 extern const char *const epilogo;    // end window paragraph
 extern const char *const credito;    // programmer credit on the menu
@@ -28,4 +28,4 @@ extern const char *const cosa;
 extern const char *const cosas;
 extern const char *const enLaEscena;    // a thing (%1), its place (%2) among (%3)
 extern const char *const enInventario;  // an item (%1), its place (%2) among (%3)
-}  // namespace textos
+}  // namespace contenido

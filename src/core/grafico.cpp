@@ -103,11 +103,11 @@ private:
     // The rows play answers that gain an item, set a flag, open a place or win.
     void pasosQueCuentan() {
         for (int u = 0; u < solucion_.estados(); ++u)
-            for (const Solucion::Paso &p : solucion_.pasos(u))
+            for (const Solucion::Transicion &p : solucion_.pasos(u))
                 if (p.accion.tipo == Accion::Tipo::Frase && p.accion.orden)
                     paso(solucion_.situacion(u), p);
     }
-    void paso(const Situacion &antes, const Solucion::Paso &p) {
+    void paso(const Situacion &antes, const Solucion::Transicion &p) {
         const Accion &a = p.accion;
         QStringList da, quita, marca;
         if (p.destino >= 0) {

@@ -13,8 +13,6 @@
 
 namespace nucleo {
 
-using namespace revision;
-
 namespace {
 
 // The Left of the detective's sprite stays over the scene picture.
@@ -48,8 +46,6 @@ QString fallaDeCaja(const Caja &k) {
 }
 
 }  // namespace
-
-namespace revision {
 
 Revisor::Revisor(const Mundo &mundo, const QSet<QString> &dibujos) : m_(mundo), dibujos_(dibujos), alcance_(mundo) {
     leer(m_.globales);
@@ -359,10 +355,6 @@ void Revisor::dibujo(const QString &donde, const char *que, const char *nombre) 
         falla(donde, QStringLiteral("its %1 \"%2\" is not among the pictures").arg(QLatin1String(que), de(nombre)));
 }
 
-}  // namespace revision
-
-QStringList revisar(const Mundo &mundo, const QSet<QString> &dibujos) {
-    return revision::Revisor(mundo, dibujos).problemas;
-}
+QStringList revisar(const Mundo &mundo, const QSet<QString> &dibujos) { return Revisor(mundo, dibujos).problemas; }
 
 }  // namespace nucleo

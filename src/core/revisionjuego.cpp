@@ -11,7 +11,7 @@
 #include <functional>
 #include <map>
 
-namespace nucleo::revision {
+namespace nucleo {
 
 namespace {
 
@@ -337,4 +337,4 @@ void Revisor::jugar() {
 
 void Revisor::objetosEnJuego(const Solucion &solucion) { RepasoDeObjetos(m_, solucion, problemas).revisar(); }
 
-}  // namespace nucleo::revision
+}  // namespace nucleo

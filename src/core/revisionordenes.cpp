@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace nucleo::revision {
+namespace nucleo {
 
 namespace {
 
@@ -188,4 +188,4 @@ QString Revisor::porQueNo(const QString &clave, int n) const {
     return QStringLiteral("its names are never all on one screen");
 }
 
-}  // namespace nucleo::revision
+}  // namespace nucleo

@@ -16,8 +16,6 @@ namespace nucleo {
 
 class Solucion;
 
-namespace revision {
-
 inline QString de(const char *texto) { return texto ? QString::fromUtf8(texto) : QString(); }
 inline QString cifra(float v) { return QString::number(double(v)); }
 template <class Esquina>
@@ -75,7 +73,5 @@ private:
     QSet<QString> charlasNombradas_;   // the conversations some row starts, by name
     QSet<QString> malPuestas_;         // things already reported, "n NAME"
 };
-
-}  // namespace revision
 
 }  // namespace nucleo

@@ -195,7 +195,7 @@ void Solucion::medirDistancias() {
     std::deque<int> cola;
     distancias_.assign(nodos_.size(), -1);
     for (size_t i = 0; i < nodos_.size(); ++i)
-        for (const Paso &p : nodos_[i].pasos) {
+        for (const Transicion &p : nodos_[i].pasos) {
             if (p.destino >= 0)
                 antes[size_t(p.destino)].push_back(int(i));
             else if (distancias_[i] < 0) {
@@ -228,8 +228,8 @@ std::vector<Accion> Solucion::planDesde(int nodo) const {
     std::vector<Accion> resto;
     while (distancia(nodo) > 0) {
         const int d = distancia(nodo);
-        const std::vector<Paso> &salen = nodos_[size_t(nodo)].pasos;
-        const auto p = std::find_if(salen.begin(), salen.end(), [&](const Paso &x) {
+        const std::vector<Transicion> &salen = nodos_[size_t(nodo)].pasos;
+        const auto p = std::find_if(salen.begin(), salen.end(), [&](const Transicion &x) {
             return x.destino < 0 ? d == 1 : distancia(x.destino) == d - 1;
         });
         resto.push_back(p->accion);  // one always is: that is how d was reached
@@ -269,7 +269,7 @@ std::vector<Solucion::Callejon> Solucion::callejones() const {
     for (size_t i = 0; i < nodos_.size(); ++i) {
         if (distancia(int(i)) < 0)
             continue;
-        for (const Paso &p : nodos_[i].pasos) {
+        for (const Transicion &p : nodos_[i].pasos) {
             if (p.destino < 0 || distancia(p.destino) >= 0)
                 continue;
             const Accion &a = p.accion;

@@ -72,12 +72,12 @@ public:
 
     // The situations themselves, numbered in the order they were reached
     // (0 is where the search started), and the ways out of each.
-    struct Paso {
+    struct Transicion {
         Accion accion;
         int destino;  // -1 when it wins
     };
     const Situacion &situacion(int nodo) const { return nodos_[size_t(nodo)].situacion; }
-    const std::vector<Paso> &pasos(int nodo) const { return nodos_[size_t(nodo)].pasos; }
+    const std::vector<Transicion> &pasos(int nodo) const { return nodos_[size_t(nodo)].pasos; }
     // Actions from there to a win; -1 for none.
     int distancia(int nodo) const {
         return nodo >= 0 && nodo < int(distancias_.size()) ? distancias_[size_t(nodo)] : -1;
@@ -93,7 +93,7 @@ private:
     struct Nodo {
         Situacion situacion;
         QString clave;  // the situation's
-        std::vector<Paso> pasos = {};
+        std::vector<Transicion> pasos = {};
         int padre = -1, porPaso = -1;  // how the search first came here
     };
 

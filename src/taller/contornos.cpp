@@ -9,6 +9,10 @@
 
 #include <QPainter>
 
+namespace taller {
+
+using namespace interfaz;
+
 namespace {
 
 // A box of the scene in the layer's pixels.
@@ -80,3 +84,5 @@ void Contornos::paintEvent(QPaintEvent *) {
     pintor.drawText(enPixeles({izquierda, derecha + ancho, 0, nucleo::kEscenaAlto}).adjusted(4, 0, -4, -4),
                     Qt::AlignBottom | Qt::AlignHCenter, QStringLiteral("límites del paseo"));
 }
+
+}  // namespace taller

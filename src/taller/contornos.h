@@ -12,7 +12,13 @@ namespace tk {
 class Imagen;
 class Ventana;
 }  // namespace tk
+namespace interfaz {
 class Teclado;
+}  // namespace interfaz
+
+namespace taller {
+
+using interfaz::Teclado;
 
 // A see-through layer over the scene that the pointer passes through. It
 // follows the screen on show at every paint; F2 shows or hides it. It finds
@@ -33,3 +39,5 @@ private:
     const tk::Imagen *detective_;  // his width bounds the walk's right edge
     std::unique_ptr<Teclado> teclado_;
 };
+
+}  // namespace taller

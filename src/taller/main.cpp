@@ -14,6 +14,10 @@
 #include <QApplication>
 #include <cstdio>
 
+using namespace taller;
+
+using namespace interfaz;
+
 int main(int argc, char *argv[]) {
     // Read before any window, so that --help and mistakes need no display.
     QStringList argumentos;

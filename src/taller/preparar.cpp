@@ -7,6 +7,8 @@
 #include <QCommandLineParser>
 #include <algorithm>
 
+namespace taller {
+
 std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, const nucleo::Mundo &mundo) {
     QCommandLineParser l;
     l.setApplicationDescription(QStringLiteral("Opens the game window on any screen, for people making content."));
@@ -66,3 +68,5 @@ nucleo::Situacion situacionPreparada(const nucleo::Mundo &m, nucleo::Situacion s
 void preparar(nucleo::Partida &partida, const Preparativos &p) {
     partida.situar(situacionPreparada(partida.mundo(), partida.situacion(), p));
 }
+
+}  // namespace taller

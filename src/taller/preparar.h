@@ -13,6 +13,8 @@ namespace nucleo {
 class Partida;
 }
 
+namespace taller {
+
 // What the game opens with.
 struct Preparativos {
     int pantalla = 0;  // 0: where a new game starts
@@ -31,3 +33,5 @@ nucleo::Situacion situacionPreparada(const nucleo::Mundo &mundo, nucleo::Situaci
 // The game on that screen (the corpse there where a door brings it), the
 // detective inside its bounds, the items given and the flags set.
 void preparar(nucleo::Partida &partida, const Preparativos &p);
+
+}  // namespace taller

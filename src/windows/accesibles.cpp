@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+namespace interfaz {
+
 namespace {
 
 // A picture of the game window. One that takes clicks is a button, pressed by
@@ -91,3 +93,5 @@ void accesiblesPropios(QWidget *ventana) {
 
 // Qt installs a factory once, however often it is asked.
 void instalarAccesibles() { QAccessible::installFactory(fabrica); }
+
+}  // namespace interfaz

@@ -10,6 +10,8 @@
 
 class QWidget;
 
+namespace interfaz {
+
 // Makes every control above answer as said; once is enough, before the first
 // window is asked for.
 void instalarAccesibles();
@@ -19,3 +21,5 @@ void instalarAccesibles();
 // (a list as it gets its model), when they are not yet what they will be, and
 // keeps the answer it got elsewhere: that is asked again.
 void accesiblesPropios(QWidget *ventana);
+
+}  // namespace interfaz

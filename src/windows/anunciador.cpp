@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <utility>
 
+namespace interfaz {
+
 Anunciador::Anunciador(QWidget *frase, QWidget *mensajes, QWidget *escena, QWidget *inventario)
     : frase_(frase), mensajes_(mensajes), escena_(escena), inventario_(inventario) {
     for (QWidget *w : {mensajes, escena, inventario})
@@ -66,10 +68,10 @@ void Anunciador::charlaAcabada() {
 // What the scene said of the last screen goes now, before the focus lands
 // on the scene and a reader reads it there.
 void Anunciador::lugar(const QString &nombre, int cosas) {
-    enEscena_ = {QString::fromUtf8(textos::enEscena)
+    enEscena_ = {QString::fromUtf8(contenido::enEscena)
                      .arg(nombre)
                      .arg(cosas)
-                     .arg(QString::fromUtf8(cosas == 1 ? textos::cosa : textos::cosas))};
+                     .arg(QString::fromUtf8(cosas == 1 ? contenido::cosa : contenido::cosas))};
     objetoEnFoco_.clear();
     cosaEnFoco_.clear();
     dichoEnEscena_.clear();
@@ -86,11 +88,11 @@ void Anunciador::cosa(const QString &nombre, int n, int de) {
 }
 
 QString Anunciador::dichoDeCosa(const QString &nombre, int n, int de) {
-    return QString::fromUtf8(textos::enLaEscena).arg(nombre).arg(n).arg(de);
+    return QString::fromUtf8(contenido::enLaEscena).arg(nombre).arg(n).arg(de);
 }
 
 QString Anunciador::dichoDeObjeto(const QString &nombre, int n, int de) {
-    return QString::fromUtf8(textos::enInventario).arg(nombre).arg(n).arg(de);
+    return QString::fromUtf8(contenido::enInventario).arg(nombre).arg(n).arg(de);
 }
 
 void Anunciador::nombres(const QStringList &nombres) {
@@ -109,7 +111,7 @@ void Anunciador::objeto(const QString &nombre, int n, int de) {
 }
 
 void Anunciador::objetoDado(const QString &nombre) {
-    dados_ << QString::fromUtf8(textos::ahoraTienes) + nombre;
+    dados_ << QString::fromUtf8(contenido::ahoraTienes) + nombre;
     pendiente();
 }
 
@@ -151,7 +153,7 @@ void Anunciador::anunciarYa() {
     for (const QString &dicho : std::exchange(dados_, {}))
         anunciar(inventario_, dicho);
     if (std::exchange(charlaAcabada_, false))
-        anunciar(mensajes_, QString::fromUtf8(textos::finDeCharla));
+        anunciar(mensajes_, QString::fromUtf8(contenido::finDeCharla));
     for (const auto &[abierta, dicho] : std::exchange(ventanas_, {}))
         anunciar(abierta, dicho, false);
 }
@@ -171,3 +173,5 @@ void Anunciador::anunciar(QWidget *control, const QString &texto, bool conEvento
     if (alAnunciar && !texto.isEmpty())
         alAnunciar({control, texto, conElFoco});
 }
+
+}  // namespace interfaz

@@ -18,6 +18,8 @@ namespace prueba {
 class Piloto;
 }
 
+namespace interfaz {
+
 // Announces on the controls they concern. What one player action changed is
 // told once the action is over: the sentence first, then what the scene says
 // (the place, a short word), the answer with all its lines, what the
@@ -102,3 +104,5 @@ private:
     bool programado_ = false;  // a zero-delay announcement is on its way
     std::vector<std::pair<QPointer<QWidget>, QString>> ventanas_;
 };
+
+}  // namespace interfaz

@@ -14,6 +14,8 @@
 #include <QIcon>
 #include <functional>
 
+namespace interfaz {
+
 namespace {
 
 // Runs its task once, after the first paint of a window has gone out.
@@ -44,7 +46,7 @@ private:
 
 Aplicacion::Aplicacion(tk::Entorno &entorno) : Aplicacion(entorno, contenido::mundo(), dibujos::ruta) {}
 
-Aplicacion::Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos::Origen origen)
+Aplicacion::Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos::RutaDeArchivo origen)
     : mundo_(mundo),
       dibujos_(mundo, std::move(origen)),
       ventanas_{
@@ -100,3 +102,5 @@ YasTa &Aplicacion::yasta() {
         yasta_ = std::make_unique<YasTa>(ventanas_.entorno, dibujos_);
     return *yasta_;
 }
+
+}  // namespace interfaz

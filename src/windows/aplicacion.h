@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace interfaz {
+
 class Primero;
 class Juego;
 class YasTa;
@@ -17,7 +19,7 @@ public:
     // A run of the game's own world, in that program.
     explicit Aplicacion(tk::Entorno &entorno);
     // A run of another world, its pictures read where `origen` says.
-    Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos::Origen origen);
+    Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos::RutaDeArchivo origen);
     ~Aplicacion();
     Aplicacion(const Aplicacion &) = delete;
     Aplicacion &operator=(const Aplicacion &) = delete;
@@ -43,3 +45,5 @@ private:
     std::unique_ptr<Juego> juego_;
     std::unique_ptr<YasTa> yasta_;
 };
+
+}  // namespace interfaz

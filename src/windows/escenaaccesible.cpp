@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <utility>
 
+namespace interfaz {
+
 namespace {
 
 // What the scene reads, kept on its control as long as the control lives.
@@ -183,3 +185,5 @@ void focoAccesible(QWidget *escena) {
     QAccessibleEvent e(cosa ? cosa : a, QAccessible::Focus);
     avisar(escena, e);
 }
+
+}  // namespace interfaz

@@ -12,6 +12,8 @@
 
 class QWidget;
 
+namespace interfaz {
+
 // What the scene reads from the window that shows it, when asked, and how it
 // presses a thing. The game window gives it.
 struct EscenaDelJuego {
@@ -40,3 +42,5 @@ void focoAccesible(QWidget *escena);
 bool esEscena(const QObject *control);
 QAccessibleInterface *hacerEscenaAccesible(QWidget *escena);
 bool esEscenaAccesible(const QAccessibleInterface *i);
+
+}  // namespace interfaz

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace interfaz {
+
 void avisar(QWidget *control, QAccessibleEvent &e) {
     if (const auto *ventana = dynamic_cast<const tk::Ventana *>(control->window()))
         if (const auto &oyente = ventana->entorno().oyenteAccesible())
@@ -60,3 +62,5 @@ void ConFilas::renombrarFilas() {
         }
     }
 }
+
+}  // namespace interfaz

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+namespace interfaz {
+
 // An event of the game's own about a control of a window, to whatever
 // listens, the program's test listener included (tk::Entorno).
 void avisar(QWidget *control, QAccessibleEvent &e);
@@ -65,3 +67,5 @@ protected:
     Padre &padre_;
     int fila_;
 };
+
+}  // namespace interfaz

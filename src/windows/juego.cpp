@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace interfaz {
+
 using nucleo::Fotograma;
 using nucleo::Mando;
 using nucleo::Reloj;
@@ -115,17 +117,17 @@ private:
 Juego::Juego(Ventanas &ventanas)
     : tk::Ventana(ventanas.entorno),
       ventanas_(ventanas),
-      controles_(disenos::construir(disenos::juego, this, ventanas.dibujos)),
+      controles_(dibujos::construir(dibujos::juego, this, ventanas.dibujos)),
       rotulos_(controles_.etiqueta("nombreCosa")),
       mostrador_(std::make_unique<Mostrador>(*this)),
       partida_(ventanas.mundo, ventanas.ajustes, *mostrador_) {
-    const disenos::Controles &c = controles_;
+    const dibujos::Controles &c = controles_;
     // In the layout's order: where two fall due together, the earlier one ticks first.
     for (size_t r = 0; r < relojes_.size(); ++r)
-        relojes_[r] = std::make_unique<tk::Temporizador>(entorno(), disenos::relojes[r].periodo,
+        relojes_[r] = std::make_unique<tk::Temporizador>(entorno(), dibujos::relojes[r].periodo,
                                                          [this, r] { partida_.tic(Reloj(r)); });
     for (size_t m = 0; m < mandos_.size(); ++m)
-        mandos_[m] = c.imagen(disenos::mandos[m]);
+        mandos_[m] = c.imagen(dibujos::mandos[m]);
 
     escena_ = c.imagen("escena");
     frase_ = c.etiqueta("frase");
@@ -141,7 +143,7 @@ Juego::Juego(Ventanas &ventanas)
         lugar_->setCaption({});  // nothing hidden says anything
     });
     tk::Etiqueta *teclasDeAyuda = c.etiqueta("ayuda");
-    teclasDeAyuda->setCaption(QString::fromUtf8(textos::ayudaJuego));
+    teclasDeAyuda->setCaption(QString::fromUtf8(contenido::ayudaJuego));
     teclasDeAyuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mensajes_ = c.lista("mensajes");
     inventario_ = c.lista("inventario");
@@ -206,7 +208,7 @@ Juego::~Juego() = default;
 // Each key of the table asks the rules what it means, and does it.
 void Juego::tomarTeclas() {
     std::vector<Teclado::Atajo> atajos;
-    for (const teclas::Tecla &t : teclas::tabla(partida_.mundo().verbos))
+    for (const contenido::Tecla &t : contenido::tabla(partida_.mundo().verbos))
         for (size_t i = 0; i < t.pulsar.size() && i < t.codigos.size(); ++i) {
             const bool mantenida = t.soltar != nucleo::Mandato::Nada;
             atajos.push_back({t.codigos[i], mantenida, [this, p = t.pulsar[i], s = t.soltar](bool suelta) {
@@ -328,11 +330,11 @@ void Juego::clicEnCosa(int k) {
 
 void Juego::mostrarTeclas() {
     partida_.mostrarNombres(false);  // Space's release would go to the box
-    entorno().mensaje(this, teclas::ayuda(partida_.mundo().verbos), QString::fromUtf8(teclas::titulo));
+    entorno().mensaje(this, contenido::ayuda(partida_.mundo().verbos), QString::fromUtf8(contenido::titulo));
 }
 
 QString Juego::descripcionAccesible() const {
-    return QString::fromUtf8(textos::ayudaJuego).replace(u'\n', QStringLiteral(". ")) + u'.';
+    return QString::fromUtf8(contenido::ayudaJuego).replace(u'\n', QStringLiteral(". ")) + u'.';
 }
 
 bool Juego::tecla(const nucleo::Encargo &pedido) { return tecla(pedido, foco()); }
@@ -362,7 +364,7 @@ void Juego::hacer(const nucleo::Encargo &e) {
     case M::Dejar: break;  // the rules say what these mean
     case M::Verbo: partida_.elegirVerbo(e.fila); break;
     case M::Flecha: partida_.flecha(e.lado); break;
-    case M::SinSalida: anunciador_->aviso(QString::fromUtf8(textos::sinSalida)); break;
+    case M::SinSalida: anunciador_->aviso(QString::fromUtf8(contenido::sinSalida)); break;
     case M::PulsarCosa: clicEnCosa(e.fila); break;
     case M::PulsarObjeto:
         inventario_->setCurrentRow(inventario_->currentRow());  // the ringed item, clicked
@@ -451,3 +453,5 @@ void Juego::abrirMenu() {
     if (!entorno().terminado() && isVisible())
         anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
 }
+
+}  // namespace interfaz

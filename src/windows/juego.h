@@ -19,21 +19,23 @@
 #include <optional>
 #include <vector>
 
-struct Ventanas;
-class Teclado;
-
 namespace prueba {
 class Piloto;
 }
+
+namespace interfaz {
+
+struct Ventanas;
+class Teclado;
 
 // The game window. Its keys are those of the key table (teclas.h); the rules
 // say what each means, and it does what they say.
 class Juego : public tk::Ventana {
     // Made first, in this order: one timer for each of the rules'
-    // (disenos::relojes), the controls of the layout and the names Space shows.
+    // (dibujos::relojes), the controls of the layout and the names Space shows.
     std::array<std::unique_ptr<tk::Temporizador>, nucleo::kRelojes> relojes_;
     Ventanas &ventanas_;
-    disenos::Controles controles_;
+    dibujos::Controles controles_;
     Rotulos rotulos_;
 
 public:
@@ -122,7 +124,7 @@ private:
     tk::Lista *inventario_;
     tk::Anillo *anillo_;  // rings the thing of the scene with the focus
     // The controls the rules show and hide (the arrows, the corpse, the
-    // panels, the detective), by the layout's names in disenos::mandos.
+    // panels, the detective), by the layout's names in dibujos::mandos.
     std::array<tk::Imagen *, nucleo::kMandos> mandos_;
     std::unique_ptr<Mostrador> mostrador_;
     std::unique_ptr<Anunciador> anunciador_;
@@ -132,3 +134,5 @@ private:
     nucleo::Partida partida_;
     nucleo::Pistas pistas_{partida_.mundo()};  // F3's, worked out after the first paint
 };
+
+}  // namespace interfaz

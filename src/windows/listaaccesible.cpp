@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <utility>
 
+namespace interfaz {
+
 namespace {
 
 // A list box with its items as children. It has the focus itself only while
@@ -125,3 +127,5 @@ QAccessibleInterface *ListaAccesible::hacerFila(int fila) { return new ElementoA
 QAccessibleInterface *hacerListaAccesible(tk::Lista *lista) { return new ListaAccesible(lista); }
 
 bool esListaAccesible(const QAccessibleInterface *i) { return dynamic_cast<const ListaAccesible *>(i); }
+
+}  // namespace interfaz

@@ -8,7 +8,11 @@ namespace tk {
 class Lista;
 }
 
+namespace interfaz {
+
 // The factory's part (accesibles.h): a list's accessible object; an accessible
 // object is a list's.
 QAccessibleInterface *hacerListaAccesible(tk::Lista *lista);
 bool esListaAccesible(const QAccessibleInterface *i);
+
+}  // namespace interfaz

@@ -7,8 +7,10 @@
 
 #include <QKeyEvent>
 
+namespace interfaz {
+
 Primero::Primero(Ventanas &ventanas) : tk::Ventana(ventanas.entorno), ventanas_(ventanas) {
-    const disenos::Controles c = disenos::construir(disenos::primero, this, ventanas.dibujos);
+    const dibujos::Controles c = dibujos::construir(dibujos::primero, this, ventanas.dibujos);
     botonJugar = c.boton("botonJugar");
     botonHistoria = c.boton("botonHistoria");
     botonSalir = c.boton("botonSalir");
@@ -23,9 +25,9 @@ Primero::Primero(Ventanas &ventanas) : tk::Ventana(ventanas.entorno), ventanas_(
     rotuloVisible = c.etiqueta("rotuloVisible");
     dibujoVelocidad = c.imagen("dibujoVelocidad");
 
-    propiedad->setCaption(QString::fromUtf8(textos::propiedad));
-    credito->setCaption(QString::fromUtf8(textos::credito));
-    c.etiqueta("ayuda")->setCaption(QString::fromUtf8(textos::ayudaMenu));
+    propiedad->setCaption(QString::fromUtf8(contenido::propiedad));
+    credito->setCaption(QString::fromUtf8(contenido::credito));
+    c.etiqueta("ayuda")->setCaption(QString::fromUtf8(contenido::ayudaMenu));
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     botonJugar->onClick = [this] { jugar(); };
@@ -52,7 +54,7 @@ void Primero::jugar() {
 bool Primero::partidaEnCurso() const { return ventanas_.juegoEnPantalla(); }
 
 QString Primero::descripcionAccesible() const {
-    return partidaEnCurso() ? QString::fromUtf8(textos::menuEnCurso) : QString();
+    return partidaEnCurso() ? QString::fromUtf8(contenido::menuEnCurso) : QString();
 }
 
 void Primero::keyPressEvent(QKeyEvent *e) {
@@ -64,7 +66,7 @@ void Primero::keyPressEvent(QKeyEvent *e) {
 }
 
 void Primero::contarHistoria() {
-    entorno().mensaje(this, QString::fromUtf8(textos::historia), QString::fromUtf8(textos::tituloHistoria));
+    entorno().mensaje(this, QString::fromUtf8(contenido::historia), QString::fromUtf8(contenido::tituloHistoria));
 }
 
 void Primero::salir() { entorno().terminar(); }
@@ -89,12 +91,14 @@ void Primero::bajarVelocidad() {
 }
 
 void Primero::verDetective(const char *aviso, bool visible) {
-    entorno().mensaje(this, QString::fromUtf8(aviso), QString::fromUtf8(textos::tituloDetective));
+    entorno().mensaje(this, QString::fromUtf8(aviso), QString::fromUtf8(contenido::tituloDetective));
     if (entorno().terminado())
         return;
     ventanas_.detectiveVisible(visible);
 }
 
-void Primero::ocultarDetective() { verDetective(textos::detectiveOculto, false); }
+void Primero::ocultarDetective() { verDetective(contenido::detectiveOculto, false); }
 
-void Primero::mostrarDetective() { verDetective(textos::detectiveVisible, true); }
+void Primero::mostrarDetective() { verDetective(contenido::detectiveVisible, true); }
+
+}  // namespace interfaz

@@ -5,11 +5,13 @@
 #include "../assets/construir.h"
 #include "../toolkit/programa.h"
 
-struct Ventanas;
-
 namespace prueba {
 class Menu;
 }
+
+namespace interfaz {
+
+struct Ventanas;
 
 // The main menu window.
 class Primero : public tk::Ventana {
@@ -47,3 +49,5 @@ private:
     void ponerVelocidad();
     Ventanas &ventanas_;
 };
+
+}  // namespace interfaz

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace interfaz {
+
 namespace {
 
 // Where each name's label goes, window twips: centred on its place inside
@@ -84,3 +86,5 @@ void Rotulos::muestra(const nucleo::Muestra &m) {
     etiqueta_->setTop(m.top);
     etiqueta_->setCaption(m.texto);
 }
+
+}  // namespace interfaz

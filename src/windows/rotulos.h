@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace interfaz {
+
 // The names on show and the name tag, over a window's scene. One label per
 // name (named "rotulo"), centred on its place and kept inside the scene,
 // above everything the scene shows and deaf to the mouse. While any name
@@ -27,3 +29,5 @@ private:
     bool conNombres_ = false;       // the names on show, the tag waiting
     bool etiquetaVisible_ = false;  // the tag's own visibility meanwhile
 };
+
+}  // namespace interfaz

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <algorithm>
 
+namespace interfaz {
+
 Teclado::Teclado(tk::Ventana *ventana, std::vector<Atajo> atajos) : ventana_(ventana), atajos_(std::move(atajos)) {
     tk::filtrarTeclas(ventana->entorno(), this);
 }
@@ -36,3 +38,5 @@ bool Teclado::eventFilter(QObject *objeto, QEvent *evento) {
         return false;
     return a->hacer(false);
 }
+
+}  // namespace interfaz

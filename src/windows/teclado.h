@@ -10,6 +10,8 @@ namespace tk {
 class Ventana;
 }
 
+namespace interfaz {
+
 // Takes some keys in one window while it lives, after the toolkit's watch
 // on every key (toolkit/pulsaciones.h): never a repeat, and no filter of
 // its own on the whole application.
@@ -35,3 +37,5 @@ private:
     tk::Ventana *ventana_;
     std::vector<Atajo> atajos_;
 };
+
+}  // namespace interfaz

@@ -14,6 +14,8 @@ class Entorno;
 class Ventana;
 }  // namespace tk
 
+namespace interfaz {
+
 // The windows of one run, as each of them reaches the others.
 struct Ventanas {
     tk::Entorno &entorno;        // what the program keeps for its whole run
@@ -29,3 +31,5 @@ struct Ventanas {
     // The detective shown or hidden in the game, as the menu's buttons ask.
     std::function<void(bool visible)> detectiveVisible;
 };
+
+}  // namespace interfaz

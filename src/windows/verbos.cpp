@@ -3,10 +3,12 @@
 
 #include "../assets/disenos.h"
 
+namespace interfaz {
+
 std::vector<tk::Imagen *> hacerVerbos(QWidget *ventana, const std::vector<nucleo::Verbo> &verbos,
                                       dibujos::Almacen &dibujos, QWidget *encima) {
     std::vector<tk::Imagen *> r;
-    const std::vector<QRectF> sitios = disenos::repartir(disenos::barraVerbos, int(verbos.size()));
+    const std::vector<QRectF> sitios = dibujos::repartir(dibujos::barraVerbos, int(verbos.size()));
     for (size_t i = 0; i < verbos.size(); ++i) {
         const nucleo::Verbo &v = verbos[i];
         const QRectF &sitio = sitios[i];
@@ -25,3 +27,5 @@ std::vector<tk::Imagen *> hacerVerbos(QWidget *ventana, const std::vector<nucleo
     }
     return r;
 }
+
+}  // namespace interfaz

@@ -4,17 +4,21 @@
 #include "../content/textos.h"
 #include "accesibles.h"
 
+namespace interfaz {
+
 YasTa::YasTa(tk::Entorno &entorno, dibujos::Almacen &almacen) : tk::Ventana(entorno) {
-    const disenos::Controles c = disenos::construir(disenos::yasta, this, almacen);
+    const dibujos::Controles c = dibujos::construir(dibujos::yasta, this, almacen);
     enhorabuena = c.etiqueta("enhorabuena");
     epilogo = c.etiqueta("epilogo");
     retrato = c.imagen("retrato");
     botonFin = c.boton("botonFin");
     epilogo->setWordWrap(true);
-    epilogo->setCaption(QString::fromUtf8(textos::epilogo));
+    epilogo->setCaption(QString::fromUtf8(contenido::epilogo));
     botonFin->onClick = [this] { this->entorno().terminar(); };
     accesiblesPropios(this);
     centrar();
 }
 
 QString YasTa::texto() const { return enhorabuena->caption() + QLatin1Char('\n') + epilogo->caption(); }
+
+}  // namespace interfaz

@@ -8,6 +8,8 @@ namespace prueba {
 class FinDelJuego;
 }
 
+namespace interfaz {
+
 // The end-of-game window.
 class YasTa : public tk::Ventana {
 public:
@@ -26,3 +28,5 @@ private:
     // What it says, as a screen reader tells it when it opens.
     QString texto() const;
 };
+
+}  // namespace interfaz

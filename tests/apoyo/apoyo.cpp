@@ -19,9 +19,11 @@
 #include <algorithm>
 #include <tuple>
 
+using namespace interfaz;
+
 namespace prueba {
 
-void prepararAplicacion() { disenos::prepararFuentes(); }
+void prepararAplicacion() { dibujos::prepararFuentes(); }
 
 void prepararComoElJuego() { prepararPrograma(); }
 

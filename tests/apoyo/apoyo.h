@@ -16,7 +16,10 @@
 #include <QTimer>
 #include <memory>
 
+namespace interfaz {
 class Aplicacion;
+}  // namespace interfaz
+using interfaz::Aplicacion;
 
 namespace prueba {
 

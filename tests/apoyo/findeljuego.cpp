@@ -3,6 +3,8 @@
 
 #include "windows/yasta.h"
 
+using namespace interfaz;
+
 namespace prueba {
 
 namespace {

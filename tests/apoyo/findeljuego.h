@@ -6,7 +6,10 @@
 #include "toolkit/controles.h"
 #include "toolkit/programa.h"
 
+namespace interfaz {
 class YasTa;
+}  // namespace interfaz
+using interfaz::YasTa;
 class QWindow;
 
 namespace prueba {

@@ -3,6 +3,8 @@
 
 #include "windows/primero.h"
 
+using namespace interfaz;
+
 namespace prueba {
 
 namespace {

@@ -5,7 +5,10 @@
 // the menu changes this file and menu.cpp only.
 #include "toolkit/controles.h"
 
+namespace interfaz {
 class Primero;
+}  // namespace interfaz
+using interfaz::Primero;
 class QWindow;
 
 namespace prueba {

@@ -5,6 +5,8 @@
 #include "windows/anunciador.h"
 #include "windows/juego.h"
 
+using namespace interfaz;
+
 namespace prueba {
 
 Piloto::Piloto(Juego &juego, dibujos::Almacen &dibujos) : juego_(juego), dibujos_(dibujos) {}
@@ -52,7 +54,7 @@ std::vector<tk::Etiqueta *> Piloto::nombres() const {
     return r;
 }
 
-tk::Imagen *Piloto::control(nucleo::Mando m) const { return buscar<tk::Imagen>(disenos::mandos[size_t(m)]); }
+tk::Imagen *Piloto::control(nucleo::Mando m) const { return buscar<tk::Imagen>(dibujos::mandos[size_t(m)]); }
 tk::Temporizador &Piloto::reloj(nucleo::Reloj r) const { return juego_.reloj(r); }
 nucleo::Partida &Piloto::partida() const { return juego_.partida(); }
 

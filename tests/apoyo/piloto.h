@@ -15,7 +15,10 @@
 #include <functional>
 #include <vector>
 
+namespace interfaz {
 class Juego;
+}  // namespace interfaz
+using interfaz::Juego;
 
 namespace prueba {
 

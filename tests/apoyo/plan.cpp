@@ -42,7 +42,7 @@ AntesDelFin antesDelFin(const nucleo::Solucion &solucion) {
         const int d = solucion.distancia(nodo);
         if (d < 1)
             qFatal("the case cannot be solved");
-        for (const nucleo::Solucion::Paso &p : solucion.pasos(nodo)) {
+        for (const nucleo::Solucion::Transicion &p : solucion.pasos(nodo)) {
             if (d == 1 && p.destino < 0)
                 return {solucion.situacion(nodo), p.accion};
             if (d > 1 && p.destino >= 0 && solucion.distancia(p.destino) == d - 1) {

@@ -17,8 +17,8 @@ private slots:
     }
     void barra() {
         QFETCH(int, botones);
-        const disenos::Barra &b = disenos::barraVerbos;
-        const std::vector<QRectF> sitios = disenos::repartir(b, botones);
+        const dibujos::Barra &b = dibujos::barraVerbos;
+        const std::vector<QRectF> sitios = dibujos::repartir(b, botones);
         QCOMPARE(int(sitios.size()), botones);
         const QRectF zona(float(b.left), float(b.top), float(b.ancho),
                           b.filas * b.boton.height() + (b.filas - 1) * b.hueco.height());

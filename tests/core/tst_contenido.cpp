@@ -61,7 +61,7 @@ private slots:
 
     // Every verb has a key of its own to choose it.
     void verbosConTecla() {
-        QVERIFY2(m().verbos.size() <= size_t(teclas::kTeclasDeVerbo), "a verb with no key of its own");
+        QVERIFY2(m().verbos.size() <= size_t(contenido::kTeclasDeVerbo), "a verb with no key of its own");
     }
 };
 

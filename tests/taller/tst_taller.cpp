@@ -10,6 +10,8 @@
 #include "taller/contornos.h"
 #include "taller/preparar.h"
 
+using namespace taller;
+
 using namespace prueba;
 
 namespace {

@@ -146,7 +146,7 @@ private:
         static const std::vector<Pulso> todas = [] {
             std::vector<Pulso> r;
             static const char *const digitos[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-            for (int i = 0; i < teclas::kTeclasDeVerbo; ++i)
+            for (int i = 0; i < contenido::kTeclasDeVerbo; ++i)
                 r.push_back({Qt::Key_1 + i, Qt::NoModifier, digitos[i]});
             for (const Pulso &t : std::initializer_list<Pulso>{{Qt::Key_Tab, Qt::NoModifier, "Tab"},
                                                                {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},

@@ -363,9 +363,9 @@ private slots:
             p.menu().contarHistoria();
         }
         QVERIFY(!texto.isEmpty());
-        QCOMPARE(texto, ayuda ? teclas::ayuda(j.partida().mundo().verbos) : QString::fromUtf8(textos::historia));
+        QCOMPARE(texto, ayuda ? contenido::ayuda(j.partida().mundo().verbos) : QString::fromUtf8(contenido::historia));
         QCOMPARE(rol, QAccessible::AlertMessage);
-        QCOMPARE(titulo, ayuda ? QString(teclas::titulo) : QString("Histoia"));
+        QCOMPARE(titulo, ayuda ? QString(contenido::titulo) : QString("Histoia"));
         QCOMPARE(valor, texto);
         QCOMPARE(hijo, texto);
     }

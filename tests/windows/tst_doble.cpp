@@ -35,7 +35,7 @@ QImage dobleEn(const tk::Imagen *control, const char *archivo) {
                : im;
 }
 
-const disenos::Ventana *const kVentanas[] = {&disenos::primero, &disenos::juego, &disenos::yasta};
+const dibujos::DisenoDeVentana *const kVentanas[] = {&dibujos::primero, &dibujos::juego, &dibujos::yasta};
 
 }  // namespace
 
@@ -105,14 +105,14 @@ private slots:
     }
     void geometrias() {
         QFETCH(int, ventana);
-        const disenos::Ventana &d = *kVentanas[ventana];
+        const dibujos::DisenoDeVentana &d = *kVentanas[ventana];
         Programa p;
         QWidget *v = ventana == 0   ? static_cast<QWidget *>(p.menu().ventana())
                      : ventana == 1 ? p.jugar().ventana()
                                     : static_cast<QWidget *>(p.finDelJuego().ventana());
         QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho).valor, tk::aPixeles(d.alto).valor));
-        for (const disenos::Control &c : d.controles) {
-            if (c.tipo == disenos::Tipo::Linea)
+        for (const dibujos::DisenoDeControl &c : d.controles) {
+            if (c.tipo == dibujos::TipoDeControl::Linea)
                 continue;
             const QWidget *w = v->findChild<QWidget *>(QString::fromUtf8(c.nombre));
             QVERIFY2(w, c.nombre);
@@ -161,8 +161,8 @@ private slots:
     // so does the window icon.
     void iconos() {
         Programa p;
-        for (const disenos::Control &c : disenos::primero.controles) {
-            if (c.tipo != disenos::Tipo::BotonDibujo)
+        for (const dibujos::DisenoDeControl &c : dibujos::primero.controles) {
+            if (c.tipo != dibujos::TipoDeControl::BotonDibujo)
                 continue;
             const auto *b = p.menu().ventana()->findChild<QPushButton *>(QString::fromUtf8(c.nombre));
             QVERIFY2(b, c.nombre);

@@ -231,7 +231,7 @@ private slots:
             cerrarCon(p, ayuda, Qt::Key_Return);
             QVERIFY(tecla(Qt::Key_F1));
             procesar();
-            QCOMPARE(ayuda.texto, teclas::ayuda(mundo().verbos));
+            QCOMPARE(ayuda.texto, contenido::ayuda(mundo().verbos));
             QVERIFY(ayuda.conTecla);
             QCOMPARE(QApplication::focusWidget(), foco);
             QCOMPARE(j.cosaEnFoco(), cosa);
@@ -477,11 +477,11 @@ private slots:
         QTest::addColumn<QString>("ventana");
         QTest::addColumn<QString>("boton");
         QTest::addColumn<int>("tecla");
-        const std::pair<const char *, const disenos::Ventana *> ventanas[] = {{"Primero", &disenos::primero},
-                                                                              {"YasTa", &disenos::yasta}};
+        const std::pair<const char *, const dibujos::DisenoDeVentana *> ventanas[] = {{"Primero", &dibujos::primero},
+                                                                                      {"YasTa", &dibujos::yasta}};
         for (const auto &[nombre, d] : ventanas)
-            for (const disenos::Control &c : d->controles)
-                if (c.tipo == disenos::Tipo::Boton || c.tipo == disenos::Tipo::BotonDibujo)
+            for (const dibujos::DisenoDeControl &c : d->controles)
+                if (c.tipo == dibujos::TipoDeControl::Boton || c.tipo == dibujos::TipoDeControl::BotonDibujo)
                     for (const auto &[t, k] : {std::pair{"Return", Qt::Key_Return}, std::pair{"Enter", Qt::Key_Enter},
                                                std::pair{"Space", Qt::Key_Space}})
                         QTest::addRow("%s.%s, %s", nombre, c.nombre, t) << nombre << c.nombre << int(k);
@@ -589,7 +589,7 @@ private slots:
         QFETCH(QString, formato);
         QFETCH(bool, ingles);
         QStringList tabla;
-        for (const teclas::Tecla &t : teclas::tabla(mundo().verbos))
+        for (const contenido::Tecla &t : contenido::tabla(mundo().verbos))
             tabla << (ingles ? t.enIngles : t.nombre);
         QCOMPARE(teclasDe(archivo, formato), tabla);
     }
@@ -605,7 +605,7 @@ private slots:
              texto.section(QStringLiteral("\n## Keys\n"), 1).section(QStringLiteral("\n## "), 0, 0).split('\n'))
             if (l.startsWith(QLatin1Char('|')))
                 leida << l;
-        QCOMPARE(leida, teclas::tablaDelReadme(mundo().verbos).split('\n', Qt::SkipEmptyParts));
+        QCOMPARE(leida, contenido::tablaDelReadme(mundo().verbos).split('\n', Qt::SkipEmptyParts));
     }
 
 private:
@@ -660,7 +660,7 @@ private:
                          QCOMPARE(despues.elegido, antes.elegido);  // the inventory did not search
                          QVERIFY(j.partida().frase().espera());
                      }});
-            if (verbos.size() < size_t(teclas::kTeclasDeVerbo))
+            if (verbos.size() < size_t(contenido::kTeclasDeVerbo))
                 c.push_back({QStringLiteral("%1 past the verbs").arg(verbos.size() + 1),
                              1,
                              {},
@@ -986,9 +986,9 @@ private:
                              Qt::Key_Return,
                              [](Piloto &, const Foto &antes, const Foto &despues, const Modal &m) {
                                  QCOMPARE(m.clase, QString("QMessageBox"));
-                                 QCOMPARE(m.texto, teclas::ayuda(mundo().verbos));
+                                 QCOMPARE(m.texto, contenido::ayuda(mundo().verbos));
                                  QVERIFY(m.conTecla);
-                                 for (const teclas::Tecla &t : teclas::tabla(mundo().verbos))
+                                 for (const contenido::Tecla &t : contenido::tabla(mundo().verbos))
                                      QVERIFY2(m.texto.contains(t.nombre + ": " + t.hace), qPrintable(t.nombre));
                                  QVERIFY(antes == despues);
                              }});
