@@ -293,6 +293,54 @@ int visita(tk::Entorno &entorno, int pantallas, const QString &carpeta) {
     return 0;
 }
 
+// Reaction: "Mirar" then a click on the tree, until the answer is in the list
+// and painted; then one walking step with its repaint. The timers stay still.
+void reaccionYPaso(tk::Entorno &entorno, prueba::Piloto &j) {
+    QElapsedTimer t;
+    tk::TiempoManual tiempo(entorno);
+    std::vector<double> reaccion;
+    const QPoint arbol(1900 / 15, 1200 / 15);
+    const int mirar = filaDelVerbo(j, "Mirar");
+    for (int i = 0; i < 300; ++i) {
+        j.partida().elegirVerbo(mirar);
+        t.restart();
+        clicEn(j.escena(), arbol);
+        j.ventana()->repaint();
+        reaccion.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("reaccion_ms %.4f\n", mediana(reaccion));
+
+    // One walking step with its repaint.
+    std::vector<double> paso;
+    for (int i = 0; i < 600; ++i) {
+        if (!j.reloj(nucleo::Reloj::Paseo).enabled())
+            j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
+        t.restart();
+        j.reloj(nucleo::Reloj::Paseo).fire();
+        QCoreApplication::processEvents();
+        paso.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::printf("paso_ms %.4f\n", mediana(paso));
+    acabarPaseo(j);
+}
+
+// The CPU at rest, walking, and with an arrow ticking that has nowhere to go.
+void cpuAndando(prueba::Piloto &j) {
+    std::printf("cpu_reposo_pct %.3f\n", cpuDurante(10));
+    std::printf("cpu_andando_pct %.3f\n", cpuDurante(10, [&] {
+                    if (!j.reloj(nucleo::Reloj::Paseo).enabled())
+                        j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
+                }));
+    // Into the bar, as its door leads (the walk ends there): no way forward,
+    // so the right arrow ticks with nothing to move.
+    j.partida().situar(j.partida().situacion().en(3));
+    j.partida().colocarDetective(600, j.partida().paseo().top());
+    j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
+    j.partida().flecha(Lado::Derecha);
+    std::printf("cpu_flecha_sin_salida_pct %.3f\n", cpuDurante(10));
+    cruzar(j, Lado::Izquierda);  // the left arrow stops the right one
+}
+
 int partida(tk::Entorno &entorno) {
     prepararPrograma();
     entorno.alTerminar([] {});
@@ -326,48 +374,8 @@ int partida(tk::Entorno &entorno) {
     j.ventana()->repaint();
     std::printf("primera_pista_ms %.3f\n", t.nsecsElapsed() / 1e6);
 
-    {
-        tk::TiempoManual tiempo(entorno);  // the timers stay still while reactions are timed
-        // Reaction: "Mirar" then a click on the tree, until the answer is in the list and painted.
-        std::vector<double> reaccion;
-        const QPoint arbol(1900 / 15, 1200 / 15);
-        const int mirar = filaDelVerbo(j, "Mirar");
-        for (int i = 0; i < 300; ++i) {
-            j.partida().elegirVerbo(mirar);
-            t.restart();
-            clicEn(j.escena(), arbol);
-            j.ventana()->repaint();
-            reaccion.push_back(t.nsecsElapsed() / 1e6);
-        }
-        std::printf("reaccion_ms %.4f\n", mediana(reaccion));
-
-        // One walking step with its repaint.
-        std::vector<double> paso;
-        for (int i = 0; i < 600; ++i) {
-            if (!j.reloj(nucleo::Reloj::Paseo).enabled())
-                j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
-            t.restart();
-            j.reloj(nucleo::Reloj::Paseo).fire();
-            QCoreApplication::processEvents();
-            paso.push_back(t.nsecsElapsed() / 1e6);
-        }
-        std::printf("paso_ms %.4f\n", mediana(paso));
-        acabarPaseo(j);
-    }
-
-    std::printf("cpu_reposo_pct %.3f\n", cpuDurante(10));
-    std::printf("cpu_andando_pct %.3f\n", cpuDurante(10, [&] {
-                    if (!j.reloj(nucleo::Reloj::Paseo).enabled())
-                        j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
-                }));
-    // Into the bar, as its door leads (the walk ends there): no way forward,
-    // so the right arrow ticks with nothing to move.
-    j.partida().situar(j.partida().situacion().en(3));
-    j.partida().colocarDetective(600, j.partida().paseo().top());
-    j.partida().mostrar(nucleo::Mando::FlechaDerecha, false);
-    j.partida().flecha(Lado::Derecha);
-    std::printf("cpu_flecha_sin_salida_pct %.3f\n", cpuDurante(10));
-    cruzar(j, Lado::Izquierda);  // the left arrow stops the right one
+    reaccionYPaso(entorno, j);
+    cpuAndando(j);
 
     const std::vector<nucleo::Accion> plan = jugarLaTrama(j);
     QTimer::singleShot(0, qApp, [&] {

@@ -131,20 +131,7 @@ Juego::Juego(Ventanas &ventanas)
 
     escena_ = c.imagen("escena");
     frase_ = c.etiqueta("frase");
-    lecturaLeft_ = c.etiqueta("lecturaLeft");
-    lecturaLeft_->setCaptionAlLeer(
-        [this] { return leftLeido_ ? nucleo::textoDeLectura(*leftLeido_) : lecturaLeft_->text(); });
-    lugar_ = c.etiqueta("lugar");
-    lugar_->setWordWrap(true);
-    lugar_->setAlignment(Qt::AlignCenter);
-    relojLugar_ = std::make_unique<tk::Temporizador>(entorno(), kLugarMs, [this] {
-        relojLugar_->setEnabled(false);
-        lugar_->hide();
-        lugar_->setCaption({});  // nothing hidden says anything
-    });
-    tk::Etiqueta *teclasDeAyuda = c.etiqueta("ayuda");
-    teclasDeAyuda->setCaption(QString::fromUtf8(contenido::ayudaJuego));
-    teclasDeAyuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    prepararEtiquetas(c);
     mensajes_ = c.lista("mensajes");
     inventario_ = c.lista("inventario");
     anunciador_ = std::make_unique<Anunciador>(frase_, mensajes_, escena_, inventario_);
@@ -177,6 +164,24 @@ Juego::Juego(Ventanas &ventanas)
     installEventFilter(this);
     accesiblesPropios(this);
     centrar();
+}
+
+// The hidden read-out, the place's name and the keys' help.
+void Juego::prepararEtiquetas(const dibujos::Controles &c) {
+    lecturaLeft_ = c.etiqueta("lecturaLeft");
+    lecturaLeft_->setCaptionAlLeer(
+        [this] { return leftLeido_ ? nucleo::textoDeLectura(*leftLeido_) : lecturaLeft_->text(); });
+    lugar_ = c.etiqueta("lugar");
+    lugar_->setWordWrap(true);
+    lugar_->setAlignment(Qt::AlignCenter);
+    relojLugar_ = std::make_unique<tk::Temporizador>(entorno(), kLugarMs, [this] {
+        relojLugar_->setEnabled(false);
+        lugar_->hide();
+        lugar_->setCaption({});  // nothing hidden says anything
+    });
+    tk::Etiqueta *teclasDeAyuda = c.etiqueta("ayuda");
+    teclasDeAyuda->setCaption(QString::fromUtf8(contenido::ayudaJuego));
+    teclasDeAyuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 // Clicks and moves go to the rules; a screen reader reads the scene from them.

@@ -104,6 +104,7 @@ private:
     void clicEnCosa(int k);
     // F1: the box listing the keys.
     void mostrarTeclas();
+    void prepararEtiquetas(const dibujos::Controles &c);
     void conectar();
     void cosasCambiadas(const QString &lugar);  // Vista::cosas
     // The inventory's current item told to a screen reader with its place.
