@@ -16,7 +16,7 @@ using namespace medida;
 namespace {
 
 // The floor: a bare Qt window of the game's size with one picture.
-class Ventana : public QWidget {
+class VentanaDesnuda : public QWidget {
 protected:
     void paintEvent(QPaintEvent *) override {
         if (pintada_)
@@ -36,7 +36,7 @@ private:
 
 int main(int argc, char **argv) {
     QApplication a(argc, argv);
-    Ventana w;
+    VentanaDesnuda w;
     w.setFixedSize(697, 500);
     QPalette p = w.palette();
     p.setColor(QPalette::Window, Qt::black);

@@ -74,7 +74,7 @@ private:
             return false;
         // A real keyboard's key by its place on it, which no modifier changes.
         const bool real = e->nativeScanCode() != 0;
-        Tecla &k = teclas_[real ? qint64(e->nativeScanCode()) : (qint64(1) << 32) + e->key()];
+        TeclaVigilada &k = teclas_[real ? qint64(e->nativeScanCode()) : (qint64(1) << 32) + e->key()];
         const bool repetida = e->isAutoRepeat() || (real && k.soltada && *k.soltada == e->timestamp());
         switch (t) {
         case QEvent::ShortcutOverride:
@@ -111,7 +111,7 @@ private:
         }
     }
 
-    struct Tecla {
+    struct TeclaVigilada {
         QPointer<QWidget> abajoEn;            // the window that saw it go down, until its release
         std::optional<ulong> soltada;         // the time stamp of its last release
         std::unique_ptr<QKeyEvent> soltando;  // a release waiting to go
@@ -131,12 +131,12 @@ private:
         if (!quedan)
             espera_.setEnabled(false);
         for (qint64 clave : listas)
-            if (Tecla &k = teclas_[clave]; k.soltando)
+            if (TeclaVigilada &k = teclas_[clave]; k.soltando)
                 soltar(k);
     }
 
     // The release goes where it was going.
-    void soltar(Tecla &k) {
+    void soltar(TeclaVigilada &k) {
         std::unique_ptr<QKeyEvent> e = std::move(k.soltando);
         const QPointer<QObject> destino = k.destino;
         k.abajoEn = nullptr;
@@ -147,7 +147,7 @@ private:
         reenviada_ = antes;
     }
 
-    std::map<qint64, Tecla> teclas_;
+    std::map<qint64, TeclaVigilada> teclas_;
     std::vector<QPointer<QObject>> filtros_;  // in the order they came
     const QKeyEvent *reenviada_ = nullptr;
     Temporizador espera_;
