@@ -22,6 +22,11 @@ const char *const epilogo =
 
 const char *const credito = "Programación: Estudio Telmurcio";
 const char *const propiedad = "(C) 2026 Estudio Telmurcio";
+const char *const sinPantalla =
+    "Detective Telmurcio necesita una pantalla gráfica y no encuentra ninguna: arráncalo desde el escritorio, "
+    "o di cuál usar con DISPLAY (X11, por ejemplo DISPLAY=:0) o con WAYLAND_DISPLAY (Wayland).";
+const char *const pantallaPerdida =
+    "Detective Telmurcio se ha quedado sin pantalla gráfica y termina: la partida se pierde.";
 const char *const ayudaJuego = "F1: teclas\nF3: pista";
 const char *const ayudaMenu = "En el juego, F1: las teclas; F3: una pista.";
 

@@ -18,6 +18,10 @@ extern const char *const tituloDetective;   // the title of the detective's boxe
 extern const char *const detectiveOculto;   // the detective hidden
 extern const char *const detectiveVisible;  // the detective shown
 
+// On standard error: no graphical screen at the start, or the one in use lost.
+extern const char *const sinPantalla;
+extern const char *const pantallaPerdida;
+
 // What a screen reader hears besides the lines and the names.
 extern const char *const finDeCharla;  // a conversation over
 extern const char *const ahoraTienes;  // before an item just given

@@ -15,12 +15,6 @@
 
 namespace tk {
 
-const char *const kSinPantalla =
-    "Detective Telmurcio necesita una pantalla gráfica y no encuentra ninguna: arráncalo desde el escritorio, "
-    "o di cuál usar con DISPLAY (X11, por ejemplo DISPLAY=:0) o con WAYLAND_DISPLAY (Wayland).";
-const char *const kPantallaPerdida =
-    "Detective Telmurcio se ha quedado sin pantalla gráfica y termina: la partida se pierde.";
-
 namespace {
 
 bool servidorX11() {
@@ -56,9 +50,10 @@ bool compositorWayland() {
     return bien;
 }
 
-// The application's property that holds the handler ours follows. Set once
-// and read only, so a message from any thread may read it.
+// The application's properties that hold the handler ours follows and what
+// ours says. Set once and read only, so a message from any thread may read them.
 constexpr char kAnterior[] = "tk.avisoAnterior";
+constexpr char kAviso[] = "tk.avisoDePantallaPerdida";
 
 void trasAvisoDeQt(QtMsgType tipo, const QMessageLogContext &contexto, const QString &texto) {
     const QCoreApplication *a = QCoreApplication::instance();
@@ -67,7 +62,7 @@ void trasAvisoDeQt(QtMsgType tipo, const QMessageLogContext &contexto, const QSt
     if (texto.startsWith(QLatin1String("The X11 connection broke")) ||
         texto.startsWith(QLatin1String("The Wayland connection broke")) ||
         texto.startsWith(QLatin1String("The Wayland connection experienced a fatal error")))
-        std::fprintf(stderr, "%s\n", kPantallaPerdida);
+        std::fprintf(stderr, "%s\n", a ? a->property(kAviso).toByteArray().constData() : "");
 }
 
 }  // namespace
@@ -89,9 +84,10 @@ bool hayPantalla() {
 }
 
 // Qt's own meanwhile: ours goes in once it can find the one it follows.
-AvisoDePantallaPerdida::AvisoDePantallaPerdida(QCoreApplication &aplicacion)
+AvisoDePantallaPerdida::AvisoDePantallaPerdida(QCoreApplication &aplicacion, const char *aviso)
     : anterior_(qInstallMessageHandler(nullptr)) {
     aplicacion.setProperty(kAnterior, QVariant::fromValue(anterior_));
+    aplicacion.setProperty(kAviso, QByteArray(aviso));
     qInstallMessageHandler(trasAvisoDeQt);
 }
 

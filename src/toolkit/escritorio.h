@@ -8,11 +8,6 @@ class QCoreApplication;
 
 namespace tk {
 
-// What the player is told, on standard error, when there is none: at the
-// start, and when it goes away during a game.
-extern const char *const kSinPantalla;
-extern const char *const kPantallaPerdida;
-
 // Whether one of the platforms Qt is going to try (QT_QPA_PLATFORM, else
 // Wayland where the session says so, then X11) can show windows: an X server
 // answers at DISPLAY, or a Wayland compositor at WAYLAND_DISPLAY. Platforms
@@ -20,12 +15,12 @@ extern const char *const kPantallaPerdida;
 bool hayPantalla();
 
 // While it lives, Qt's own notice that the connection to the screen broke (it
-// then ends the program with status 1) is followed by ours. Qt takes a bare
+// then ends the program with status 1) is followed by ours, `aviso`. Qt takes a bare
 // function for its messages: ours finds the one it followed through the
 // application, which keeps it as a property while this lives.
 class AvisoDePantallaPerdida {
 public:
-    explicit AvisoDePantallaPerdida(QCoreApplication &aplicacion);
+    AvisoDePantallaPerdida(QCoreApplication &aplicacion, const char *aviso);
     ~AvisoDePantallaPerdida();
     AvisoDePantallaPerdida(const AvisoDePantallaPerdida &) = delete;
     AvisoDePantallaPerdida &operator=(const AvisoDePantallaPerdida &) = delete;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../content/contenido.h"
+#include "../content/textos.h"
 #include "../core/revision.h"
 #include "../toolkit/escritorio.h"
 #include "../toolkit/programa.h"
@@ -41,11 +42,11 @@ int main(int argc, char *argv[]) {
         return std::strcmp(a, "-platform") == 0 || std::strcmp(a, "--platform") == 0;
     });
     if (!plataformaDada && !tk::hayPantalla()) {
-        std::fprintf(stderr, "%s\n", tk::kSinPantalla);
+        std::fprintf(stderr, "%s\n", contenido::sinPantalla);
         return 1;
     }
     QApplication a(argc, argv);
-    const tk::AvisoDePantallaPerdida aviso(a);
+    const tk::AvisoDePantallaPerdida aviso(a, contenido::pantallaPerdida);
 #ifndef NDEBUG
     if (!contenidoEnOrden())
         return 1;

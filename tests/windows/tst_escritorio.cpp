@@ -6,6 +6,7 @@
 #include "apoyo/plan.h"
 
 #include "content/contenido.h"
+#include "content/textos.h"
 #include "core/solucion.h"
 #include "toolkit/escritorio.h"
 
@@ -363,7 +364,7 @@ private slots:
         QVERIFY(juego.waitForFinished(60000));
         QCOMPARE(juego.exitStatus(), QProcess::NormalExit);
         QCOMPARE(juego.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(juego.readAllStandardError()), QString::fromUtf8(tk::kSinPantalla) + "\n");
+        QCOMPARE(QString::fromUtf8(juego.readAllStandardError()), QString::fromUtf8(contenido::sinPantalla) + "\n");
         QCOMPARE(juego.readAllStandardOutput(), QByteArray());
     }
 };
