@@ -10,7 +10,6 @@
 #include <cstdio>
 
 using namespace interfaz;
-
 using namespace medida;
 
 int main(int argc, char **argv) {
@@ -18,7 +17,6 @@ int main(int argc, char **argv) {
     prepararPrograma();
     tk::Entorno entorno;  // outlives the windows, as in main
     PrimeraPintura p("Primero");
-    tk::Entorno entorno;
     Aplicacion app(entorno);
     app.primero().show();
     esperarPintura(p);
