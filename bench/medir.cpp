@@ -415,6 +415,24 @@ int solucion(int pantallas) {
     return 0;
 }
 
+// The walk alone, back and forth for that long, once the game has settled:
+// the CPU it took (for a profiler).
+int andar(tk::Entorno &entorno, double segundos) {
+    prepararPrograma();
+    entorno.alTerminar([] {});
+    Aplicacion app(entorno);
+    app.primero().show();
+    prueba::Menu(app.primero()).jugar();
+    prueba::Piloto j(app.juego(), app.dibujos());
+    QTest::qWaitForWindowExposed(j.ventana());
+    cpuDurante(2);  // the hints' search and the screens ahead done
+    std::printf("cpu_andando_pct %.3f\n", cpuDurante(segundos, [&] {
+                    if (!j.reloj(nucleo::Reloj::Paseo).enabled())
+                        j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
+                }));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -426,6 +444,8 @@ int main(int argc, char **argv) {
         return partida(entorno);
     if (modo == "solucion")
         return solucion(args.value(2).toInt());
+    if (modo == "andar")
+        return andar(entorno, args.value(2, QStringLiteral("10")).toDouble());
     if (modo == "dibujar" && args.size() == 4) {
         mundos::dibujarCopias(args[2], args[3].toInt());
         return 0;
@@ -435,6 +455,7 @@ int main(int argc, char **argv) {
     std::fprintf(stderr,
                  "uso: medir partida\n"
                  "     medir solucion [PANTALLAS]\n"
+                 "     medir andar [SEGUNDOS]\n"
                  "     medir dibujar CARPETA PANTALLAS\n"
                  "     medir visita PANTALLAS CARPETA\n");
     return 2;
