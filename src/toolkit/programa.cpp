@@ -126,9 +126,10 @@ private:
 // A window or box that blocks the others is never left minimised out of
 // reach: minimised, it takes the windows it blocks along; back, it brings
 // them back; one of them brought back (from the taskbar) brings it back.
+// It watches each of the program's windows and boxes (Entorno::vigilar).
 class MinimizadasJuntas : public QObject {
 public:
-    explicit MinimizadasJuntas(const Entorno &entorno) : entorno_(entorno) { qApp->installEventFilter(this); }
+    explicit MinimizadasJuntas(const Entorno &entorno) : entorno_(entorno) {}
     bool eventFilter(QObject *objeto, QEvent *evento) override {
         if (evento->type() != QEvent::WindowStateChange || !objeto->isWidgetType())
             return false;
@@ -164,12 +165,14 @@ Entorno::Entorno() : alTerminar_([] { QCoreApplication::exit(0); }) {}
 
 Entorno::~Entorno() = default;
 
-// Once per program, with its first window.
-void Entorno::vigilar() {
+// The watches made once per program, with its first window; each window
+// and box watched as it is made.
+void Entorno::vigilar(QWidget *ventana) {
     if (!destruidas_)
         destruidas_ = std::make_unique<DestruidasDesdeFuera>(*this);
     if (!minimizadas_)
         minimizadas_ = std::make_unique<MinimizadasJuntas>(*this);
+    ventana->installEventFilter(minimizadas_.get());
     vigilarPulsaciones(*this);
 }
 
@@ -177,7 +180,7 @@ void Entorno::nuncaSinPintar(QWidget *ventana) { new Tapa(*this, ventana); }
 
 Ventana::Ventana(Entorno &entorno, QWidget *padre) : QWidget(padre), entorno_(entorno) {
     entorno_.nuncaSinPintar(this);
-    entorno_.vigilar();
+    entorno_.vigilar(this);
 }
 
 void Ventana::cargar() {
@@ -248,7 +251,7 @@ void Entorno::mensaje(QWidget *padre, const QString &texto, const QString &titul
         return;
     QMessageBox caja(QMessageBox::NoIcon, titulo, texto, QMessageBox::Ok, padre);
     nuncaSinPintar(&caja);
-    vigilar();
+    vigilar(&caja);
     // It takes the keyboard as it shows, as the game's modal windows do, and
     // gives it back to the window it was opened from, where no window manager does.
     QMetaObject::invokeMethod(

@@ -70,7 +70,7 @@ private:
     friend void vigilarPulsaciones(Entorno &entorno);
     friend void filtrarTeclas(Entorno &entorno, QObject *filtro);
 
-    void vigilar();  // the watches over windows and keys, once
+    void vigilar(QWidget *ventana);  // the watches over windows and keys; that window watched
 
     bool terminado_ = false;
     std::function<void()> alTerminar_;
