@@ -257,6 +257,7 @@ void Entorno::mensaje(QWidget *padre, const QString &texto, const QString &titul
     QMetaObject::invokeMethod(
         &caja, [&caja] { caja.activateWindow(); }, Qt::QueuedConnection);
     caja.exec();
+    // cppcheck-suppress knownConditionTrueFalse ; the program may end while the box is open
     if (padre && !terminado() && padre->window()->isVisible())
         padre->window()->activateWindow();
 }
