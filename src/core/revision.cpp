@@ -204,6 +204,11 @@ void Revisor::verbos() {
                   QStringLiteral("its sentence starts \"%1\", with no blank before the first name").arg(prefijo));
         if (v.cosas != 1 && v.cosas != 2)
             falla(donde, QStringLiteral("names %1 things; a verb names one or two").arg(v.cosas));
+        const QString enlace = de(v.enlace);
+        if (v.cosas == 2 && enlace.trimmed().isEmpty())
+            falla(donde, QStringLiteral("names two things with no word to join them (such as \" con \")"));
+        else if (v.cosas == 2 && (!enlace.startsWith(u' ') || !enlace.endsWith(u' ')))
+            falla(donde, QStringLiteral("joins its two things with \"%1\", not a word between blanks").arg(enlace));
         dibujo(donde, "plain picture", v.apagado);
         dibujo(donde, "highlighted picture", v.encendido);
     }

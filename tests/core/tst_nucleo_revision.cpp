@@ -522,6 +522,29 @@ private slots:
                                    .arg(m.verbos.size())};
         });
 
+        caso("two-thing verb with no word to join them", [](Mundo &m) {
+            Verbo oler = m.verbos.front();
+            oler.nombre = "Oler";
+            oler.prefijo = "Oler ";
+            oler.cosas = 2;
+            oler.enlace = nullptr;
+            m.verbos.push_back(oler);
+            return QStringList{QStringLiteral("verbo %1 \"Oler\": names two things with no word to join them "
+                                              "(such as \" con \")")
+                                   .arg(m.verbos.size())};
+        });
+        caso("two-thing verb joining them with no blanks", [](Mundo &m) {
+            Verbo oler = m.verbos.front();
+            oler.nombre = "Oler";
+            oler.prefijo = "Oler ";
+            oler.cosas = 2;
+            oler.enlace = "con";
+            m.verbos.push_back(oler);
+            return QStringList{
+                QStringLiteral("verbo %1 \"Oler\": joins its two things with \"con\", not a word between blanks")
+                    .arg(m.verbos.size())};
+        });
+
         // The answers for everything else.
         caso("word match with no lines", [](Mundo &m) {
             m.comodines.push_back({.patron = "SILBAR"});
