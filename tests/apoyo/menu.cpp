@@ -1,32 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "menu.h"
 
+#include "buscar.h"
 #include "windows/primero.h"
 
 using namespace interfaz;
 
 namespace prueba {
 
-namespace {
-// By the layout's name; a test cannot go on without it.
-template <class T>
-T *buscar(Primero &menu, const char *nombre) {
-    T *c = menu.findChild<T *>(QLatin1String(nombre));
-    if (!c)
-        qFatal("the menu has no control \"%s\"", nombre);
-    return c;
-}
-}  // namespace
-
 Menu::Menu(Primero &primero)
-    : botonJugar(buscar<tk::Boton>(primero, "botonJugar")),
-      botonHistoria(buscar<tk::Boton>(primero, "botonHistoria")),
-      botonSalir(buscar<tk::Boton>(primero, "botonSalir")),
-      botonMas(buscar<tk::Boton>(primero, "botonMas")),
-      botonMenos(buscar<tk::Boton>(primero, "botonMenos")),
-      botonOcultar(buscar<tk::Boton>(primero, "botonOcultar")),
-      botonMostrar(buscar<tk::Boton>(primero, "botonMostrar")),
-      listaVelocidad(buscar<tk::Lista>(primero, "listaVelocidad")),
+    : botonJugar(buscarControl<tk::Boton>(primero, "botonJugar")),
+      botonHistoria(buscarControl<tk::Boton>(primero, "botonHistoria")),
+      botonSalir(buscarControl<tk::Boton>(primero, "botonSalir")),
+      botonMas(buscarControl<tk::Boton>(primero, "botonMas")),
+      botonMenos(buscarControl<tk::Boton>(primero, "botonMenos")),
+      botonOcultar(buscarControl<tk::Boton>(primero, "botonOcultar")),
+      botonMostrar(buscarControl<tk::Boton>(primero, "botonMostrar")),
+      listaVelocidad(buscarControl<tk::Lista>(primero, "listaVelocidad")),
       primero_(primero) {}
 
 QWidget *Menu::ventana() const { return &primero_; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "piloto.h"
 
+#include "buscar.h"
+
 #include "assets/disenos.h"
 #include "windows/anunciador.h"
 #include "windows/juego.h"
@@ -11,18 +13,9 @@ namespace prueba {
 
 Piloto::Piloto(Juego &juego, dibujos::Almacen &dibujos) : juego_(juego), dibujos_(dibujos) {}
 
-// By the layout's name; a test cannot go on without it.
-template <class T>
-T *Piloto::buscar(const char *nombre) const {
-    T *c = juego_.findChild<T *>(QLatin1String(nombre));
-    if (!c)
-        qFatal("the game window has no control \"%s\"", nombre);
-    return c;
-}
-
 QWidget *Piloto::ventana() const { return &juego_; }
 
-tk::Imagen *Piloto::escena() const { return buscar<tk::Imagen>("escena"); }
+tk::Imagen *Piloto::escena() const { return buscarControl<tk::Imagen>(juego_, "escena"); }
 tk::Imagen *Piloto::detective() const { return control(nucleo::Mando::Detective); }
 tk::Imagen *Piloto::muerto() const { return control(nucleo::Mando::Muerto); }
 tk::Imagen *Piloto::cargando() const { return control(nucleo::Mando::Cargando); }
@@ -30,20 +23,20 @@ tk::Imagen *Piloto::flechaDerecha() const { return control(nucleo::Mando::Flecha
 tk::Imagen *Piloto::flechaIzquierda() const { return control(nucleo::Mando::FlechaIzquierda); }
 tk::Imagen *Piloto::botonContinuar() const { return control(nucleo::Mando::Continuar); }
 tk::Imagen *Piloto::botonMenu() const { return control(nucleo::Mando::Menu); }
-tk::Etiqueta *Piloto::frase() const { return buscar<tk::Etiqueta>("frase"); }
-tk::Etiqueta *Piloto::nombreCosa() const { return buscar<tk::Etiqueta>("nombreCosa"); }
-tk::Etiqueta *Piloto::lecturaLeft() const { return buscar<tk::Etiqueta>("lecturaLeft"); }
-tk::Etiqueta *Piloto::ayuda() const { return buscar<tk::Etiqueta>("ayuda"); }
-tk::Etiqueta *Piloto::lugar() const { return buscar<tk::Etiqueta>("lugar"); }
+tk::Etiqueta *Piloto::frase() const { return buscarControl<tk::Etiqueta>(juego_, "frase"); }
+tk::Etiqueta *Piloto::nombreCosa() const { return buscarControl<tk::Etiqueta>(juego_, "nombreCosa"); }
+tk::Etiqueta *Piloto::lecturaLeft() const { return buscarControl<tk::Etiqueta>(juego_, "lecturaLeft"); }
+tk::Etiqueta *Piloto::ayuda() const { return buscarControl<tk::Etiqueta>(juego_, "ayuda"); }
+tk::Etiqueta *Piloto::lugar() const { return buscarControl<tk::Etiqueta>(juego_, "lugar"); }
 int Piloto::lugarMs() { return Juego::kLugarMs; }
-tk::Lista *Piloto::mensajes() const { return buscar<tk::Lista>("mensajes"); }
-tk::Lista *Piloto::inventario() const { return buscar<tk::Lista>("inventario"); }
-tk::Anillo *Piloto::anillo() const { return buscar<tk::Anillo>("anillo"); }
+tk::Lista *Piloto::mensajes() const { return buscarControl<tk::Lista>(juego_, "mensajes"); }
+tk::Lista *Piloto::inventario() const { return buscarControl<tk::Lista>(juego_, "inventario"); }
+tk::Anillo *Piloto::anillo() const { return buscarControl<tk::Anillo>(juego_, "anillo"); }
 
 std::vector<tk::Imagen *> Piloto::verbos() const {
     std::vector<tk::Imagen *> r;
     for (const nucleo::Verbo &v : partida().mundo().verbos)
-        r.push_back(buscar<tk::Imagen>(v.boton));
+        r.push_back(buscarControl<tk::Imagen>(juego_, v.boton));
     return r;
 }
 
@@ -54,7 +47,9 @@ std::vector<tk::Etiqueta *> Piloto::nombres() const {
     return r;
 }
 
-tk::Imagen *Piloto::control(nucleo::Mando m) const { return buscar<tk::Imagen>(dibujos::mandos[size_t(m)]); }
+tk::Imagen *Piloto::control(nucleo::Mando m) const {
+    return buscarControl<tk::Imagen>(juego_, dibujos::mandos[size_t(m)]);
+}
 tk::Temporizador &Piloto::reloj(nucleo::Reloj r) const { return juego_.reloj(r); }
 nucleo::Partida &Piloto::partida() const { return juego_.partida(); }
 

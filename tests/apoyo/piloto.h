@@ -94,8 +94,6 @@ public:
     dibujos::Almacen &fondos() const;
 
 private:
-    template <class T>
-    T *buscar(const char *nombre) const;
     Juego &juego_;
     dibujos::Almacen &dibujos_;
 };
