@@ -109,8 +109,6 @@ void Paseo::flecha(Lado lado) {
     mandos_.encender(sentido(lado).flecha, true);
 }
 
-void Paseo::entrar(int pantalla, TwipsVentana llegada) { llegar({pantalla, llegada}); }
-
 // Every arrival, by an arrow, a door or a set-up: every walk over, the
 // detective standing at that Left facing that way, the screen on show.
 void Paseo::llegar(const Llegada &l) {

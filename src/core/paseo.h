@@ -46,8 +46,6 @@ public:
     void caminarAlMuerto();
     // An arrow: the click-walk ends and the walk to that edge begins.
     void flecha(Lado lado);
-    // Through a door: standing at that Left, facing right; the walk ends.
-    void entrar(int pantalla, TwipsVentana llegada);
     // The walker's part of every arrival: every walk over, standing where it
     // says facing that way, its screen on show, then the controls its way in
     // shows or hides. The rest of it is Partida::llegar's.

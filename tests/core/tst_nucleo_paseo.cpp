@@ -313,7 +313,7 @@ private slots:
         PaseoDeEnsayo a = andador();
         a.paseo.caminarHacia(1000);
         a.tics(Reloj::Paseo, 3);
-        a.paseo.entrar(2, 750);
+        a.paseo.llegar({2, 750});  // as a door's row brings him
         QCOMPARE(a.estado.pantalla, 2);
         QCOMPARE(a.vista.fondoActual, 2);
         QCOMPARE(a.vista.detLeft, 750.f);
