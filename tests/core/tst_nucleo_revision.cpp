@@ -81,6 +81,17 @@ Orden comentario(const char *clave) {
     return o;
 }
 
+// A ninth verb, "Oler", added as the first one is; the row under test then
+// changes what it checks. Returns its place in the verb table.
+size_t otroVerbo(Mundo &m, void (*cambio)(Verbo &)) {
+    Verbo oler = m.verbos.front();
+    oler.nombre = "Oler";
+    oler.prefijo = "Oler ";
+    cambio(oler);
+    m.verbos.push_back(oler);
+    return m.verbos.size();
+}
+
 }  // namespace
 
 class PruebaRevision : public QObject {
@@ -495,54 +506,39 @@ private slots:
                     .arg(de(m.verbos[1].nombre))};
         });
         caso("verb of three things", [](Mundo &m) {
-            Verbo oler = m.verbos.front();
-            oler.nombre = "Oler";
-            oler.prefijo = "Oler ";
-            oler.cosas = 3;
-            m.verbos.push_back(oler);
-            return QStringList{
-                QStringLiteral("verbo %1 \"Oler\": names 3 things; a verb names one or two").arg(m.verbos.size())};
+            const size_t k = otroVerbo(m, [](Verbo &v) { v.cosas = 3; });
+            return QStringList{QStringLiteral("verbo %1 \"Oler\": names 3 things; a verb names one or two").arg(k)};
         });
         caso("verb whose sentence starts with another word", [](Mundo &m) {
-            Verbo oler = m.verbos.front();
-            oler.nombre = "Oler";
-            oler.prefijo = "Husmear ";
-            m.verbos.push_back(oler);
+            const size_t k = otroVerbo(m, [](Verbo &v) { v.prefijo = "Husmear "; });
             return QStringList{QStringLiteral("verbo %1 \"Oler\": its sentence starts \"Husmear \", not with its word "
                                               "\"Oler\" and a blank")
-                                   .arg(m.verbos.size())};
+                                   .arg(k)};
         });
         caso("verb with no blank before the first name", [](Mundo &m) {
-            Verbo oler = m.verbos.front();
-            oler.nombre = "Oler";
-            oler.prefijo = "Oler a";
-            m.verbos.push_back(oler);
+            const size_t k = otroVerbo(m, [](Verbo &v) { v.prefijo = "Oler a"; });
             return QStringList{QStringLiteral("verbo %1 \"Oler\": its sentence starts \"Oler a\", with no blank before "
                                               "the first name")
-                                   .arg(m.verbos.size())};
+                                   .arg(k)};
         });
 
         caso("two-thing verb with no word to join them", [](Mundo &m) {
-            Verbo oler = m.verbos.front();
-            oler.nombre = "Oler";
-            oler.prefijo = "Oler ";
-            oler.cosas = 2;
-            oler.enlace = nullptr;
-            m.verbos.push_back(oler);
+            const size_t k = otroVerbo(m, [](Verbo &v) {
+                v.cosas = 2;
+                v.enlace = nullptr;
+            });
             return QStringList{QStringLiteral("verbo %1 \"Oler\": names two things with no word to join them "
                                               "(such as \" con \")")
-                                   .arg(m.verbos.size())};
+                                   .arg(k)};
         });
         caso("two-thing verb joining them with no blanks", [](Mundo &m) {
-            Verbo oler = m.verbos.front();
-            oler.nombre = "Oler";
-            oler.prefijo = "Oler ";
-            oler.cosas = 2;
-            oler.enlace = "con";
-            m.verbos.push_back(oler);
+            const size_t k = otroVerbo(m, [](Verbo &v) {
+                v.cosas = 2;
+                v.enlace = "con";
+            });
             return QStringList{
                 QStringLiteral("verbo %1 \"Oler\": joins its two things with \"con\", not a word between blanks")
-                    .arg(m.verbos.size())};
+                    .arg(k)};
         });
 
         // The answers for everything else.
