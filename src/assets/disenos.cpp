@@ -153,16 +153,18 @@ static_assert(std::ranges::none_of(relojes, [](const DisenoDeTemporizador &t) { 
               "a timer left out");
 static_assert(std::ranges::none_of(mandos, [](const char *m) { return m == nullptr; }), "a control left out");
 
-std::vector<QRectF> repartir(const Barra &b, int botones) {
+std::vector<nucleo::CajaVentana> repartir(const Barra &b, int botones) {
+    using nucleo::TwipsVentana;
     // More buttons than places: more columns, each narrower, in the same width.
     const int columnas = std::max(b.columnas, (botones + b.filas - 1) / b.filas);
-    const float paso = (float(b.ancho) + b.hueco.width()) / float(columnas);
-    const float ancho = std::min(float(b.boton.width()), paso - float(b.hueco.width()));
-    std::vector<QRectF> r;
-    for (int i = 0; i < botones; ++i)
-        r.emplace_back(float(b.left + float(i % columnas) * paso),
-                       float(b.top + float(i / columnas) * float(b.boton.height() + b.hueco.height())), ancho,
-                       b.boton.height());
+    const TwipsVentana paso = (b.ancho + b.hueco.ancho) / float(columnas);
+    const TwipsVentana ancho = std::min(b.boton.ancho, paso - b.hueco.ancho);
+    std::vector<nucleo::CajaVentana> r;
+    for (int i = 0; i < botones; ++i) {
+        const TwipsVentana x = b.left + float(i % columnas) * paso,
+                           y = b.top + float(i / columnas) * (b.boton.alto + b.hueco.alto);
+        r.push_back({x, x + ancho, y, y + b.boton.alto});
+    }
     return r;
 }
 

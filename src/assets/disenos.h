@@ -3,9 +3,7 @@
 // Window layouts: every control of the three windows, as constant tables.
 #include "../core/mandos.h"
 
-#include <QRectF>
 #include <QRgb>
-#include <QSizeF>
 #include <array>
 #include <vector>
 
@@ -84,8 +82,8 @@ extern const std::array<const char *, nucleo::kMandos> mandos;
 // A bar of equal buttons, filled row by row, in window twips.
 struct Barra {
     nucleo::TwipsVentana left, top, ancho;
-    int filas, columnas;  // the places it has at the buttons' own width
-    QSizeF boton, hueco;  // a button, and the gap after it to the right and below
+    int filas, columnas;                 // the places it has at the buttons' own width
+    nucleo::TamanoVentana boton, hueco;  // a button, and the gap after it to the right and below
 };
 
 // The game window's verb bar.
@@ -93,7 +91,7 @@ extern const Barra barraVerbos;
 
 // Where each of that many buttons goes, in order: at the buttons' own width
 // while they fit, else in more, narrower columns over the same width.
-std::vector<QRectF> repartir(const Barra &b, int botones);
+std::vector<nucleo::CajaVentana> repartir(const Barra &b, int botones);
 
 // Concrete colour of a system role, from a classic light-grey scheme.
 QRgb colorDeSistema(int indice);

@@ -9,7 +9,8 @@
 //     detective's Left and Top, walking bounds, arrivals, name tags, the
 //     controls' places and sizes.
 // A point of the scene lies kEscenaLeft, kEscenaTop further in window twips
-// (aVentana, aEscena). Pixels are the toolkit's (tk::aPixeles).
+// (aVentana, aEscena). Pixels are the toolkit's (tk::aPixeles, tk::enPixeles).
+// A size is in its corner's twips too: there is no separate length.
 #include <type_traits>
 
 namespace nucleo {
@@ -59,6 +60,30 @@ struct Punto {
 };
 using PuntoEscena = Punto<DesdeLaEscena>;
 using PuntoVentana = Punto<DesdeLaVentana>;
+
+// A size: a width and a height, in the twips of the corner its place is
+// measured from.
+template <class Esquina>
+struct Tamano {
+    Twips<Esquina> ancho, alto;
+    constexpr bool operator==(const Tamano &) const = default;
+};
+using TamanoVentana = Tamano<DesdeLaVentana>;
+
+// A rectangle by its edges, edges included (a row reads {left, right, top,
+// bottom}).
+template <class Esquina>
+struct CajaDe {
+    Twips<Esquina> izquierda, derecha, arriba, abajo;
+    constexpr bool contiene(Twips<Esquina> x, Twips<Esquina> y) const {
+        return x >= izquierda && x <= derecha && y >= arriba && y <= abajo;
+    }
+    constexpr Twips<Esquina> ancho() const { return derecha - izquierda; }
+    constexpr Twips<Esquina> alto() const { return abajo - arriba; }
+    constexpr bool operator==(const CajaDe &) const = default;
+};
+using Caja = CajaDe<DesdeLaEscena>;  // inside the scene picture: things, the corpse
+using CajaVentana = CajaDe<DesdeLaVentana>;
 
 // Where the scene picture stands in the game window, and its size.
 constexpr TwipsVentana kEscenaLeft = 120, kEscenaTop = 120;

@@ -22,15 +22,6 @@ enum class Mando {
     Detective,  // the detective's sprite (the menu hides or shows it)
 };
 
-// A rectangle inside the scene picture, edges included.
-struct Caja {
-    TwipsEscena izquierda, derecha, arriba, abajo;
-    bool contiene(TwipsEscena x, TwipsEscena y) const {
-        return x >= izquierda && x <= derecha && y >= arriba && y <= abajo;
-    }
-    bool operator==(const Caja &) const = default;
-};
-
 // A thing of a screen that the pointer can name.
 struct Cosa {
     const char *nombre;

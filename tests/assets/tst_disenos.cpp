@@ -18,27 +18,32 @@ private slots:
     void barra() {
         QFETCH(int, botones);
         const dibujos::Barra &b = dibujos::barraVerbos;
-        const std::vector<QRectF> sitios = dibujos::repartir(b, botones);
+        const std::vector<nucleo::CajaVentana> sitios = dibujos::repartir(b, botones);
         QCOMPARE(int(sitios.size()), botones);
-        const QRectF zona(float(b.left), float(b.top), float(b.ancho),
-                          b.filas * b.boton.height() + (b.filas - 1) * b.hueco.height());
+        const nucleo::CajaVentana zona{b.left, b.left + b.ancho, b.top,
+                                       b.top + float(b.filas) * b.boton.alto + float(b.filas - 1) * b.hueco.alto};
         const bool caben = botones <= b.filas * b.columnas;
         for (int i = 0; i < botones; ++i) {
-            const QRectF &r = sitios[size_t(i)];
-            QVERIFY2(zona.contains(r), qPrintable(QStringLiteral("place %1 outside the bar").arg(i)));
-            QCOMPARE(r.height(), b.boton.height());
+            const nucleo::CajaVentana &r = sitios[size_t(i)];
+            QVERIFY2(zona.contiene(r.izquierda, r.arriba) && zona.contiene(r.derecha, r.abajo),
+                     qPrintable(QStringLiteral("place %1 outside the bar").arg(i)));
+            QCOMPARE(r.alto(), b.boton.alto);
             if (caben)
-                QCOMPARE(r.width(), b.boton.width());
+                QCOMPARE(r.ancho(), b.boton.ancho);
             else
-                QVERIFY(r.width() < b.boton.width() && r.width() > b.boton.width() / 2);
-            for (int k = 0; k < i; ++k)
-                QVERIFY(!sitios[size_t(k)].intersects(r));
+                QVERIFY(r.ancho() < b.boton.ancho && r.ancho() > b.boton.ancho / 2);
+            for (int k = 0; k < i; ++k) {
+                const nucleo::CajaVentana &otro = sitios[size_t(k)];
+                QVERIFY(otro.derecha <= r.izquierda || r.derecha <= otro.izquierda || otro.abajo <= r.arriba ||
+                        r.abajo <= otro.arriba);
+            }
             if (i > 0) {  // row by row
-                const QRectF &antes = sitios[size_t(i - 1)];
-                QVERIFY(r.top() > antes.top() || (r.top() == antes.top() && r.left() > antes.right()));
+                const nucleo::CajaVentana &antes = sitios[size_t(i - 1)];
+                QVERIFY(r.arriba > antes.arriba || (r.arriba == antes.arriba && r.izquierda > antes.derecha));
             }
         }
-        QCOMPARE(sitios.front().topLeft(), QPointF(float(b.left), float(b.top)));
+        QCOMPARE(sitios.front().izquierda, b.left);
+        QCOMPARE(sitios.front().arriba, b.top);
     }
 };
 
