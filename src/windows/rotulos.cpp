@@ -10,26 +10,34 @@ namespace {
 // Where each name's label goes, window twips: centred on its place inside
 // the scene; a label that would cover one placed before it moves just below
 // that one, or above it when there is no room below.
-std::vector<QRectF> sitios(const std::vector<nucleo::Nombre> &lista, const std::vector<float> &anchos, float alto) {
-    using nucleo::kEscenaLeft, nucleo::kEscenaTop;
+std::vector<nucleo::CajaVentana> sitios(const std::vector<nucleo::Nombre> &lista,
+                                        const std::vector<nucleo::TwipsVentana> &anchos, nucleo::TwipsVentana alto) {
+    using nucleo::kEscenaLeft, nucleo::kEscenaTop, nucleo::TwipsVentana, nucleo::CajaVentana;
     const nucleo::PuntoVentana fin = nucleo::aVentana({nucleo::kEscenaAncho, nucleo::kEscenaAlto});
-    const float hueco = tk::kTwipsPorPixel;
-    std::vector<QRectF> puestos;
+    const TwipsVentana hueco = tk::kTwipsPorPixel;
+    // Overlapping by more than an edge, with a pixel's gap round the one placed.
+    auto cubre = [&](const CajaVentana &p, const CajaVentana &r) {
+        return p.izquierda - hueco < r.derecha && r.izquierda < p.derecha + hueco && p.arriba - hueco < r.abajo &&
+               r.arriba < p.abajo + hueco;
+    };
+    std::vector<CajaVentana> puestos;
     for (size_t i = 0; i < lista.size(); ++i) {
         const nucleo::Nombre &n = lista[i];
-        const float ancho = anchos[i];
-        QRectF r(float(std::clamp(n.x - ancho / 2, kEscenaLeft, fin.x - ancho)),
-                 float(std::clamp(n.y - alto / 2, kEscenaTop, fin.y - alto)), ancho, alto);
+        const TwipsVentana ancho = anchos[i];
+        const TwipsVentana x = std::clamp(n.x - ancho / 2, kEscenaLeft, fin.x - ancho),
+                           y = std::clamp(n.y - alto / 2, kEscenaTop, fin.y - alto);
+        CajaVentana r{x, x + ancho, y, y + alto};
         bool subir = false;  // once below is full, it only climbs
         for (size_t intento = 0; intento <= puestos.size(); ++intento) {
-            const auto choca = std::find_if(puestos.begin(), puestos.end(), [&](const QRectF &p) {
-                return p.adjusted(-hueco, -hueco, hueco, hueco).intersects(r);
-            });
+            const auto choca =
+                std::find_if(puestos.begin(), puestos.end(), [&](const CajaVentana &p) { return cubre(p, r); });
             if (choca == puestos.end())
                 break;
-            subir = subir || choca->bottom() + hueco + alto > float(fin.y);
-            r.moveTop(subir ? std::max(qreal(float(kEscenaTop)), choca->top() - hueco - alto)
-                            : choca->bottom() + hueco);
+            subir = subir || choca->abajo + hueco + alto > fin.y;
+            const TwipsVentana arriba =
+                subir ? std::max(kEscenaTop, choca->arriba - hueco - alto) : choca->abajo + hueco;
+            r.arriba = arriba;
+            r.abajo = arriba + alto;
         }
         puestos.push_back(r);
     }
@@ -60,19 +68,19 @@ void Rotulos::poner(const std::vector<nucleo::Nombre> &lista) {
         etiqueta_->setVisible(etiquetaVisible_ && !conNombres_);
     }
 
-    std::vector<float> anchos;
+    std::vector<nucleo::TwipsVentana> anchos;
     for (size_t i = 0; i < lista.size(); ++i)
         anchos.push_back(float(etiquetas_[i]->fontMetrics().horizontalAdvance(lista[i].texto) + 8) *
                          tk::kTwipsPorPixel);
-    const std::vector<QRectF> puestos = sitios(lista, anchos, float(etiqueta_->altoTwips()));
+    const std::vector<nucleo::CajaVentana> puestos = sitios(lista, anchos, etiqueta_->altoTwips());
     for (size_t i = 0; i < etiquetas_.size(); ++i) {
         tk::Etiqueta *e = etiquetas_[i];
         if (i >= lista.size()) {
             e->hide();
             continue;
         }
-        const QRectF &r = puestos[i];
-        e->colocar(float(r.left()), float(r.top()), float(r.width()), float(r.height()));
+        const nucleo::CajaVentana &r = puestos[i];
+        e->colocar(r.izquierda, r.arriba, r.ancho(), r.alto());
         e->raise();
         e->show();
         e->setCaption(lista[i].texto);  // shown first: a hidden label says nothing
