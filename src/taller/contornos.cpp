@@ -13,18 +13,6 @@ namespace taller {
 
 using namespace interfaz;
 
-namespace {
-
-// A box of the scene in the layer's pixels.
-QRectF enPixeles(const nucleo::Caja &c) {
-    const float k = tk::kTwipsPorPixel;
-    return QRectF(QPointF(float(c.izquierda) / k, float(c.arriba) / k),
-                  QPointF(float(c.derecha) / k, float(c.abajo) / k))
-        .normalized();
-}
-
-}  // namespace
-
 Contornos::Contornos(tk::Ventana &ventana, const nucleo::Partida &partida)
     : QWidget(&ventana), partida_(partida), detective_(ventana.findChild<tk::Imagen *>(QStringLiteral("detective"))) {
     setObjectName(QStringLiteral("contornos"));
@@ -65,11 +53,12 @@ void Contornos::paintEvent(QPaintEvent *) {
         pintor.fillRect(rotulo, QColor(0, 0, 0, 160));
         pintor.drawText(rotulo.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, nombre);
     };
+    // The layer stands on the scene: a box of the scene is one of its own.
     for (const nucleo::Cosa &c : p->cosas)
-        caja(enPixeles(c.caja), QString::fromUtf8(c.nombre), c.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0));
+        caja(tk::enPixeles(c.caja), QString::fromUtf8(c.nombre), c.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0));
     if (partida.mandos().visible(nucleo::Mando::Muerto)) {
         const nucleo::Cuerpo &m = partida.mundo().muerto;
-        caja(enPixeles(m.caja), QString::fromUtf8(m.nombre), QColor(255, 0, 255));
+        caja(tk::enPixeles(m.caja), QString::fromUtf8(m.nombre), QColor(255, 0, 255));
     }
     // The detective's Left stays between the bounds: his left edge's range,
     // and where his right edge then stands.
@@ -78,11 +67,12 @@ void Contornos::paintEvent(QPaintEvent *) {
                               derecha = nucleo::aEscena({p->limites.derecha, 0}).x;
     pintor.setPen(QPen(QColor(0, 200, 255), 1, Qt::DashLine));
     for (nucleo::TwipsEscena x : {izquierda, derecha + ancho}) {
-        const QRectF l = enPixeles({x, x, 0, nucleo::kEscenaAlto});
+        const QRectF l = tk::enPixeles(nucleo::Caja{x, x, 0, nucleo::kEscenaAlto});
         pintor.drawLine(l.topLeft(), l.bottomLeft());
     }
-    pintor.drawText(enPixeles({izquierda, derecha + ancho, 0, nucleo::kEscenaAlto}).adjusted(4, 0, -4, -4),
-                    Qt::AlignBottom | Qt::AlignHCenter, QStringLiteral("límites del paseo"));
+    pintor.drawText(
+        tk::enPixeles(nucleo::Caja{izquierda, derecha + ancho, 0, nucleo::kEscenaAlto}).adjusted(4, 0, -4, -4),
+        Qt::AlignBottom | Qt::AlignHCenter, QStringLiteral("límites del paseo"));
 }
 
 }  // namespace taller

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "anillo.h"
 
-#include "controles.h"
-
 #include <QPainter>
 
 namespace tk {
@@ -25,11 +23,8 @@ void Anillo::rodear(const QRect &r) {
 }
 
 // The box in the control's pixels, where the control stands, to the pixels it touches.
-void Anillo::rodear(const QWidget *control, const QRectF &twips) {
-    const QRectF caja = twips.normalized();
-    rodear(QRectF(caja.topLeft() / kTwipsPorPixel, caja.size() / kTwipsPorPixel)
-               .translated(control->geometry().topLeft())
-               .toAlignedRect());
+void Anillo::rodear(const QWidget *control, const CajaDelControl &caja) {
+    rodear(enPixeles(caja).translated(control->geometry().topLeft()).toAlignedRect());
 }
 
 void Anillo::paintEvent(QPaintEvent *) {

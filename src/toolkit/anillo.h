@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The focus ring as a control of its own, ringing part of another control.
-#include <QRectF>
+#include "controles.h"
+
 #include <QWidget>
 
 namespace tk {
@@ -15,9 +16,8 @@ public:
     explicit Anillo(QWidget *padre);
     // Rings that rectangle (the parent's pixels) and shows; an empty one hides it.
     void rodear(const QRect &r);
-    // Rings that box of a control of the same parent, in the control's twips
-    // (corners in any order).
-    void rodear(const QWidget *control, const QRectF &twips);
+    // Rings that box of a control of the same parent (corners in any order).
+    void rodear(const QWidget *control, const CajaDelControl &caja);
     QRect rodeado() const { return geometry().adjusted(kGrosor, kGrosor, -kGrosor, -kGrosor); }
 
 protected:

@@ -48,10 +48,17 @@ void Imagen::paintEvent(QPaintEvent *) {
     p.drawPixmap(0, 0, escalado_);
 }
 
+namespace {
+
+// A pointer's place on a control, from its pixels.
+PuntoDelControl enTwips(const QPointF &p) { return {float(p.x()) * kTwipsPorPixel, float(p.y()) * kTwipsPorPixel}; }
+
+}  // namespace
+
 void Imagen::mousePressEvent(QMouseEvent *e) {
     pulsado_ = true;
     if (onMouseDown)
-        onMouseDown(float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
+        onMouseDown(enTwips(e->position()));
 }
 
 void Imagen::mouseReleaseEvent(QMouseEvent *e) {
@@ -67,7 +74,7 @@ void Imagen::mouseDoubleClickEvent(QMouseEvent *e) { e->accept(); }
 
 void Imagen::mouseMoveEvent(QMouseEvent *e) {
     if (onMouseMove)
-        onMouseMove(float(e->position().x()) * kTwipsPorPixel, float(e->position().y()) * kTwipsPorPixel);
+        onMouseMove(enTwips(e->position()));
 }
 
 Etiqueta::Etiqueta(QWidget *padre) : Control<QLabel>(padre) {

@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRectF>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -18,16 +20,32 @@ namespace tk {
 
 using Twips = nucleo::TwipsVentana;
 
+// Twips from a control's own top left corner: where the pointer is on it, a
+// box of it. The window that made the control turns them into its own.
+struct DesdeElControl;
+using PuntoDelControl = nucleo::Punto<DesdeElControl>;
+using CajaDelControl = nucleo::CajaDe<DesdeElControl>;
+
 constexpr float kTwipsPorPixel = 15.0f;
 
 // Whole pixels of a window at 100 %, as Qt places widgets.
 struct Pixeles {
     int valor = 0;
 };
-// The one way from twips to pixels: to the nearest pixel.
+// The one way from twips to whole pixels: to the nearest.
 template <class Esquina>
 Pixeles aPixeles(nucleo::Twips<Esquina> t) {
     return {qRound(float(t) / kTwipsPorPixel)};
+}
+// The one way from a box in twips to pixels from the same corner: exactly,
+// fractions kept (to ring it, to draw on it); corners in any order.
+template <class Esquina>
+QRectF enPixeles(const nucleo::CajaDe<Esquina> &c) {
+    const qreal izquierda = std::min(float(c.izquierda), float(c.derecha)),
+                derecha = std::max(float(c.izquierda), float(c.derecha)),
+                arriba = std::min(float(c.arriba), float(c.abajo)), abajo = std::max(float(c.arriba), float(c.abajo));
+    const qreal k = kTwipsPorPixel;
+    return QRectF(izquierda / k, arriba / k, (derecha - izquierda) / k, (abajo - arriba) / k);
 }
 
 // Left and Top are kept as written (single-precision twips, from the
@@ -85,9 +103,9 @@ public:
     bool estirada() const { return estirar_; }
 
     std::function<void()> onClick;
-    // Any button; the point in the control's twips.
-    std::function<void(float x, float y)> onMouseDown;
-    std::function<void(float x, float y)> onMouseMove;
+    // Any button; where on the control.
+    std::function<void(PuntoDelControl)> onMouseDown;
+    std::function<void(PuntoDelControl)> onMouseMove;
 
 protected:
     void paintEvent(QPaintEvent *) override;

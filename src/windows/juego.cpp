@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QFocusEvent>
-#include <QRectF>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -184,15 +183,32 @@ void Juego::prepararEtiquetas(const dibujos::Controles &c) {
     teclasDeAyuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+namespace {
+
+// The scene control stands on the scene picture, at its size: its own twips
+// are the scene's. The one way between them, each way.
+nucleo::PuntoEscena enLaEscena(tk::PuntoDelControl p) { return {float(p.x), float(p.y)}; }
+tk::CajaDelControl enLaImagen(const nucleo::Caja &k) {
+    return {float(k.izquierda), float(k.derecha), float(k.arriba), float(k.abajo)};
+}
+
+}  // namespace
+
 // Clicks and moves go to the rules; a screen reader reads the scene from them.
 void Juego::conectar() {
     for (size_t i = 0; i < verbos_.size(); ++i)
         verbos_[i]->onClick = [this, i] { partida_.elegirVerbo(int(i)); };
-    escena_->onMouseMove = [this](float x, float y) { partida_.moverEnEscena(x, y); };
-    escena_->onMouseDown = [this](float x, float y) { partida_.pulsarEscena(x, y); };
+    escena_->onMouseMove = [this](tk::PuntoDelControl p) {
+        const nucleo::PuntoEscena e = enLaEscena(p);
+        partida_.moverEnEscena(e.x, e.y);
+    };
+    escena_->onMouseDown = [this](tk::PuntoDelControl p) {
+        const nucleo::PuntoEscena e = enLaEscena(p);
+        partida_.pulsarEscena(e.x, e.y);
+    };
     tk::Imagen *muerto = control(Mando::Muerto);
-    muerto->onMouseMove = [this](float, float) { partida_.moverEnMuerto(); };
-    muerto->onMouseDown = [this](float, float) { partida_.pulsarMuerto(); };
+    muerto->onMouseMove = [this](tk::PuntoDelControl) { partida_.moverEnMuerto(); };
+    muerto->onMouseDown = [this](tk::PuntoDelControl) { partida_.pulsarMuerto(); };
     control(Mando::FlechaDerecha)->onClick = [this] { partida_.flecha(nucleo::Lado::Derecha); };
     control(Mando::FlechaIzquierda)->onClick = [this] { partida_.flecha(nucleo::Lado::Izquierda); };
     control(Mando::Continuar)->onClick = [this] { partida_.continuar(); };
@@ -289,8 +305,7 @@ void Juego::enfocarCosa(int k) {
         escena_->setFocus(Qt::OtherFocusReason);
     cosaEnFoco_ = k;
     const nucleo::CosaEnEscena &c = cosas[size_t(k)];
-    anillo_->rodear(escena_, QRectF(QPointF(float(c.caja.izquierda), float(c.caja.arriba)),
-                                    QPointF(float(c.caja.derecha), float(c.caja.abajo))));
+    anillo_->rodear(escena_, enLaImagen(c.caja));
     if (c.muerto)
         partida_.moverEnMuerto();
     else

@@ -7,20 +7,23 @@
 
 using namespace prueba;
 
+Q_DECLARE_METATYPE(tk::CajaDelControl)
+
 class PruebaAnillo : public QObject {
     Q_OBJECT
 
 private slots:
     // Boxes in twips of a control that stands at (8, 6) pixels of the window.
     void rodearUnaCaja_data() {
-        QTest::addColumn<QRectF>("twips");
-        QTest::addColumn<QRect>("rodeado");  // window pixels
-        QTest::newRow("whole pixels") << QRectF(150, 300, 300, 450) << QRect(18, 26, 20, 30);
-        QTest::newRow("corners the other way") << QRectF(450, 750, -300, -450) << QRect(18, 26, 20, 30);
-        QTest::newRow("part pixels reach the pixel they touch") << QRectF(140, 290, 20, 20) << QRect(17, 25, 2, 2);
+        QTest::addColumn<tk::CajaDelControl>("twips");  // left, right, top, bottom
+        QTest::addColumn<QRect>("rodeado");             // window pixels
+        QTest::newRow("whole pixels") << tk::CajaDelControl{150, 450, 300, 750} << QRect(18, 26, 20, 30);
+        QTest::newRow("corners the other way") << tk::CajaDelControl{450, 150, 750, 300} << QRect(18, 26, 20, 30);
+        QTest::newRow("part pixels reach the pixel they touch")
+            << tk::CajaDelControl{140, 160, 290, 310} << QRect(17, 25, 2, 2);
     }
     void rodearUnaCaja() {
-        QFETCH(QRectF, twips);
+        QFETCH(tk::CajaDelControl, twips);
         QFETCH(QRect, rodeado);
         QWidget ventana;
         ventana.resize(200, 200);
@@ -42,8 +45,8 @@ private slots:
         QWidget ventana;
         tk::Imagen control(&ventana);
         tk::Anillo anillo(&ventana);
-        anillo.rodear(&control, QRectF(150, 300, 300, 450));
-        anillo.rodear(&control, QRectF(150, 300, 0, 450));
+        anillo.rodear(&control, {150, 450, 300, 750});
+        anillo.rodear(&control, {150, 150, 300, 750});
         QVERIFY(anillo.isHidden());
     }
 };

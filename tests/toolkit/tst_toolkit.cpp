@@ -52,15 +52,15 @@ private slots:
         w.resize(200, 200);
         tk::Imagen i(&w, true);
         i.colocar(150, 150, 1500, 1500);
-        float x = -1, y = -1;
+        tk::PuntoDelControl punto{-1, -1};
         int clics = 0, baja = 0;
-        i.onMouseDown = [&](float px, float py) { x = px, y = py, ++baja; };
+        i.onMouseDown = [&](tk::PuntoDelControl p) { punto = p, ++baja; };
         i.onClick = [&] { ++clics; };
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         clic(&w, QPoint(10 + 7, 10 + 3), Qt::RightButton);  // any button
-        QCOMPARE(x, 105.0f);
-        QCOMPARE(y, 45.0f);
+        QCOMPARE(float(punto.x), 105.0f);
+        QCOMPARE(float(punto.y), 45.0f);
         QCOMPARE(clics, 1);
         QCOMPARE(baja, 1);
         // Hidden controls get nothing.

@@ -209,10 +209,10 @@ private slots:
                 if (antes)
                     antes();
             };
-            imagen->onMouseDown = [&pulsaciones, antes = imagen->onMouseDown](float x, float y) {
+            imagen->onMouseDown = [&pulsaciones, antes = imagen->onMouseDown](tk::PuntoDelControl donde) {
                 ++pulsaciones;
                 if (antes)
-                    antes(x, y);
+                    antes(donde);
             };
         }
         QCOMPARE(j.ventana()->childAt(punto), c == j.inventario() ? j.inventario()->viewport() : c);
