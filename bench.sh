@@ -34,6 +34,18 @@ base_ms=$(mediana <"$arr/base")
 rm -rf "$arr"
 base_rss=$(for _ in 1 2 3; do $B/telmurcio_base | awk '/^rss_kb/ {print $2}'; done | mediana)
 
+# CPU while walking, once settled: the game's walk and the same walk in the
+# minimal program (a figure of the detective's size, the same steps and
+# strides), taking turns, 10 s each.
+cpu=$(mktemp -d)
+for _ in $(seq "${CPU_RUNS:-5}"); do
+    $B/telmurcio_medir andar 10 | awk '/^cpu_andando_pct/ {print $2}' >>"$cpu/juego"
+    $B/telmurcio_base andar 10 | awk '/^cpu_andando_pct/ {print $2}' >>"$cpu/base"
+done
+ours_cpu=$(mediana <"$cpu/juego")
+base_cpu=$(mediana <"$cpu/base")
+rm -rf "$cpu"
+
 # The same floor on a screen scaled to 200 %.
 base2_rss=$(for _ in 1 2 3; do QT_SCALE_FACTOR=2 $B/telmurcio_base | awk '/^rss_kb/ {print $2}'; done | mediana)
 
@@ -60,7 +72,8 @@ printf '%-44s %12s %12s %10s\n' "click on a thing to answer painted (ms)" "$(fig
 printf '%-44s %12s %12s %10s\n' "first F3 to hint painted (ms)" "$(fig primera_pista_ms)" "" "< 2"
 printf '%-44s %12s %12s %10s\n' "one walking step with repaint (ms)" "$(fig paso_ms)" "" "< 0.5"
 printf '%-44s %12s %12s %10s\n' "CPU at rest, 10 s (% of a core)" "$(fig cpu_reposo_pct)" "" "< 0.2"
-printf '%-44s %12s %12s %10s\n' "CPU walking, 10 s (% of a core)" "$(fig cpu_andando_pct)" "" "< 1"
+printf '%-44s %12s %12s %10s\n' "CPU walking, 10 s (% of a core)" "$ours_cpu" "$base_cpu" "< 1"
+printf '%-44s %12s %12s %10s\n' "  ratio of the medians" "$(awk -v a="$ours_cpu" -v b="$base_cpu" 'BEGIN {printf "%.2f", a / b}')" "" ""
 printf '%-44s %12s %12s %10s\n' "CPU, arrow with no way out, 10 s (%)" "$(fig cpu_flecha_sin_salida_pct)" "" "~0"
 printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" \
     "$(fig rss_kb | awk '{printf "%.1f", $1 / 1024}')" "$(awk -v r="$base_rss" 'BEGIN {printf "%.1f", r / 1024}')" "+20"

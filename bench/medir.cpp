@@ -53,7 +53,6 @@ void clicEn(QWidget *control, QPoint p) {
     QTest::mouseClick(v->windowHandle(), Qt::LeftButton, {}, control->mapTo(v, p));
 }
 
-// CPU share of one core while the event loop runs for `segundos`.
 // Anonymous resident memory (decoded pictures and heap; not the mapped binary
 // or files), KB.
 long rssAnonKb() {
@@ -73,6 +72,8 @@ void esperar(int ms) {
     bucle.exec();
 }
 
+// CPU share of one core while the event loop runs for `segundos`, calling
+// `cadaCuarto`, where given, every 250 ms.
 double cpuDurante(double segundos, const std::function<void()> &cadaCuarto = {}) {
     QEventLoop bucle;
     QTimer fin;
@@ -324,13 +325,10 @@ void reaccionYPaso(tk::Entorno &entorno, prueba::Piloto &j) {
     acabarPaseo(j);
 }
 
-// The CPU at rest, walking, and with an arrow ticking that has nowhere to go.
+// The CPU at rest and with an arrow ticking that has nowhere to go (walking:
+// `andar`, in turns with the minimal program's walk).
 void cpuAndando(prueba::Piloto &j) {
     std::printf("cpu_reposo_pct %.3f\n", cpuDurante(10));
-    std::printf("cpu_andando_pct %.3f\n", cpuDurante(10, [&] {
-                    if (!j.reloj(nucleo::Reloj::Paseo).enabled())
-                        j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
-                }));
     // Into the bar, as its door leads (the walk ends there): no way forward,
     // so the right arrow ticks with nothing to move.
     j.partida().situar(j.partida().situacion().en(3));
@@ -416,7 +414,7 @@ int solucion(int pantallas) {
 }
 
 // The walk alone, back and forth for that long, once the game has settled:
-// the CPU it took (for a profiler).
+// the CPU it took. The minimal program's `andar` walks a figure the same way.
 int andar(tk::Entorno &entorno, double segundos) {
     prepararPrograma();
     entorno.alTerminar([] {});
@@ -424,7 +422,8 @@ int andar(tk::Entorno &entorno, double segundos) {
     app.primero().show();
     prueba::Menu(app.primero()).jugar();
     prueba::Piloto j(app.juego(), app.dibujos());
-    QTest::qWaitForWindowExposed(j.ventana());
+    if (!QTest::qWaitForWindowExposed(j.ventana()))
+        return 1;
     cpuDurante(2);  // the hints' search and the screens ahead done
     std::printf("cpu_andando_pct %.3f\n", cpuDurante(segundos, [&] {
                     if (!j.reloj(nucleo::Reloj::Paseo).enabled())
