@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "construir.h"
 
+#include "../content/letreros.h"
 #include "almacen.h"
 
 #include <QApplication>
@@ -64,9 +65,9 @@ tk::Boton *Controles::boton(const char *nombre) const { return buscar<tk::Boton>
 namespace {
 
 // The window's frame: its name, title, size and background.
-void enmarcar(const DisenoDeVentana &d, tk::Ventana *w) {
+void enmarcar(const DisenoDeVentana &d, const char *titulo, tk::Ventana *w) {
     w->setObjectName(QString::fromUtf8(d.nombre));
-    w->setWindowTitle(QString::fromUtf8(d.caption));
+    w->setWindowTitle(QString::fromUtf8(titulo));
     const QSize tamano(tk::aPixeles(d.ancho).valor, tk::aPixeles(d.alto).valor);
     if (d.fija)
         w->setFixedSize(tamano);
@@ -79,15 +80,23 @@ void enmarcar(const DisenoDeVentana &d, tk::Ventana *w) {
     w->setAutoFillBackground(true);
 }
 
-// One control of the layout, made in its place with its look.
-QWidget *hacer(const DisenoDeControl &c, tk::Ventana *w, dibujos::Almacen &almacen) {
+// The content's texts for the control of that name, if it has any.
+const contenido::Letrero *letreroDe(const contenido::LetrerosDeVentana &t, const char *control) {
+    for (const contenido::Letrero &l : t.controles)
+        if (std::strcmp(l.control, control) == 0)
+            return &l;
+    return nullptr;
+}
+
+// One control of the layout, made in its place with its look and caption.
+QWidget *hacer(const DisenoDeControl &c, const char *caption, tk::Ventana *w, dibujos::Almacen &almacen) {
     switch (c.tipo) {
     case TipoDeControl::Boton:
     case TipoDeControl::BotonDibujo: {
         auto *b = new tk::Boton(w);
         b->colocar(c.left, c.top, c.width, c.height);
-        if (c.caption)
-            b->setText(QString::fromUtf8(c.caption));
+        if (caption)
+            b->setText(QString::fromUtf8(caption));
         if (c.dibujo) {
             const QPixmap p = almacen.dibujo(c.dibujo);
             b->setIcon(QIcon(p));
@@ -108,8 +117,8 @@ QWidget *hacer(const DisenoDeControl &c, tk::Ventana *w, dibujos::Almacen &almac
     case TipoDeControl::Etiqueta: {
         auto *e = new tk::Etiqueta(w);
         e->colocar(c.left, c.top, c.width, c.height);
-        if (c.caption)
-            e->setCaption(QString::fromUtf8(c.caption));
+        if (caption)
+            e->setCaption(QString::fromUtf8(caption));
         e->setFont(fuente(c.fuente));
         e->setAutoFillBackground(true);
         pintar(e, c, QPalette::Window, QPalette::WindowText);
@@ -131,14 +140,16 @@ QWidget *hacer(const DisenoDeControl &c, tk::Ventana *w, dibujos::Almacen &almac
 
 Controles construir(const DisenoDeVentana &d, tk::Ventana *w, dibujos::Almacen &almacen) {
     Controles r;
-    enmarcar(d, w);
+    const contenido::LetrerosDeVentana &textos = contenido::letrerosDe(d.nombre);
+    enmarcar(d, textos.titulo, w);
     // Bottom first, so that each control is drawn over the ones made before it.
     for (auto it = d.controles.rbegin(); it != d.controles.rend(); ++it) {
         const DisenoDeControl &c = *it;
-        QWidget *hecho = hacer(c, w, almacen);
+        const contenido::Letrero *l = letreroDe(textos, c.nombre);
+        QWidget *hecho = hacer(c, l ? l->texto : nullptr, w, almacen);
         hecho->setObjectName(QString::fromUtf8(c.nombre));
-        if (c.accesible)
-            hecho->setAccessibleName(QString::fromUtf8(c.accesible));
+        if (l && l->accesible)
+            hecho->setAccessibleName(QString::fromUtf8(l->accesible));
         hecho->setVisible(c.visible);
         r.porNombre_.insert(QString::fromUtf8(c.nombre), hecho);
     }

@@ -26,8 +26,9 @@ private:
 };
 
 // Creates every control of the layout inside the window, in stacking order,
-// gives them their pictures from the store and sets the window's frame,
-// colours and tab order.
+// gives them their pictures from the store and their texts from the content
+// (contenido::letreros, by name) and sets the window's frame, title, colours
+// and tab order.
 Controles construir(const DisenoDeVentana &d, tk::Ventana *w, dibujos::Almacen &almacen);
 
 // The font of a layout entry, with our stand-ins for the classic faces.

@@ -35,18 +35,17 @@ struct Fuente {
     bool negrita = false, cursiva = false, subrayada = false;
 };
 
-// One control of a window: its kind, place, look and contents.
+// One control of a window: its kind, place and look. Its texts are the
+// content's (contenido::letreros), by its name.
 struct DisenoDeControl {
     const char *nombre;
     TipoDeControl tipo;
     nucleo::TwipsVentana left, top, width, height;
     bool visible = true;
-    const char *caption = nullptr;
     Fuente fuente = {};
     ColorDeDiseno texto = porDefecto;
     ColorDeDiseno fondo = porDefecto;
-    const char *dibujo = nullptr;     // picture file, see dibujos.h
-    const char *accesible = nullptr;  // name a screen reader announces
+    const char *dibujo = nullptr;  // picture file, see dibujos.h
 };
 
 // One timer of a window.
@@ -58,7 +57,6 @@ struct DisenoDeTemporizador {
 // A whole window: its frame, its controls and its tab order.
 struct DisenoDeVentana {
     const char *nombre;
-    const char *caption;
     nucleo::TwipsVentana ancho, alto;  // client area
     bool fija;                         // fixed single frame, not resizable
     ColorDeDiseno fondo;

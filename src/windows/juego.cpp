@@ -179,7 +179,6 @@ void Juego::prepararEtiquetas(const dibujos::Controles &c) {
         lugar_->setCaption({});  // nothing hidden says anything
     });
     tk::Etiqueta *teclasDeAyuda = c.etiqueta("ayuda");
-    teclasDeAyuda->setCaption(QString::fromUtf8(contenido::ayudaJuego));
     teclasDeAyuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

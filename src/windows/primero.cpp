@@ -25,9 +25,6 @@ Primero::Primero(Ventanas &ventanas) : tk::Ventana(ventanas.entorno), ventanas_(
     rotuloVisible = c.etiqueta("rotuloVisible");
     dibujoVelocidad = c.imagen("dibujoVelocidad");
 
-    propiedad->setCaption(QString::fromUtf8(contenido::propiedad));
-    credito->setCaption(QString::fromUtf8(contenido::credito));
-    c.etiqueta("ayuda")->setCaption(QString::fromUtf8(contenido::ayudaMenu));
     titulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     botonJugar->onClick = [this] { jugar(); };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "yasta.h"
 
-#include "../content/textos.h"
 #include "accesibles.h"
 
 namespace interfaz {
@@ -13,7 +12,6 @@ YasTa::YasTa(tk::Entorno &entorno, dibujos::Almacen &almacen) : tk::Ventana(ento
     retrato = c.imagen("retrato");
     botonFin = c.boton("botonFin");
     epilogo->setWordWrap(true);
-    epilogo->setCaption(QString::fromUtf8(contenido::epilogo));
     botonFin->onClick = [this] { this->entorno().terminar(); };
     accesiblesPropios(this);
     centrar();
