@@ -46,7 +46,9 @@ trap limpiar EXIT
 if [ -z "${DISPLAY:-}" ]; then
     n=90
     while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+    # -noreset: the server would reset as the last game leaves, and a game started
+    # meanwhile finds no screen.
+    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
     xvfb=$!
     export DISPLAY=:$n
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
