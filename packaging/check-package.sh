@@ -15,13 +15,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build/deb}")
 id=org.telmurcio.DetectiveTelmurcio
-titulo="Detective Telmurcio"
 juego_bin=/usr/games/telmurcio
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-
-falla() { echo "FAIL: $*" >&2; exit 1; }
-paso() { echo "== $*"; }
+# shellcheck source=packaging/comun.sh
+. "$root/packaging/comun.sh"
 
 "$root/tools/prepare.sh" dpkg-dev devscripts desktop-file-utils appstream lintian xvfb xdotool x11-utils \
     x11-xserver-utils openbox wmctrl imagemagick weston dbus-daemon at-spi2-core python3-pyatspi
@@ -98,25 +96,13 @@ paso "installing with apt"
 mapfile -t traidos < <(apt-get install -s -o Dpkg::Use-Pty=0 "$deb" | awk '/^Inst / {print $2}')
 echo "apt installs: ${traidos[*]}"
 instalado=0
-xvfb=""
 weston=""
 bus=""
-juego=""
-parar_juego() {
-    if [ -n "$juego" ]; then
-        kill "$juego" 2>/dev/null || true
-        wait "$juego" 2>/dev/null || true
-        juego=""
-    fi
-}
 limpiar() {
     parar_juego
-    local pid
-    for pid in "$weston" "$xvfb" "$bus"; do
-        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    done
-    [ -z "$weston" ] || wait "$weston" 2>/dev/null || true
-    [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
+    parar "$weston"
+    parar "$xvfb"
+    [ -z "$bus" ] || kill "$bus" 2>/dev/null || true   # forked: not ours to wait for
     if [ "$instalado" = 1 ]; then
         echo "== removing ${traidos[*]}"
         DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq "${traidos[@]}" >/dev/null
@@ -161,30 +147,9 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 accesible() { /usr/bin/python3 "$root/packaging/pulsar-jugar.py" "$@" telmurcio; }
 
 paso "starting $juego_bin on X11 (Xvfb)"
-n=90
-while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY=:$n
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-QT_QPA_PLATFORM=xcb $juego_bin >"$tmp/juego.log" 2>&1 &
-juego=$!
+abrir_xvfb
+arrancar xcb
 
-# ventana W H: the id of the visible window of that size named like the game
-ventana() {
-    local w
-    for _ in $(seq 100); do
-        kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself"; }
-        for w in $(xdotool search --onlyvisible --name "$titulo" 2>/dev/null); do
-            if xwininfo -id "$w" | grep -q "Width: $1" && xwininfo -id "$w" | grep -q "Height: $2"; then
-                echo "$w"
-                return
-            fi
-        done
-        sleep 0.1
-    done
-    falla "no $1 x $2 window named \"$titulo\" appeared"
-}
 # opaca W: the window is not left see-through after its first paint
 opaca() {
     local o=""
@@ -195,16 +160,12 @@ opaca() {
     done
     falla "window $1 stays see-through: $o"
 }
-geometria() {  # x y of the window's top left corner on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
-}
 # caja W...: the id of a visible window of the game's process, none of W...
-# (Qt's helper windows are never shown)
 caja() {
     local w
     for _ in $(seq 100); do
-        kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself"; }
-        for w in $(xdotool search --onlyvisible --pid "$juego" 2>/dev/null); do
+        vivo "waiting for a new window"
+        for w in $(visibles); do
             [[ " $* " == *" $w "* ]] || { echo "$w"; return; }
         done
         sleep 0.1
@@ -217,25 +178,11 @@ destruir() {
     echo "destroying $2 (window $1) from outside"
     xdotool windowclose "$1"
 }
-# termina WHAT: the game ends by itself within 5 s, with status 0
-termina() {
-    local r=0
-    for _ in $(seq 50); do
-        kill -0 "$juego" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$juego" 2>/dev/null && { cat "$tmp/juego.log" >&2; falla "$1 destroyed: the game is left running"; }
-    wait "$juego" || r=$?
-    juego=""
-    [ "$r" = 0 ] || { cat "$tmp/juego.log" >&2; falla "$1 destroyed: the game ended with status $r"; }
-    echo "the game ended"
-}
 
 menu=$(ventana 401 238)
 echo "main menu: window $menu"
 opaca "$menu"
-read -r x y < <(geometria "$menu")
-xdotool mousemove $((x + 56)) $((y + 32)) click 1   # Jugar
+pulsar "$menu" 56 32   # Jugar
 mostrado=$(ventana 697 500)
 echo "game: window $mostrado"
 opaca "$mostrado"
@@ -245,28 +192,27 @@ sleep 0.5
 captura="$build/package-screenshot.png"
 import -window root -crop "697x500+$x+$y" +repage "$captura"
 echo "screenshot: $captura"
-kill -0 "$juego" 2>/dev/null || falla "the game ended by itself"
+vivo
 destruir "$mostrado" "the game window"
-termina "the game window"
+termina "the game window destroyed"
+echo "the game ended"
 
 paso "windows of $juego_bin destroyed from outside on X11"
 # The Historia box destroyed counts as dismissed: the menu must answer again
 # (Historia opens a new box). The menu destroyed ends the game.
-QT_QPA_PLATFORM=xcb $juego_bin >"$tmp/juego.log" 2>&1 &
-juego=$!
+arrancar xcb
 menu=$(ventana 401 238)
-read -r x y < <(geometria "$menu")
-historia() { xdotool mousemove $((x + 56)) $((y + 88)) click 1; }
-historia
+pulsar "$menu" 56 88   # Historia
 caja1=$(caja "$menu")
 echo "Historia box: window $caja1, \"$(xdotool getwindowname "$caja1")\""
 destruir "$caja1" "the Historia box"
-historia
+pulsar "$menu" 56 88
 caja2=$(caja "$menu" "$caja1")
 echo "the menu answers: Historia box again, window $caja2"
 destruir "$caja2" "the new Historia box"
 destruir "$menu" "the main menu"
-termina "the main menu"
+termina "the main menu destroyed"
+echo "the game ended"
 
 paso "a screen reader listening to $juego_bin on X11, played from the keyboard"
 # Listening from the start: Jugar through the tree, then the opening message
@@ -274,8 +220,7 @@ paso "a screen reader listening to $juego_bin on X11, played from the keyboard"
 # next screen, focus a thing, choose a verb and press the thing, and the place,
 # the thing, the sentence and the answer must be heard. The scene must name
 # its things, each with its Press action.
-QT_QPA_PLATFORM=xcb $juego_bin >"$tmp/juego.log" 2>&1 &
-juego=$!
+arrancar xcb
 /usr/bin/python3 "$root/packaging/oir-respuestas.py" telmurcio ||
     { cat "$tmp/juego.log" >&2; falla "a screen reader does not hear the game played from the keyboard"; }
 parar_juego
@@ -286,11 +231,12 @@ unset DISPLAY
 
 paso "$juego_bin with no screen"
 r=0
-salida=$(DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=xcb $juego_bin 2>&1) || r=$?
+salida=$(DISPLAY='' WAYLAND_DISPLAY='' QT_QPA_PLATFORM=xcb $juego_bin 2>&1) || r=$?
 echo "$salida"
 [ "$r" = 1 ] || falla "with no screen the game ended with status $r, not 1"
-[ "$(echo "$salida" | wc -l)" = 1 ] && echo "$salida" | grep -q "pantalla gráfica" ||
+if [ "$(echo "$salida" | wc -l)" != 1 ] || ! echo "$salida" | grep -q "pantalla gráfica"; then
     falla "with no screen the game did not say so in one Spanish line"
+fi
 
 paso "starting $juego_bin on Wayland (headless weston)"
 # The headless compositor takes no input from outside, so Jugar is pressed
@@ -302,10 +248,9 @@ weston=$!
 export WAYLAND_DISPLAY=$socket
 for _ in $(seq 50); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$tmp/weston.log" >&2; falla "weston did not start"; }
-QT_QPA_PLATFORM=wayland $juego_bin >"$tmp/juego.log" 2>&1 &
-juego=$!
+arrancar wayland
 accesible || { cat "$tmp/juego.log" >&2; falla "Jugar did not open the game window on Wayland"; }
-kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself"; }
+vivo
 # Windows are see-through until painted on X11 only: Wayland has no such thing.
 ! grep -q opacity "$tmp/juego.log" || { cat "$tmp/juego.log" >&2; falla "window opacity set on Wayland"; }
 sleep 0.5

@@ -17,67 +17,27 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 juego_bin=$(realpath "${1:-$root/build/test/telmurcio}")
-titulo="Detective Telmurcio"
-
-falla() { echo "FAIL: $*" >&2; exit 1; }
-paso() { echo "== $*"; }
+# shellcheck source=packaging/comun.sh
+. "$root/packaging/comun.sh"
 
 "$root/tools/need.sh" xvfb xdotool x11-utils x11-xserver-utils openbox wmctrl
 
 tmp=$(mktemp -d)
-xvfb=""
 wm=""
-juego=""
-parar_juego() {
-    if [ -n "$juego" ]; then
-        kill "$juego" 2>/dev/null || true
-        wait "$juego" 2>/dev/null || true
-        juego=""
-    fi
-}
 limpiar() {
     parar_juego
-    [ -z "$wm" ] || { kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; }
-    [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
+    parar "$wm"
+    parar "$xvfb"
     rm -rf "$tmp"
 }
 trap limpiar EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-    n=90
-    while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-    Xvfb :$n -screen 0 1280x1024x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-    xvfb=$!
-    export DISPLAY=:$n
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-fi
+[ -n "${DISPLAY:-}" ] || abrir_xvfb
 xset r on
 xset r rate 660 25
 xset q | grep -q "auto repeat:  on" || falla "the server's key repeat is off"
 echo "the server repeats keys: $(xset q | grep 'auto repeat delay')"
 
-arrancar() {
-    QT_QPA_PLATFORM=xcb "$juego_bin" >"$tmp/juego.log" 2>&1 &
-    juego=$!
-}
-vivo() { kill -0 "$juego" 2>/dev/null || { cat "$tmp/juego.log" >&2; falla "the game ended by itself: $1"; }; }
-# visibles: the ids of the game's windows on show, one a line
-visibles() { xdotool search --onlyvisible --pid "$juego" 2>/dev/null | sort || true; }
-# ventana W H: the id of the visible window of that size named like the game
-ventana() {
-    local w
-    for _ in $(seq 100); do
-        vivo "waiting for a $1 x $2 window"
-        for w in $(xdotool search --onlyvisible --name "$titulo" 2>/dev/null); do
-            if xwininfo -id "$w" | grep -q "Width: $1" && xwininfo -id "$w" | grep -q "Height: $2"; then
-                echo "$w"
-                return
-            fi
-        done
-        sleep 0.1
-    done
-    falla "no $1 x $2 window named \"$titulo\" appeared"
-}
 # sostener KEY: held down 1.5 s, as the server repeats it, then let go. The
 # game's windows on show are looked at all along: a window whose showing
 # changed with the press (a box, the menu) must not change again while the
@@ -104,9 +64,6 @@ sostener() {
 }
 cuantas() { visibles | wc -l; }
 mapeada() { xwininfo -id "$1" | grep -q "Map State: IsViewable"; }
-geometria() {  # x y of the window's top left corner on the screen
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
-}
 # enfocar W DX DY: the keyboard's focus to the menu's button at DX, DY: the
 # mouse goes down on it and comes up off it, which clicks nothing
 enfocar() {
@@ -115,14 +72,9 @@ enfocar() {
     xdotool mousemove $((x + $2)) $((y + $3)) mousedown 1 mousemove $((x + 300)) $((y + 200)) mouseup 1
     sleep 0.3
 }
-jugar() {  # a click on Jugar
-    local x y
-    read -r x y < <(geometria "$1")
-    xdotool mousemove $((x + 56)) $((y + 32)) click 1
-}
 
 paso "Enter held on Historia (no window manager)"
-arrancar
+arrancar xcb
 menu=$(ventana 401 238)
 enfocar "$menu" 56 88   # Historia
 sostener Return
@@ -135,9 +87,9 @@ sleep 0.5
 parar_juego
 
 paso "Escape held in the game, then Enter held on Jugar (no window manager)"
-arrancar
+arrancar xcb
 menu=$(ventana 401 238)
-jugar "$menu"
+pulsar "$menu" 56 32   # Jugar
 juego_w=$(ventana 697 500)
 sleep 0.5
 sostener Escape
@@ -157,10 +109,10 @@ paso "the menu over the game minimised, under openbox"
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 wm=$!
 sleep 1
-arrancar
+arrancar xcb
 menu=$(ventana 401 238)
 sleep 0.5
-jugar "$menu"
+pulsar "$menu" 56 32   # Jugar
 juego_w=$(ventana 697 500)
 sleep 0.5
 xdotool key Escape
@@ -176,14 +128,7 @@ mapeada "$menu" || falla "the game brought back did not bring the menu back"
 mapeada "$juego_w" || falla "the game did not come back"
 echo "the game brought back brought the menu back"
 wmctrl -i -c "$juego_w"   # the window manager asks the game window to close
-for _ in $(seq 50); do kill -0 "$juego" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$juego" 2>/dev/null; then
-    falla "the game asked to close with the menu over it did not end the program"
-fi
-r=0
-wait "$juego" || r=$?
-juego=""
-[ "$r" = 0 ] || { cat "$tmp/juego.log" >&2; falla "the game asked to close ended with status $r"; }
+termina "the game asked to close with the menu over it"
 echo "the game asked to close closed the menu, then itself: status 0"
 
 paso "held keys and minimised windows passed"
