@@ -315,7 +315,7 @@ void reaccionYPaso(tk::Entorno &entorno, prueba::Piloto &j) {
     std::vector<double> paso;
     for (int i = 0; i < 600; ++i) {
         if (!j.reloj(nucleo::Reloj::Paseo).enabled())
-            j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
+            j.partida().pulsarEscena({j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000});
         t.restart();
         j.reloj(nucleo::Reloj::Paseo).fire();
         QCoreApplication::processEvents();
@@ -427,7 +427,7 @@ int andar(tk::Entorno &entorno, double segundos) {
     cpuDurante(2);  // the hints' search and the screens ahead done
     std::printf("cpu_andando_pct %.3f\n", cpuDurante(segundos, [&] {
                     if (!j.reloj(nucleo::Reloj::Paseo).enabled())
-                        j.partida().pulsarEscena(j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000);
+                        j.partida().pulsarEscena({j.detective()->leftTwips() < 4000 ? 8400 : 700, 1000});
                 }));
     return 0;
 }

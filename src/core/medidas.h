@@ -96,6 +96,11 @@ constexpr PuntoVentana aVentana(PuntoEscena p) {
 constexpr PuntoEscena aEscena(PuntoVentana p) {
     return {TwipsEscena(float(p.x - kEscenaLeft)), TwipsEscena(float(p.y - kEscenaTop))};
 }
+// A box of the scene, where it stands in the window.
+constexpr CajaVentana cajaEnLaVentana(const Caja &c) {
+    const PuntoVentana a = aVentana(PuntoEscena{c.izquierda, c.arriba}), b = aVentana(PuntoEscena{c.derecha, c.abajo});
+    return {a.x, b.x, a.y, b.y};
+}
 
 // A screen's background is drawn at this many art pixels (art/svg) and shown
 // squeezed to the scene.

@@ -108,20 +108,20 @@ void Partida::ponerMuestra(const QString &texto, TwipsVentana left, TwipsVentana
 }
 
 // Scene coordinates are used as window coordinates: the tag sits a little below the pointer.
-void Partida::moverEnEscena(TwipsEscena x, TwipsEscena y) {
-    const QString nombre = cosaEn(mundo_.pantalla(estado_.pantalla), x, y).nombre;
-    ponerMuestra(nombre, TwipsVentana(float(x)), TwipsVentana(float(y + 400)), !nombre.isEmpty());
+void Partida::moverEnEscena(PuntoEscena p) {
+    const QString nombre = cosaEn(mundo_.pantalla(estado_.pantalla), p.x, p.y).nombre;
+    ponerMuestra(nombre, TwipsVentana(float(p.x)), TwipsVentana(float(p.y + 400)), !nombre.isEmpty());
 }
 
-void Partida::pulsarEscena(TwipsEscena x, TwipsEscena y) {
-    paseo_.caminarHacia(x);
+void Partida::pulsarEscena(PuntoEscena p) {
+    paseo_.caminarHacia(p.x);
     if (!frase_.espera())
         return;
-    const Hallazgo h = cosaEn(mundo_.pantalla(estado_.pantalla), x, y);
+    const Hallazgo h = cosaEn(mundo_.pantalla(estado_.pantalla), p.x, p.y);
     if (h.nombre.isEmpty())
         return;
     // Placed before the command, which may enter another screen and hide it.
-    ponerMuestra(h.nombre, TwipsVentana(float(x)), TwipsVentana(float(y + 400)), true);
+    ponerMuestra(h.nombre, TwipsVentana(float(p.x)), TwipsVentana(float(p.y + 400)), true);
     nombrar(h.nombre, h.cierra);
     refrescar();
 }

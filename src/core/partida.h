@@ -31,8 +31,8 @@ public:
     // --- What the player does ---
     void elegirVerbo(int i);      // i: row of the verb table; nothing while a conversation runs
     void elegirObjeto(int fila);  // the inventory's selected row, -1 when none
-    void moverEnEscena(TwipsEscena x, TwipsEscena y);
-    void pulsarEscena(TwipsEscena x, TwipsEscena y);
+    void moverEnEscena(PuntoEscena p);
+    void pulsarEscena(PuntoEscena p);
     void moverEnMuerto();
     void pulsarMuerto();
     void flecha(Lado lado);

@@ -37,6 +37,11 @@ template <class Esquina>
 Pixeles aPixeles(nucleo::Twips<Esquina> t) {
     return {qRound(float(t) / kTwipsPorPixel)};
 }
+// The same twips moved onto the nearest whole pixel: where a click lands.
+template <class Esquina>
+nucleo::Twips<Esquina> alPixel(nucleo::Twips<Esquina> t) {
+    return float(aPixeles(t).valor) * kTwipsPorPixel;
+}
 // The one way from a box in twips to pixels from the same corner: exactly,
 // fractions kept (to ring it, to draw on it); corners in any order.
 template <class Esquina>

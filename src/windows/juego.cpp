@@ -144,9 +144,8 @@ Juego::Juego(Ventanas &ventanas)
 
     const nucleo::Mundo &mundo = partida_.mundo();
     // The corpse's control stands on its box in the scene.
-    const nucleo::Caja &k = mundo.muerto.caja;
-    const nucleo::PuntoVentana esquina = nucleo::aVentana({k.izquierda, k.arriba});
-    control(Mando::Muerto)->colocar(esquina.x, esquina.y, float(k.derecha - k.izquierda), float(k.abajo - k.arriba));
+    const nucleo::CajaVentana muerto = nucleo::cajaEnLaVentana(mundo.muerto.caja);
+    control(Mando::Muerto)->colocar(muerto.izquierda, muerto.arriba, muerto.ancho(), muerto.alto());
 
     verbos_ = hacerVerbos(this, mundo.verbos, ventanas_.dibujos, lecturaLeft_);
     // The detective's frames and the verbs' looks are loaded with the window;
@@ -197,14 +196,8 @@ tk::CajaDelControl enLaImagen(const nucleo::Caja &k) {
 void Juego::conectar() {
     for (size_t i = 0; i < verbos_.size(); ++i)
         verbos_[i]->onClick = [this, i] { partida_.elegirVerbo(int(i)); };
-    escena_->onMouseMove = [this](tk::PuntoDelControl p) {
-        const nucleo::PuntoEscena e = enLaEscena(p);
-        partida_.moverEnEscena(e.x, e.y);
-    };
-    escena_->onMouseDown = [this](tk::PuntoDelControl p) {
-        const nucleo::PuntoEscena e = enLaEscena(p);
-        partida_.pulsarEscena(e.x, e.y);
-    };
+    escena_->onMouseMove = [this](tk::PuntoDelControl p) { partida_.moverEnEscena(enLaEscena(p)); };
+    escena_->onMouseDown = [this](tk::PuntoDelControl p) { partida_.pulsarEscena(enLaEscena(p)); };
     tk::Imagen *muerto = control(Mando::Muerto);
     muerto->onMouseMove = [this](tk::PuntoDelControl) { partida_.moverEnMuerto(); };
     muerto->onMouseDown = [this](tk::PuntoDelControl) { partida_.pulsarMuerto(); };
@@ -308,7 +301,7 @@ void Juego::enfocarCosa(int k) {
     if (c.muerto)
         partida_.moverEnMuerto();
     else
-        partida_.moverEnEscena(c.x, c.y);
+        partida_.moverEnEscena({c.x, c.y});
     anunciador_->cosa(c.nombre, k + 1, int(cosas.size()));
     focoAccesible(escena_);
 }
@@ -341,10 +334,10 @@ void Juego::clicEnCosa(int k) {
         return;
     }
     // To the pixel a click lands on, where that still names the thing.
-    const nucleo::TwipsEscena x = float(tk::aPixeles(c.x).valor) * tk::kTwipsPorPixel,
-                              y = float(tk::aPixeles(c.y).valor) * tk::kTwipsPorPixel;
-    const bool alPixel = nucleo::cosaEn(partida_.mundo().pantalla(partida_.estado().pantalla), x, y).nombre == c.nombre;
-    partida_.pulsarEscena(alPixel ? x : c.x, alPixel ? y : c.y);
+    const nucleo::PuntoEscena alPixel{tk::alPixel(c.x), tk::alPixel(c.y)};
+    const bool laNombra =
+        nucleo::cosaEn(partida_.mundo().pantalla(partida_.estado().pantalla), alPixel.x, alPixel.y).nombre == c.nombre;
+    partida_.pulsarEscena(laNombra ? alPixel : nucleo::PuntoEscena{c.x, c.y});
 }
 
 void Juego::mostrarTeclas() {

@@ -14,7 +14,7 @@ struct PartidaDeEnsayo {
     VistaFalsa vista;
     nucleo::Partida partida;
 
-    void pulsar(const float (&xy)[2]) { partida.pulsarEscena(xy[0], xy[1]); }
+    void pulsar(const float (&xy)[2]) { partida.pulsarEscena({xy[0], xy[1]}); }
     void objeto(const char *nombre) { partida.elegirObjeto(partida.estado().objetos.buscar(nombre)); }
     void tics(nucleo::Reloj r, int n = 1) {
         for (int i = 0; i < n; ++i)

@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(v.nombresALaVista, kCalle);
         QCOMPARE(j.partida.nombres(), kCalle);
         j.partida.mostrarNombres(true);
-        j.partida.moverEnEscena(1200, 1650);
+        j.partida.moverEnEscena({1200, 1650});
         QCOMPARE(v.listasDeNombres, 1);
         QCOMPARE(v.etiqueta.texto, QString("Farola"));
         QVERIFY(v.etiqueta.visible);
@@ -168,7 +168,7 @@ private slots:
         const VistaFalsa &v = j.vista;
         j.partida.mostrarNombres(true);
         j.partida.elegirVerbo(kUsar);
-        j.partida.pulsarEscena(6600, 2500);
+        j.partida.pulsarEscena({6600, 2500});
         QCOMPARE(v.fines, 1);
         QCOMPARE(v.nombresALaVista, std::vector<Nombre>{});
         QCOMPARE(j.partida.nombres(), std::vector<Nombre>{});

@@ -111,7 +111,7 @@ private slots:
         QFETCH(QString, nombre);
         PartidaDeEnsayo j(mundo());
         j.partida.situar(j.partida.situacion().en(pantalla));
-        j.partida.moverEnEscena(x, y);
+        j.partida.moverEnEscena({x, y});
         QCOMPARE(j.vista.etiqueta.texto, nombre);
         QCOMPARE(j.vista.etiqueta.visible, !nombre.isEmpty());
         QCOMPARE(float(j.vista.etiqueta.left), x);
@@ -145,7 +145,7 @@ private slots:
     void viaje() {
         PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;
-        j.partida.moverEnEscena(kCartel[0], kCartel[1]);
+        j.partida.moverEnEscena({kCartel[0], kCartel[1]});
         QVERIFY(v.etiqueta.visible);
         j.partida.elegirVerbo(kMirar);
         j.partida.flecha(Lado::Derecha);

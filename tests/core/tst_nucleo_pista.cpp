@@ -121,7 +121,7 @@ void nombrar(Partida &p, const Nombrable &n) {
     case Origen::Cosa:
         for (const CosaEnEscena &c : p.cosas())
             if (c.nombre == n.nombre && !c.muerto) {
-                p.pulsarEscena(c.x, c.y);
+                p.pulsarEscena({c.x, c.y});
                 return;
             }
         QFAIL(qPrintable(n.nombre));

@@ -130,7 +130,7 @@ void tener(Piloto &j, const QStringList &objetos) {
 void aMedioPaseo(Programa &p, Piloto &j) {
     nucleo::Partida &partida = j.partida();
     partida.colocarDetective(kAMedioPaseo + float(p.ajustes().paso()), partida.paseo().top());
-    partida.pulsarEscena(1000, 4050);
+    partida.pulsarEscena({1000, 4050});
     partida.tic(nucleo::Reloj::Paseo);
     partida.tic(nucleo::Reloj::FotogramasIzquierda);
 }

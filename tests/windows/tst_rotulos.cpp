@@ -56,7 +56,7 @@ private slots:
         const nucleo::Pantalla &aqui = *j.partida().mundo().pantalla(pantalla(j));
         QVERIFY(aqui.cosas.size() >= 2);
         auto apuntarA = [&j](const nucleo::Cosa &c) {
-            j.partida().moverEnEscena((c.caja.izquierda + c.caja.derecha) / 2, (c.caja.arriba + c.caja.abajo) / 2);
+            j.partida().moverEnEscena({(c.caja.izquierda + c.caja.derecha) / 2, (c.caja.arriba + c.caja.abajo) / 2});
         };
         const nucleo::Cosa &primera = aqui.cosas[0], &otra = aqui.cosas[1];
         tk::Etiqueta *etiqueta = j.nombreCosa();
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(float(etiqueta->leftTwips()), float(m.left));
         QCOMPARE(float(etiqueta->topTwips()), float(m.top));
         // Hidden before the names, hidden after.
-        j.partida().moverEnEscena(0, 0);  // the corner of the sky
+        j.partida().moverEnEscena({0, 0});  // the corner of the sky
         QVERIFY(!etiqueta->visible());
         j.ponerNombres({{primera.nombre, 2000, 1500}});
         j.ponerNombres({});

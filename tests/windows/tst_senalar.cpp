@@ -273,7 +273,7 @@ private slots:
         QFETCH(float, x);
         Programa p;
         Piloto &j = p.jugar();
-        j.partida().pulsarEscena(x, 3990);
+        j.partida().pulsarEscena({x, 3990});
         QTEST(j.partida().paseo().destino(), "destino");
         QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
     }
