@@ -76,6 +76,7 @@ for f in /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf \
     necesarios+=("$f")
 done
 tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT   # until the full clean-up below takes over
 dpkg-deb -x "$deb" "$tmp/raiz"
 while read -r lib; do
     # awk reads to the end: leaving early would kill ldconfig with SIGPIPE.
