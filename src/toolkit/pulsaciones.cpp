@@ -74,8 +74,17 @@ private:
             return false;
         // A real keyboard's key by its place on it, which no modifier changes.
         const bool real = e->nativeScanCode() != 0;
+        // One another application filter took and sends again keeps its
+        // place but not its time (Qt's bridge to a screen reader, whose filter
+        // goes before the others whenever a reader starts to listen): no
+        // repeat is told by its time, nor is a release held back for it
+        // pulled ahead, and the watch goes back to seeing keys first.
+        const bool sinHora = real && e->timestamp() == 0;
+        if (sinHora && !e->spontaneous())
+            QMetaObject::invokeMethod(
+                this, [this] { qApp->installEventFilter(this); }, Qt::QueuedConnection);
         TeclaVigilada &k = teclas_[real ? qint64(e->nativeScanCode()) : (qint64(1) << 32) + e->key()];
-        const bool repetida = e->isAutoRepeat() || (real && k.soltada && *k.soltada == e->timestamp());
+        const bool repetida = e->isAutoRepeat() || (real && !sinHora && k.soltada && *k.soltada == e->timestamp());
         switch (t) {
         case QEvent::ShortcutOverride:
             if (!repetida)
@@ -87,7 +96,7 @@ private:
                 k.soltando.reset();  // that release was the repeat's
                 return true;
             }
-            if (k.soltando)
+            if (k.soltando && !sinHora)
                 soltar(k);  // let go and pressed again: both real
             k.abajoEn = ventana;
             return false;
@@ -100,7 +109,8 @@ private:
                 k.abajoEn = nullptr;
                 return false;
             }
-            k.soltada = e->timestamp();
+            if (!sinHora)
+                k.soltada = e->timestamp();
             if (k.abajoEn != ventana)
                 return true;  // it went down elsewhere, or before this window came
             k.soltando.reset(e->clone());

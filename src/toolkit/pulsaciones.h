@@ -18,9 +18,10 @@ class Entorno;
 // - a release waits kEsperaDeSoltar ms or so for the press that would make it
 //   a repeat, so a key held on purpose (Space shows the names) stays down
 //   until it is let go.
-// Keys of a real keyboard carry the platform's scan code; keys made by the
-// program itself or by a test without one only lose the presses and releases
-// marked as repeats.
+// Keys of a real keyboard carry the platform's scan code and time; keys made
+// by the program itself or by a test without them, and keys sent again
+// without their time (Qt's bridge to a screen reader), only lose the presses
+// and releases marked as repeats.
 void vigilarPulsaciones(Entorno &entorno);
 // How long a release may wait for its press, at most.
 constexpr int kEsperaDeSoltar = 40;

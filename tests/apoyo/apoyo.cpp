@@ -11,6 +11,7 @@
 #include "windows/arranque.h"
 #include "windows/juego.h"
 
+#include <QtTest/qtestspontaneevent.h>
 #include <xcb/xproto.h>
 #include <QAbstractEventDispatcher>
 #include <QKeyEvent>
@@ -118,7 +119,8 @@ void TecladoX11::enviar(QEvent::Type tipo, int tecla) {
         const char *texto;
     };
     static const Fisica teclas[] = {{Qt::Key_Return, 36, "\r"},  {Qt::Key_Enter, 104, "\r"}, {Qt::Key_Space, 65, " "},
-                                    {Qt::Key_Escape, 9, "\x1b"}, {Qt::Key_F1, 67, ""},       {Qt::Key_F3, 69, ""}};
+                                    {Qt::Key_Escape, 9, "\x1b"}, {Qt::Key_F1, 67, ""},       {Qt::Key_F3, 69, ""},
+                                    {Qt::Key_Tab, 23, "\t"}};
     const Fisica *f = std::find_if(std::begin(teclas), std::end(teclas), [tecla](auto &x) { return x.tecla == tecla; });
     QVERIFY(f != std::end(teclas));
     QWindow *w = QGuiApplication::focusWindow();
@@ -135,10 +137,14 @@ void TecladoX11::enviar(QEvent::Type tipo, int tecla) {
     }
     QKeyEvent e(tipo, tecla, m, f->codigo, 0, 0, texto);
     e.setTimestamp(ms_);
-    QCoreApplication::sendEvent(w, &e);
+    QSpontaneKeyEvent::setSpontaneous(&e);  // from the platform, as QTest's keys
+    qApp->notify(w, &e);
 }
 
-void TecladoX11::bajar(int tecla) { enviar(QEvent::KeyPress, tecla); }
+void TecladoX11::bajar(int tecla) {
+    ms_ += 120;
+    enviar(QEvent::KeyPress, tecla);
+}
 
 void TecladoX11::repetir(int tecla, int veces) {
     // The first repeat comes 660 ms on: a window the press opened or showed

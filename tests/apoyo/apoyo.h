@@ -74,16 +74,17 @@ bool tecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 bool pulsarTecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 bool soltarTecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 
-// A real keyboard on X11, as Qt 6.4 hands its keys over: each with its place
-// on the keyboard (its scan code) and the server's time in ms; a key held
-// repeats as the server does it (660 ms after the press, then every 40 ms, a
-// release and a press with one time stamp, the press not marked as a repeat).
-// Every key goes to the window with the keyboard then; time goes by on the
-// program's manual clock.
+// A real keyboard on X11, as Qt 6.4 hands its keys over: each from the
+// platform (spontaneous), with its place on the keyboard (its scan code) and
+// the server's time in ms; a key held repeats as the server does it (660 ms
+// after the press, then every 40 ms, a release and a press with one time
+// stamp, the press not marked as a repeat). Every key goes to the window with
+// the keyboard then; time goes by on the program's manual clock.
 class TecladoX11 {
 public:
     explicit TecladoX11(Programa &p) : p_(p) {}
-    // Enter, keypad Enter (Qt::Key_Enter), Space, Escape, F1, F3.
+    // Enter, keypad Enter (Qt::Key_Enter), Space, Escape, F1, F3, Tab; a
+    // moment after the last key.
     void bajar(int tecla);
     void repetir(int tecla, int veces = 20);
     // Let go, and the time a release may wait for its repeat gone by.

@@ -9,6 +9,7 @@
 #include "content/textos.h"
 #include "core/solucion.h"
 #include "toolkit/escritorio.h"
+#include "toolkit/pulsaciones.h"
 
 #include <QMessageBox>
 #include <QProcess>
@@ -43,6 +44,25 @@ public:
             jugar->onClick();  // the menu
         else
             w->hide();
+    }
+};
+
+// Qt's bridge to a screen reader while a reader listens: an application
+// filter put before the others as the reader starts, it takes each key from
+// the platform and hands the program a copy once the reader has seen it (at
+// once here), with the key's scan code but no time stamp.
+class PuenteDeLector : public QObject {
+public:
+    PuenteDeLector() { qApp->installEventFilter(this); }
+    ~PuenteDeLector() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (!e->spontaneous() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+            return false;
+        const auto *k = static_cast<QKeyEvent *>(e);
+        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                        k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+        QCoreApplication::sendEvent(o, &copia);
+        return true;
     }
 };
 
@@ -264,6 +284,42 @@ private slots:
             QVERIFY(!(ver(j) == antes));
             QVERIFY(ver(j) == unaVez);
         }
+    }
+
+    // A screen reader that starts listening during a game: each key still
+    // acts once. Tab from the inventory to the answers, and Tab again to the
+    // first thing, heard with its place; Enter held in a conversation takes
+    // one step.
+    void conUnLectorEscuchando() {
+        Programa p;
+        Piloto &j = p.jugar();
+        procesar();
+        TecladoX11 x(p);
+        PuenteDeLector puente;
+        QStringList oido;
+        j.oir([&](const Escuchado &a) { oido << a.texto; });
+        auto toque = [&](int t) {
+            x.bajar(t);
+            procesar();
+            x.soltar(t);
+            procesar();
+            p.tiempo.avanzar(2 * tk::kEsperaDeSoltar);
+        };
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
+        toque(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), j.mensajes());
+        toque(Qt::Key_Tab);
+        QCOMPARE(j.cosaEnFoco(), 0);
+        const std::vector<nucleo::CosaEnEscena> &cosas = j.partida().cosas();
+        QVERIFY(oido.contains(QStringLiteral("%1, 1 de %2").arg(cosas[0].nombre).arg(cosas.size())));
+        j.oir(nullptr);
+        QVERIFY(empezarCharla(j));
+        const int paso = j.partida().conversacion().paso();
+        x.bajar(Qt::Key_Return);
+        x.repetir(Qt::Key_Return);
+        x.soltar(Qt::Key_Return);
+        procesar();
+        QCOMPARE(j.partida().conversacion().paso(), paso + 1);
     }
 
     // Held on purpose where holding means something: Space shows the names
