@@ -404,22 +404,24 @@ void Juego::cosasCambiadas(const QString &lugar) {
     const int cosa = std::exchange(cosaEnFoco_, -1);
     anillo_->hide();
     const bool otraPantalla = !lugar.isEmpty();
-    if (otraPantalla) {
+    if (otraPantalla)
         anunciador_->lugar(lugar, int(partida_.cosas().size()));
-        // A sighted player reads the place's name a moment, as the hints name it.
-        lugar_->setCaption(lugar);
-        lugar_->show();
-        relojLugar_->setEnabled(false);
-        relojLugar_->setEnabled(true);
-    }
-    // The focus off the thing, and on the item it goes to, before the thing
-    // is renamed: no renamed thing says it has the focus.
+    // The focus off the thing, and on the item it goes to, before anything
+    // is renamed: a reader that asks who has the focus as it hears a new name
+    // has heard the thing lose it, and no renamed thing says it has it.
     if (cosa >= 0 && otraPantalla && focusWidget() == escena_) {
         inventario_->setFocus(Qt::OtherFocusReason);
         inventario_->focoEnLaFila();
         objetoOido();
     } else if (cosa >= 0) {
         focoAccesible(escena_);
+    }
+    if (otraPantalla) {
+        // A sighted player reads the place's name a moment, as the hints name it.
+        lugar_->setCaption(lugar);
+        lugar_->show();
+        relojLugar_->setEnabled(false);
+        relojLugar_->setEnabled(true);
     }
     cosasAccesibles(escena_);
 }

@@ -511,6 +511,46 @@ private slots:
         QVERIFY(yo.oido.size() > 100);
     }
 
+    // Right from a thing with the focus: the focus leaves it for the
+    // inventory before anything takes a name of the next screen, the place's
+    // name on show among them, so a reader that asks who has the focus as it
+    // hears a new name has heard the thing lose it.
+    void elFocoSaleAntesDeNombrar() {
+        Programa p;
+        Piloto &j = p.jugar();
+        const int siguiente = destino(1, true);
+        QVERIFY(siguiente > 0);
+        j.partida().verDetective(false);
+        procesar();
+        j.enfocarCosa(0);
+        QCOMPARE(QApplication::focusWidget(), j.escena());
+        QStringList renombrados, renombradosAlSalir{"-"};
+        QString lugarAlSalir = QStringLiteral("-");
+        oirEventosAccesibles(j.ventana(), [&](QAccessibleEvent *e) {
+            if (e->type() == QAccessible::NameChanged && e->accessibleInterface())
+                renombrados << e->accessibleInterface()->text(QAccessible::Name);
+        });
+        const QMetaObject::Connection salida =
+            connect(qApp, &QApplication::focusChanged, this, [&](QWidget *antes, QWidget *) {
+                if (antes != j.escena())
+                    return;
+                lugarAlSalir = j.lugar()->caption();
+                renombradosAlSalir = renombrados;
+            });
+        tecla(Qt::Key_Right);
+        for (int tic = 0; tic < 400 && pantalla(j) != siguiente; ++tic)
+            p.tiempo.avanzar(tk::Temporizador::kPeriodoRapido);
+        procesar();
+        disconnect(salida);
+        oirEventosAccesibles(j.ventana(), nullptr);
+        QCOMPARE(pantalla(j), siguiente);
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
+        QCOMPARE(renombradosAlSalir, QStringList{});
+        QVERIFY(lugarAlSalir != lugar(siguiente));
+        QCOMPARE(j.lugar()->caption(), lugar(siguiente));  // on show once the focus is off the thing
+        QVERIFY(!renombrados.isEmpty());
+    }
+
     // A walk by the arrow keys across screens: no control says anything while
     // hidden (its accessible name never changes, nor does the game raise an
     // event on it), and the position read-out is one of them.
