@@ -80,6 +80,12 @@ struct CajaDe {
     }
     constexpr Twips<Esquina> ancho() const { return derecha - izquierda; }
     constexpr Twips<Esquina> alto() const { return abajo - arriba; }
+    // Overlapping by more than an edge.
+    constexpr bool seCruzaCon(const CajaDe &o) const {
+        return izquierda < o.derecha && o.izquierda < derecha && arriba < o.abajo && o.arriba < abajo;
+    }
+    // Grown by that much on every side.
+    constexpr CajaDe ampliada(Twips<Esquina> m) const { return {izquierda - m, derecha + m, arriba - m, abajo + m}; }
     constexpr bool operator==(const CajaDe &) const = default;
 };
 using Caja = CajaDe<DesdeLaEscena>;  // inside the scene picture: things, the corpse

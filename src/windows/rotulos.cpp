@@ -15,11 +15,6 @@ std::vector<nucleo::CajaVentana> sitios(const std::vector<nucleo::Nombre> &lista
     using nucleo::kEscenaLeft, nucleo::kEscenaTop, nucleo::TwipsVentana, nucleo::CajaVentana;
     const nucleo::PuntoVentana fin = nucleo::aVentana({nucleo::kEscenaAncho, nucleo::kEscenaAlto});
     const TwipsVentana hueco = tk::kTwipsPorPixel;
-    // Overlapping by more than an edge, with a pixel's gap round the one placed.
-    auto cubre = [&](const CajaVentana &p, const CajaVentana &r) {
-        return p.izquierda - hueco < r.derecha && r.izquierda < p.derecha + hueco && p.arriba - hueco < r.abajo &&
-               r.arriba < p.abajo + hueco;
-    };
     std::vector<CajaVentana> puestos;
     for (size_t i = 0; i < lista.size(); ++i) {
         const nucleo::Nombre &n = lista[i];
@@ -29,8 +24,8 @@ std::vector<nucleo::CajaVentana> sitios(const std::vector<nucleo::Nombre> &lista
         CajaVentana r{x, x + ancho, y, y + alto};
         bool subir = false;  // once below is full, it only climbs
         for (size_t intento = 0; intento <= puestos.size(); ++intento) {
-            const auto choca =
-                std::find_if(puestos.begin(), puestos.end(), [&](const CajaVentana &p) { return cubre(p, r); });
+            const auto choca = std::find_if(puestos.begin(), puestos.end(),
+                                            [&](const CajaVentana &p) { return p.ampliada(hueco).seCruzaCon(r); });
             if (choca == puestos.end())
                 break;
             subir = subir || choca->abajo + hueco + alto > fin.y;

@@ -34,20 +34,16 @@ private slots:
         const dibujos::DisenoDeVentana &d = *kVentanas[ventana];
         const contenido::LetrerosDeVentana &t = contenido::letrerosDe(d.nombre);
         QVERIFY(t.titulo && *t.titulo);
-        const auto letrero = [&t](const char *control) {
-            return std::ranges::find_if(
-                t.controles, [control](const contenido::Letrero &l) { return std::strcmp(l.control, control) == 0; });
-        };
         for (const contenido::Letrero &l : t.controles) {
-            QVERIFY2(&*letrero(l.control) == &l, l.control);  // one row each
+            QVERIFY2(contenido::letreroDe(t, l.control) == &l, l.control);  // one row each
             const auto c = std::ranges::find_if(
                 d.controles, [&l](const dibujos::DisenoDeControl &k) { return std::strcmp(k.nombre, l.control) == 0; });
             QVERIFY2(c != d.controles.end(), l.control);
             QVERIFY2(!l.texto || c->tipo == Boton || c->tipo == Etiqueta, l.control);
         }
         for (const dibujos::DisenoDeControl &c : d.controles) {
-            const auto l = letrero(c.nombre);
-            const bool hay = l != t.controles.end();
+            const contenido::Letrero *l = contenido::letreroDe(t, c.nombre);
+            const bool hay = l != nullptr;
             if (c.tipo == Boton)
                 QVERIFY2(hay && l->texto, c.nombre);
             if (c.tipo == Etiqueta)
@@ -80,11 +76,8 @@ private slots:
                 QCOMPARE(r.ancho(), b.boton.ancho);
             else
                 QVERIFY(r.ancho() < b.boton.ancho && r.ancho() > b.boton.ancho / 2);
-            for (int k = 0; k < i; ++k) {
-                const nucleo::CajaVentana &otro = sitios[size_t(k)];
-                QVERIFY(otro.derecha <= r.izquierda || r.derecha <= otro.izquierda || otro.abajo <= r.arriba ||
-                        r.abajo <= otro.arriba);
-            }
+            for (int k = 0; k < i; ++k)
+                QVERIFY(!sitios[size_t(k)].seCruzaCon(r));
             if (i > 0) {  // row by row
                 const nucleo::CajaVentana &antes = sitios[size_t(i - 1)];
                 QVERIFY(r.arriba > antes.arriba || (r.arriba == antes.arriba && r.izquierda > antes.derecha));
