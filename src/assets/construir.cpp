@@ -80,14 +80,6 @@ void enmarcar(const DisenoDeVentana &d, const char *titulo, tk::Ventana *w) {
     w->setAutoFillBackground(true);
 }
 
-// The content's texts for the control of that name, if it has any.
-const contenido::Letrero *letreroDe(const contenido::LetrerosDeVentana &t, const char *control) {
-    for (const contenido::Letrero &l : t.controles)
-        if (std::strcmp(l.control, control) == 0)
-            return &l;
-    return nullptr;
-}
-
 // One control of the layout, made in its place with its look and caption.
 QWidget *hacer(const DisenoDeControl &c, const char *caption, tk::Ventana *w, dibujos::Almacen &almacen) {
     switch (c.tipo) {
@@ -145,7 +137,7 @@ Controles construir(const DisenoDeVentana &d, tk::Ventana *w, dibujos::Almacen &
     // Bottom first, so that each control is drawn over the ones made before it.
     for (auto it = d.controles.rbegin(); it != d.controles.rend(); ++it) {
         const DisenoDeControl &c = *it;
-        const contenido::Letrero *l = letreroDe(textos, c.nombre);
+        const contenido::Letrero *l = contenido::letreroDe(textos, c.nombre);
         QWidget *hecho = hacer(c, l ? l->texto : nullptr, w, almacen);
         hecho->setObjectName(QString::fromUtf8(c.nombre));
         if (l && l->accesible)

@@ -57,4 +57,11 @@ const LetrerosDeVentana &letrerosDe(const char *ventana) {
     throw std::logic_error(std::string("no texts for the window ") + ventana);
 }
 
+const Letrero *letreroDe(const LetrerosDeVentana &ventana, const char *control) {
+    for (const Letrero &l : ventana.controles)
+        if (std::strcmp(l.control, control) == 0)
+            return &l;
+    return nullptr;
+}
+
 }  // namespace contenido

@@ -27,5 +27,7 @@ extern const std::vector<LetrerosDeVentana> letreros;
 
 // The texts of the window whose layout has that name; throws if there are none.
 const LetrerosDeVentana &letrerosDe(const char *ventana);
+// That window's first row for the control of that name, if it has one.
+const Letrero *letreroDe(const LetrerosDeVentana &ventana, const char *control);
 
 }  // namespace contenido
