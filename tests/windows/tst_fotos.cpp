@@ -138,7 +138,12 @@ private slots:
                 nodo = siguiente->destino;
         }
         QVERIFY(charla);
-        j.partida().situar(solucion.situacion(nodo));
+        // The items held there, added to the start's as play gives them.
+        const nucleo::Situacion alli = solucion.situacion(nodo);
+        for (const QString &o : alli.objetos)
+            if (!j.partida().estado().objetos.nombres().contains(o))
+                j.partida().guardarObjeto(o);
+        j.partida().situar(alli);
         decir(j, charla->frase);
         procesar();
         comparar(j.ventana(), QStringLiteral("charla1"));
