@@ -2,8 +2,8 @@
 #include "alcance.h"
 
 #include "clave.h"
+#include "momento.h"
 #include "senalar.h"
-#include "vista.h"
 
 #include <algorithm>
 #include <array>

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the rules ask of the game window: pictures, texts, controls shown or
-// hidden, timers switched on or off. The window implements it; tests use fakes.
-// The rules reach it only through Mandos, which passes on what changed.
+// One moment of a game as a player meets it: everything the game window
+// shows and a screen reader says, as one plain value. The rules derive it
+// from their state (Partida::momento); the window paints it, and the
+// screen-reader layer speaks the difference between two of them.
 #include "mundo.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace nucleo {
 
-// The game window's timers. The window owns them and forwards their ticks.
+// The controls that show or hide as the game goes (Mando).
+constexpr int kMandos = int(Mando::Detective) + 1;
+
+// The game's timers: which run is part of each moment; the window runs
+// those and hands their ticks to the rules.
 enum class Reloj {
     FlechaIzquierda,      // one step of the walk to the left edge
     FlechaDerecha,        // one step of the walk to the right edge
@@ -31,6 +39,7 @@ struct Muestra {
     QString texto;
     TwipsVentana left = 0, top = 0;
     bool visible = false;
+    bool operator==(const Muestra &) const = default;
 };
 
 // A thing's name at its place, shown while the player asks what can be clicked.
@@ -49,43 +58,69 @@ struct CosaEnEscena {
     bool operator==(const CosaEnEscena &) const = default;
 };
 
-// What the rules ask of the game window.
-class Vista {
-public:
-    virtual ~Vista() = default;
-    virtual void fondo(int pantalla) = 0;
-    virtual void detective(TwipsVentana left, TwipsVentana top) = 0;
-    virtual void fotograma(Fotograma f) = 0;
-    virtual void mostrar(Mando m, bool visible) = 0;
-    virtual void verbosVisibles(bool visibles) = 0;
-    virtual void verbo(int i, bool encendido) = 0;  // i: row of the verb table
-    virtual void frase(const QString &texto) = 0;
-    virtual void borrarMensajes() = 0;
-    virtual void escribir(const QString &linea) = 0;
-    virtual void color(Color c) = 0;
-    virtual void objetoAnadido(const QString &nombre) = 0;
-    virtual void objetoQuitado(int fila) = 0;
-    virtual void muestra(const Muestra &m) = 0;
-    // All the names on show, empty for none. While any shows, the name tag
-    // waits hidden; it comes back as muestra() last left it.
-    virtual void nombres(const std::vector<Nombre> &nombres) = 0;
-    // The detective's Left at the last arrow step, for the hidden read-out;
-    // its text (textoDeLectura) is the window's to make when it is read.
-    virtual void lectura(TwipsVentana left) = 0;
-    virtual void reloj(Reloj r, bool encendido) = 0;
-    virtual void fin() = 0;  // the end window, modal over the game
-    // The things on show changed, left to right (Partida::cosas()). On
-    // arriving at another screen, `lugar` names it as a player would say it
-    // (Partida::lugar()); empty when the corpse came or went.
-    virtual void cosas(const std::vector<CosaEnEscena> &cosas, const QString &lugar) = 0;
+// One line of the answers, in its speaker's colour.
+struct Linea {
+    QString texto;
+    Color color = Color::Blanco;
+    bool operator==(const Linea &) const = default;
+};
 
-    // What only a player who cannot see needs told; nothing shows of it.
-    // Who says the lines written next, by name, until the messages are cleared.
-    virtual void hablante(const QString &) {}
-    // A conversation is over, played through or cut short.
-    virtual void charlaAcabada() {}
-    // An item given by a command or a conversation (not by a set-up), after objetoAnadido().
-    virtual void objetoDado(const QString &) {}
+// What the game waits for from the player.
+enum class Espera {
+    Nada,  // anything: a verb, a walk, an arrow
+    Cosa,  // a thing or an item for the sentence begun
+    Paso,  // the conversation's next step
+};
+
+// Everything a player sees or hears of one moment of the game.
+struct Momento {
+    // --- The scene ---
+    int pantalla = 0;  // the background on show, by screen number; 0 before the game starts
+    int llegadas = 0;  // arrivals so far, a set-up's too: each shows its screen anew
+    QString lugar;     // its place, as a player would say it
+    // The things there, left to right, the corpse among them where it shows.
+    std::vector<CosaEnEscena> cosas;
+    // The controls on show: the arrows, the corpse, the continue and menu
+    // buttons, the loading panel and the detective.
+    std::array<bool, kMandos> mandos{};
+    bool visible(Mando m) const { return mandos[size_t(m)]; }
+
+    // --- The detective ---
+    TwipsVentana left = 0, top = 0;
+    Fotograma fotograma = Fotograma::ParadoDerecha;
+    // His Left at the last arrow step, for the hidden read-out; none before one.
+    std::optional<TwipsVentana> lectura;
+
+    // --- The verb bar and the sentence ---
+    bool verbos = true;  // the verb buttons on show (not during a conversation)
+    int verbo = -1;      // the verb lit, a row of the verb table; -1 for none
+    QString frase;
+    Espera espera = Espera::Nada;
+
+    // --- The answers ---
+    std::vector<Linea> mensajes;
+    Color color = Color::Blanco;  // the list's colour, as the last speaker left it
+    // Who says the lines on show, by name, for a player who cannot see; empty for the game's own.
+    QString hablante;
+    int respuestas = 0;  // grows with every answer begun, even one with the same lines
+
+    // --- The inventory ---
+    QStringList objetos;  // in the order gained
+    QStringList dados;    // every item play gave, in order (not set-ups)
+
+    // --- Names ---
+    // The tag naming what is under the pointer; none before the pointer
+    // first named anything (the tag as the window first placed it).
+    std::optional<Muestra> muestra;
+    std::vector<Nombre> nombres;  // every thing's name, while Space is held
+
+    int fines = 0;  // times the case was won: the end window opens as it grows
+
+    // The timers that run.
+    std::array<bool, kRelojes> relojes{};
+    bool encendido(Reloj r) const { return relojes[size_t(r)]; }
+
+    bool operator==(const Momento &) const = default;
 };
 
 }  // namespace nucleo

@@ -53,8 +53,7 @@ public:
     tk::Etiqueta *nombreCosa() const;   // the tag naming the thing under the pointer
     tk::Etiqueta *lecturaLeft() const;  // the hidden read-out of his Left
     tk::Etiqueta *ayuda() const;        // what F1 and F3 do
-    tk::Etiqueta *lugar() const;        // the place's name, a moment on arrival
-    static int lugarMs();               // that moment, ms
+    tk::Etiqueta *lugar() const;        // the place's name, while he is there
     tk::Lista *mensajes() const;
     tk::Lista *inventario() const;
     tk::Anillo *anillo() const;  // the focus ring over the scene

@@ -119,7 +119,9 @@ private slots:
         const Fotograma parado = derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda;
         const Fotograma zancada = derecha ? Fotograma::ZancadaDerecha : Fotograma::ZancadaIzquierda;
         PaseoDeEnsayo a = andador();
-        a.mandos.encender(otro, true);
+        a.paseo.caminarHacia(derecha ? 1000 : 5000);  // a step the other way: its frames on
+        a.tics(Reloj::Paseo);
+        QVERIFY(a.vista.encendido(otro));
         a.tics(mio);
         QVERIFY(!a.vista.encendido(otro));
         QCOMPARE(a.vista.dibujo, parado);
@@ -193,6 +195,7 @@ private slots:
         QFETCH(int, tics);
         QFETCH(float, llegada);
         PaseoDeEnsayo a = andador(paso, 1, inicio);
+        a.estado.muerto = true;  // the left exit hides the corpse, the right one leaves it
         a.paseo.caminarHacia(5000);
         a.paseo.flecha(lado(derecha));
         QVERIFY(!a.vista.encendido(Reloj::Paseo));
@@ -214,8 +217,7 @@ private slots:
         QCOMPARE(a.vista.dibujo, derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda);
         QVERIFY(a.quieto());
         using Cambio = QPair<Mando, bool>;
-        const QList<Cambio> esperados = derecha ? QList<Cambio>{{Mando::Cargando, false}}
-                                                : QList<Cambio>{{Mando::Cargando, false}, {Mando::Muerto, false}};
+        const QList<Cambio> esperados = derecha ? QList<Cambio>{} : QList<Cambio>{{Mando::Muerto, false}};
         QCOMPARE(a.vista.historiaMandos, esperados);
     }
 
@@ -223,7 +225,7 @@ private slots:
     // first step to the arrival.
     void cargando() {
         PaseoDeEnsayo a = andador();
-        a.mandos.mostrar(Mando::Detective, false);
+        a.paseo.ver(false);
         a.paseo.flecha(Lado::Derecha);
         QVERIFY(!a.vista.visible(Mando::Cargando));
         a.tics(Reloj::FlechaDerecha);
@@ -257,7 +259,7 @@ private slots:
     void cargandoSeVa() {
         QFETCH(int, como);
         PaseoDeEnsayo a = andador();
-        a.mandos.mostrar(Mando::Detective, false);
+        a.paseo.ver(false);
         a.paseo.flecha(Lado::Derecha);
         a.tics(Reloj::FlechaDerecha, 3);
         QVERIFY(a.vista.visible(Mando::Cargando));
@@ -289,7 +291,7 @@ private slots:
     // then move nothing, only the read-out follows.
     void sinSalida() {
         PaseoDeEnsayo a = andador(50, 2, 2500);
-        a.mandos.mostrar(Mando::Detective, false);
+        a.paseo.ver(false);
         a.paseo.caminarHacia(1500);
         a.tics(Reloj::Paseo, 2);
         a.paseo.flecha(Lado::Derecha);

@@ -6,8 +6,8 @@
 // screens, which the check and the script's tests build on.
 #include "content/contenido.h"
 #include "core/alcance.h"
+#include "core/momento.h"
 #include "core/revision.h"
-#include "core/vista.h"
 #include "dibujos_reales.h"
 #include "mundo_de_ensayo.h"
 

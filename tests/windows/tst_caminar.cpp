@@ -152,11 +152,10 @@ private slots:
         clicEnEscena(j, 9060, kAlto);
         const qint64 primerPaso = p.tiempo.ahora() + kTic;
         p.tiempo.avanzar(kTic + 99);
-        QVERIFY(!zancadaDerecha(j));
-        j.detective()->setPicture(
-            j.fotograma(nucleo::Fotograma::ZancadaIzquierda));  // marks that no frame has come yet
+        QVERIFY(!zancadaDerecha(j));  // no frame has come yet
         p.tiempo.avanzar(1);
         QCOMPARE(p.tiempo.ahora(), primerPaso + 100);
+        QVERIFY(zancadaDerecha(j));  // the first, standing, has: the stride comes next
         const char *esperados[] = {"Prota1", "Prota2", "Prota1", "Prota2", "Prota1"};
         for (int i = 0; i < 5; ++i) {
             if (i > 0)

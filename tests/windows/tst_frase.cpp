@@ -179,8 +179,9 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         aLaPantalla(j, 1, true);
-        j.partida().mostrar(nucleo::Mando::Continuar, control == "botonContinuar");  // over the arrows
-        QTimer cierraMenu;  // the menu button opens the menu modally
+        if (control == "botonContinuar")
+            j.botonContinuar()->show();  // over the arrows, as a conversation shows it
+        QTimer cierraMenu;               // the menu button opens the menu modally
         QObject::connect(&cierraMenu, &QTimer::timeout, [&p] { p.menu().hide(); });
         cierraMenu.start(5);
         clic(verbo(j, "Usar"));
