@@ -213,9 +213,10 @@ private slots:
         QCOMPARE(a.vista.detTop, 2100.f);
         QCOMPARE(a.vista.dibujo, derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda);
         QVERIFY(a.quieto());
-        using Cambio = QPair<Mando, bool>;
-        const QList<Cambio> esperados = derecha ? QList<Cambio>{{Mando::Cargando, false}}
-                                                : QList<Cambio>{{Mando::Cargando, false}, {Mando::Muerto, false}};
+        using MandoCambiado = QPair<Mando, bool>;
+        const QList<MandoCambiado> esperados =
+            derecha ? QList<MandoCambiado>{{Mando::Cargando, false}}
+                    : QList<MandoCambiado>{{Mando::Cargando, false}, {Mando::Muerto, false}};
         QCOMPARE(a.vista.historiaMandos, esperados);
     }
 
