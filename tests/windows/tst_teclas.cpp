@@ -494,8 +494,8 @@ private slots:
         CierraCajas cajas;
         bool alcanzado = false, anillado = false;
         int pulsaciones = -1;
-        auto pulsar = [&](QWidget &v) {
-            auto *b = v.findChild<QPushButton *>(boton);
+        auto pulsar = [&](QWidget &v, QWidget *control) {
+            auto *b = qobject_cast<QPushButton *>(control);
             QVERIFY(b);
             QSignalSpy pulsado(b, &QPushButton::clicked);
             // A window's only button has the focus as it opens (the end window's): nothing to tell apart.
@@ -509,11 +509,11 @@ private slots:
         if (ventana == "Primero") {
             p.menu().show();
             QVERIFY(QTest::qWaitForWindowActive(p.menu().ventana()));
-            pulsar(*p.menu().ventana());
+            pulsar(*p.menu().ventana(), p.menu().controlLlamado(boton));
         } else {
             p.jugar();
             dentroDelModal([&] {
-                pulsar(*p.finDelJuego().ventana());
+                pulsar(*p.finDelJuego().ventana(), p.finDelJuego().controlLlamado(boton));
                 if (p.finDelJuego().isVisible())
                     p.finDelJuego().hide();  // never left waiting
             });
