@@ -64,6 +64,9 @@ public:
     // The control the rules show and hide as that one.
     tk::Imagen *control(nucleo::Mando m) const;
     tk::Temporizador &reloj(nucleo::Reloj r) const;  // the bench fires them itself
+    // The control its layout table names so, for the tests that walk that
+    // table (or the texts the content gives each control by its name).
+    QWidget *controlLlamado(const QString &nombre) const;
 
     // --- The rules behind it ---
     nucleo::Partida &partida() const;

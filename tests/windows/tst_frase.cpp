@@ -186,7 +186,15 @@ private slots:
         cierraMenu.start(5);
         clic(verbo(j, "Usar"));
 
-        auto *c = j.ventana()->findChild<QWidget *>(control);
+        QWidget *c = control == "inventario"        ? static_cast<QWidget *>(j.inventario())
+                     : control == "escena"          ? j.escena()
+                     : control == "muerto"          ? j.muerto()
+                     : control == "verboUsar"       ? verbo(j, "Usar")
+                     : control == "flechaDerecha"   ? j.flechaDerecha()
+                     : control == "flechaIzquierda" ? j.flechaIzquierda()
+                     : control == "botonContinuar"  ? j.botonContinuar()
+                     : control == "botonMenu"       ? j.botonMenu()
+                                                    : nullptr;
         QVERIFY(c);
         int clics = 0, pulsaciones = 0;
         QPoint punto = c->mapTo(j.ventana(), c->rect().center());

@@ -142,17 +142,18 @@ private slots:
         const Menu menu = p.menu();
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(menu.ventana()));
-        const QList<QWidget *> ventanas{menu.ventana(), p.jugar().ventana()};
-        for (QWidget *ventana : ventanas) {
-            const auto *ayuda = ventana->findChild<tk::Etiqueta *>(QStringLiteral("ayuda"));
-            QVERIFY(ayuda && ayuda->isVisibleTo(ventana));
+        const Piloto &j = p.jugar();
+        const std::pair<QWidget *, const tk::Etiqueta *> ayudas[] = {{menu.ventana(), menu.ayuda},
+                                                                     {j.ventana(), j.ayuda()}};
+        for (const auto &[ventana, ayuda] : ayudas) {
+            QVERIFY(ayuda->isVisibleTo(ventana));
             QVERIFY(ayuda->caption().contains(QLatin1String("F1")) && ayuda->caption().contains(QLatin1String("F3")));
             QVERIFY(ventana->rect().contains(ayuda->geometry()));
             QCOMPARE(tapados(ayuda), QStringList());
         }
-        QString dicho = ventanas[1]->findChild<tk::Etiqueta *>(QStringLiteral("ayuda"))->caption();
+        QString dicho = j.ayuda()->caption();
         dicho.replace(u'\n', QStringLiteral(". ")) += u'.';
-        QCOMPARE(QAccessible::queryAccessibleInterface(ventanas[1])->text(QAccessible::Description), dicho);
+        QCOMPARE(QAccessible::queryAccessibleInterface(j.ventana())->text(QAccessible::Description), dicho);
     }
 
     // Along the whole plan, at every moment, however long he stays: the
