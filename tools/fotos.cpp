@@ -3,9 +3,9 @@
 // before and after a change that must not show: the game at the start, a
 // conversation at its first step, Space held, the F1 box and the end window.
 // Usage: telmurcio_fotos DIR (with QT_QPA_PLATFORM=offscreen).
+#include "analisis/solucion.h"
 #include "apoyo/apoyo.h"
 #include "apoyo/plan.h"
-#include "core/solucion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,12 +26,12 @@ void guardar(const QDir &carpeta, QWidget *w, const char *nombre) {
 void conversacion(const QDir &carpeta) {
     Programa p;
     Piloto &j = p.jugar();
-    const nucleo::Solucion solucion(j.partida().mundo());
+    const analisis::Solucion solucion(j.partida().mundo());
     int nodo = 0;
     while (solucion.distancia(nodo) > 0) {
         const int d = solucion.distancia(nodo);
-        const nucleo::Solucion::Transicion *siguiente = nullptr;
-        for (const nucleo::Solucion::Transicion &paso : solucion.pasos(nodo))
+        const analisis::Solucion::Transicion *siguiente = nullptr;
+        for (const analisis::Solucion::Transicion &paso : solucion.pasos(nodo))
             if (paso.destino >= 0 && solucion.distancia(paso.destino) == d - 1) {
                 siguiente = &paso;
                 break;
@@ -90,7 +90,7 @@ int main(int argc, char **argv) {
             guardar(carpeta, p.finDelJuego().ventana(), "fin");
             clic(p.finDelJuego().botonFin);
         });
-        const AntesDelFin fin = antesDelFin(nucleo::Solucion(j.partida().mundo()));
+        const AntesDelFin fin = antesDelFin(analisis::Solucion(j.partida().mundo()));
         j.partida().situar(fin.situacion);
         decir(j, fin.accion.frase);
     }
