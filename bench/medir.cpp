@@ -3,13 +3,13 @@
 // reaction, walking tick, CPU at rest and walking, memory after the whole plot;
 // and, in worlds of more and more screens, memory and screen changes over a
 // visit of every screen.
+#include "analisis/revision.h"
+#include "analisis/solucion.h"
 #include "apoyo/findeljuego.h"
 #include "apoyo/menu.h"
 #include "apoyo/piloto.h"
 #include "assets/dibujos.h"
 #include "content/contenido.h"
-#include "core/revision.h"
-#include "core/solucion.h"
 #include "medida.h"
 #include "mundos.h"
 #include "toolkit/programa.h"
@@ -122,13 +122,13 @@ void acabarPaseo(prueba::Piloto &j) {
 // One action of the plan, as the player does it: an arrow walked through to
 // the next screen, or a whole sentence and the conversation it may start, to
 // its end.
-void hacer(prueba::Piloto &j, const nucleo::Accion &a) {
-    if (a.tipo == nucleo::Accion::Tipo::Flecha) {
+void hacer(prueba::Piloto &j, const analisis::Accion &a) {
+    if (a.tipo == analisis::Accion::Tipo::Flecha) {
         cruzar(j, a.lado);
         return;
     }
     QStringList nombres;
-    for (const nucleo::Nombrable &n : a.nombres)
+    for (const analisis::Nombrable &n : a.nombres)
         nombres << n.nombre;
     j.partida().decir(a.verbo, nombres);
     while (j.botonContinuar()->visible())
@@ -137,8 +137,8 @@ void hacer(prueba::Piloto &j, const nucleo::Accion &a) {
 
 // The whole plot as the game finds it, its shortest winning plan, but for
 // the last action.
-std::vector<nucleo::Accion> jugarLaTrama(prueba::Piloto &j) {
-    const std::vector<nucleo::Accion> plan = nucleo::Solucion(j.partida().mundo()).plan();
+std::vector<analisis::Accion> jugarLaTrama(prueba::Piloto &j) {
+    const std::vector<analisis::Accion> plan = analisis::Solucion(j.partida().mundo()).plan();
     for (size_t k = 0; k + 1 < plan.size(); ++k)
         hacer(j, plan[k]);
     return plan;
@@ -375,7 +375,7 @@ int partida(tk::Entorno &entorno) {
     reaccionYPaso(entorno, j);
     cpuAndando(j);
 
-    const std::vector<nucleo::Accion> plan = jugarLaTrama(j);
+    const std::vector<analisis::Accion> plan = jugarLaTrama(j);
     QTimer::singleShot(0, qApp, [&] {
         std::printf("rss_kb %ld\n", rssPicoKb());
         prueba::FinDelJuego(app.yasta()).botonFin->onClick();
@@ -392,7 +392,7 @@ int solucion(int pantallas) {
     const nucleo::Mundo &mundo = repetido ? repetido->mundo : contenido::mundo();
     QElapsedTimer t;
     t.start();
-    const nucleo::Solucion s(mundo);
+    const analisis::Solucion s(mundo);
     std::printf("solucion_ms %.1f\n", t.nsecsElapsed() / 1e6);
     std::printf("estados %d\n", s.estados());
     std::printf("plan %zu\n", s.plan().size());
@@ -405,7 +405,7 @@ int solucion(int pantallas) {
         for (const QByteArray &f : repetido->fondos)
             nombres << QString::fromUtf8(f);
     t.restart();
-    const QStringList problemas = nucleo::revisar(mundo, nombres);
+    const QStringList problemas = analisis::revisar(mundo, nombres);
     std::printf("revisar_ms %.1f\n", t.nsecsElapsed() / 1e6);
     std::printf("problemas %lld\n", qlonglong(problemas.size()));
     for (const QString &p : problemas)

@@ -12,7 +12,7 @@ tools/prepare.sh ninja-build lld
 # The content check over the real world (tst_contenido), the plot found by
 # playing, the tests that walk the screens, commands and conversations, and
 # the picture catalogue against the embedded pictures and their sizes.
-pruebas=(tst_contenido tst_nucleo_solucion tst_nucleo_nombres tst_guion tst_conversacion
+pruebas=(tst_contenido tst_analisis_solucion tst_nucleo_nombres tst_guion tst_conversacion
     tst_interprete tst_senalar tst_viajes tst_partida tst_dibujos)
 if [ ! -f build/contenido/CMakeCache.txt ]; then
     cmake -S . -B build/contenido -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELMURCIO_TESTS=ON \

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "almacen.h"
 
-#include "../core/alcance.h"
+#include "../analisis/alcance.h"
 #include "../core/mundo.h"
 
 #include <QHash>
@@ -46,7 +46,7 @@ struct Entrada {
 // The screens that arrows and doors lead to, as the rules list them, each once.
 std::vector<int> vecinas(const nucleo::Mundo &mundo, int n) {
     std::vector<int> r;
-    for (const nucleo::Camino &c : nucleo::caminos(mundo, n))
+    for (const analisis::Camino &c : analisis::caminos(mundo, n))
         if (c.destino != n && std::find(r.begin(), r.end(), c.destino) == r.end())
             r.push_back(c.destino);
     return r;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The workshop: the game window opened straight on a screen, for people making
 // content. Not the game: the game itself takes no command line.
+#include "../analisis/grafico.h"
+#include "../analisis/solucion.h"
 #include "../content/contenido.h"
-#include "../core/grafico.h"
-#include "../core/solucion.h"
 #include "../toolkit/programa.h"
 #include "../windows/aplicacion.h"
 #include "../windows/arranque.h"
@@ -31,12 +31,12 @@ int main(int argc, char *argv[]) {
     const Preparativos &p = std::get<Preparativos>(leido);
     if (p.grafico) {  // the chart from that set-up, printed: no window
         const nucleo::Mundo &mundo = contenido::mundo();
-        const nucleo::Solucion desdeElInicio(mundo);
+        const analisis::Solucion desdeElInicio(mundo);
         const nucleo::Situacion inicio = desdeElInicio.situacion(0);
         const nucleo::Situacion aqui = situacionPreparada(mundo, inicio, p);
         const QByteArray dot =
-            (aqui.clave() == inicio.clave() ? nucleo::graficoDelCaso(mundo, desdeElInicio)
-                                            : nucleo::graficoDelCaso(mundo, nucleo::Solucion(mundo, aqui)))
+            (aqui.clave() == inicio.clave() ? analisis::graficoDelCaso(mundo, desdeElInicio)
+                                            : analisis::graficoDelCaso(mundo, analisis::Solucion(mundo, aqui)))
                 .toUtf8();
         std::fwrite(dot.constData(), 1, size_t(dot.size()), stdout);
         return 0;

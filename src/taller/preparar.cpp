@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preparar.h"
 
-#include "../core/alcance.h"
+#include "../analisis/alcance.h"
 #include "../core/partida.h"
 
 #include <QCommandLineParser>
@@ -54,7 +54,7 @@ nucleo::Situacion situacionPreparada(const nucleo::Mundo &m, nucleo::Situacion s
     if (p.pantalla)
         s.pantalla = p.pantalla;
     // The corpse shows where a door brings it.
-    s.muerto = s.muerto || p.muerto || nucleo::Alcance(m).muertoEn(s.pantalla);
+    s.muerto = s.muerto || p.muerto || analisis::Alcance(m).muertoEn(s.pantalla);
     for (const QString &o : p.objetos)
         if (!s.objetos.contains(o, Qt::CaseInsensitive))
             s.objetos << o;

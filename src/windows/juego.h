@@ -3,11 +3,11 @@
 // The game window: the scene, the verb bar, the lists and the timers. It
 // builds its controls from its layout, forwards every click, move, key and
 // tick to the game's rules and paints the moment they leave.
+#include "../analisis/pista.h"
 #include "../assets/almacen.h"
 #include "../assets/construir.h"
 #include "../content/teclas.h"
 #include "../core/partida.h"
-#include "../core/pista.h"
 #include "../toolkit/anillo.h"
 #include "../toolkit/programa.h"
 #include "../toolkit/temporizador.h"
@@ -141,7 +141,7 @@ private:
     int cosaEnFoco_ = -1;  // the thing of the scene with the focus, a row of the moment's things; -1 for none
     std::optional<nucleo::Momento> pintado_;  // the moment on show, once painted
     nucleo::Partida partida_;
-    nucleo::Pistas pistas_{partida_.mundo()};  // F3's, worked out after the first paint
+    analisis::Pistas pistas_{partida_.mundo()};  // F3's, worked out after the first paint
 };
 
 }  // namespace interfaz

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../analisis/revision.h"
 #include "../content/contenido.h"
 #include "../content/textos.h"
-#include "../core/revision.h"
 #include "../toolkit/escritorio.h"
 #include "../toolkit/programa.h"
 #include "aplicacion.h"
@@ -26,7 +26,7 @@ bool contenidoEnOrden() {
     QSet<QString> dibujos;
     for (const QFileInfo &f : QDir(QStringLiteral(":/pictures")).entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
         dibujos << f.completeBaseName();
-    const QStringList problemas = nucleo::revisar(contenido::mundo(), dibujos);
+    const QStringList problemas = analisis::revisar(contenido::mundo(), dibujos);
     for (const QString &p : problemas)
         std::fprintf(stderr, "%s\n", qUtf8Printable(p));
     return problemas.isEmpty();

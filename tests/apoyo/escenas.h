@@ -2,8 +2,8 @@
 #pragma once
 // What the command tests share: a screen put on show, items clicked in the
 // inventory, and the verb bar's looks.
+#include "analisis/alcance.h"
 #include "apoyo/apoyo.h"
-#include "core/alcance.h"
 
 #include <QListWidgetItem>
 
@@ -19,7 +19,7 @@ inline void aLaPantalla(Piloto &j, int n, bool conMuerto = false) {
 
 // The first screen where play can bring the corpse on show; 0 when none.
 inline int pantallaDelMuerto(const nucleo::Mundo &m) {
-    const nucleo::Alcance alcance(m);
+    const analisis::Alcance alcance(m);
     for (int n = 1; n <= int(m.pantallas.size()); ++n)
         if (alcance.muertoEn(n))
             return n;

@@ -10,9 +10,9 @@
 
 namespace prueba {
 
-using nucleo::Accion;
-using nucleo::Nombrable;
-using nucleo::Origen;
+using analisis::Accion;
+using analisis::Nombrable;
+using analisis::Origen;
 
 Reproductor::Reproductor(Programa &p, Piloto &j, Manos manos)
     : p_(p), j_(j), manos_(manos), raton_(p, j), teclado_(p, j) {
@@ -24,7 +24,7 @@ Reproductor::Reproductor(Programa &p, Piloto &j, Manos manos)
     teclado_.trasCadaTecla = raton_.trasCadaPaso;
 }
 
-void Reproductor::jugar(const nucleo::Solucion &solucion) {
+void Reproductor::jugar(const analisis::Solucion &solucion) {
     const std::vector<Accion> plan = solucion.planDesde(j_.partida().situacion());
     QVERIFY2(!plan.empty(), "no plan from where the game stands");
     for (size_t k = 0; k < plan.size(); ++k) {
@@ -36,13 +36,13 @@ void Reproductor::jugar(const nucleo::Solucion &solucion) {
     }
 }
 
-AntesDelFin antesDelFin(const nucleo::Solucion &solucion) {
+AntesDelFin antesDelFin(const analisis::Solucion &solucion) {
     int nodo = 0;
     for (;;) {
         const int d = solucion.distancia(nodo);
         if (d < 1)
             qFatal("the case cannot be solved");
-        for (const nucleo::Solucion::Transicion &p : solucion.pasos(nodo)) {
+        for (const analisis::Solucion::Transicion &p : solucion.pasos(nodo)) {
             if (d == 1 && p.destino < 0)
                 return {solucion.situacion(nodo), p.accion};
             if (d > 1 && p.destino >= 0 && solucion.distancia(p.destino) == d - 1) {

@@ -7,10 +7,10 @@
 // things, Ctrl+Up or Ctrl+Down and Enter to items, Left and Right, Enter
 // through conversations).
 // Time goes by on the manual clock.
+#include "analisis/solucion.h"
 #include "apoyo/apoyo.h"
 #include "apoyo/jugador.h"
 #include "apoyo/teclado.h"
-#include "core/solucion.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,7 +29,7 @@ public:
     std::function<void()> trasCadaPaso;
     // Run before each action, and after it once it is over (its conversation
     // at its end, the end window closed).
-    std::function<void(const nucleo::Accion &)> antesDeCadaAccion, trasCadaAccion;
+    std::function<void(const analisis::Accion &)> antesDeCadaAccion, trasCadaAccion;
     // Runs inside the end window's modal loop, opened by the winning action.
     // Unset: the end window's button, clicked or by Enter.
     std::function<void()> enElFin;
@@ -41,23 +41,23 @@ public:
     // One action, as a player does it. After it the sentence on show is the
     // action's, the screen the one it leads to, and the inventory shows what
     // the game holds; a winning action has opened the end window.
-    void hacer(const nucleo::Accion &a);
+    void hacer(const analisis::Accion &a);
     // The solver's plan from where the game stands, to its end: after each
     // action the plan from the game's new situation is one action shorter.
     // Stops at the first failure.
-    void jugar(const nucleo::Solucion &solucion);
+    void jugar(const analisis::Solucion &solucion);
 
     // What the last conversation showed at each step, from its first to the
     // empty list after its end.
     const QList<QStringList> &charla() const { return charla_; }
 
 private:
-    void flecha(const nucleo::Accion &a);
-    void frase(const nucleo::Accion &a);
+    void flecha(const analisis::Accion &a);
+    void frase(const analisis::Accion &a);
     // The next thing of the sentence named; `ultimo`: the click or key that
     // ends the game, if it does.
-    void nombrarConRaton(const nucleo::Nombrable &n, std::optional<bool> cierra, bool ultimo);
-    void nombrarConTeclas(const nucleo::Nombrable &n, bool ultimo);
+    void nombrarConRaton(const analisis::Nombrable &n, std::optional<bool> cierra, bool ultimo);
+    void nombrarConTeclas(const analisis::Nombrable &n, bool ultimo);
     // A point of the window where a click names the thing, closing the
     // sentence or leaving it open as asked.
     QPoint puntoDe(const QString &nombre, std::optional<bool> cierra);
@@ -81,9 +81,9 @@ private:
 // writing the winning row's screen, items and flags out.
 struct AntesDelFin {
     nucleo::Situacion situacion;
-    nucleo::Accion accion;
+    analisis::Accion accion;
 };
-AntesDelFin antesDelFin(const nucleo::Solucion &solucion);
+AntesDelFin antesDelFin(const analisis::Solucion &solucion);
 
 // What the conversation that sentence starts shows, step by step as its
 // table holds it, and the empty list after its end; empty when none.

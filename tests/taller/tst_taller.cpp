@@ -2,11 +2,11 @@
 // The workshop for people making content: its command line, the game window
 // opened on a chosen screen with chosen items and flags, and the outlines of
 // the boxes and walking bounds, which F2 shows and hides.
+#include "analisis/alcance.h"
+#include "analisis/grafico.h"
+#include "analisis/solucion.h"
 #include "apoyo/apoyo.h"
 #include "content/contenido.h"
-#include "core/alcance.h"
-#include "core/grafico.h"
-#include "core/solucion.h"
 #include "taller/contornos.h"
 #include "taller/preparar.h"
 
@@ -55,14 +55,14 @@ private slots:
     // office with the sample and his word given, the conversation and what
     // leads to it are behind, so only the rest of the plot shows.
     void graficoPreparado() {
-        const nucleo::Solucion desdeElInicio(mundo());
+        const analisis::Solucion desdeElInicio(mundo());
         const Preparativos prep =
             std::get<Preparativos>(leer({"--pantalla", "9", "--objeto", "Papel y sangre", "--marca", "habladoJefe"}));
         const nucleo::Situacion aqui = situacionPreparada(mundo(), desdeElInicio.situacion(0), prep);
         QCOMPARE(aqui.pantalla, 9);
         QVERIFY(aqui.objetos.contains("Papel y sangre") && aqui.marcas.contains("habladoJefe"));
-        const QString entero = nucleo::graficoDelCaso(mundo(), desdeElInicio);
-        const QString preparado = nucleo::graficoDelCaso(mundo(), nucleo::Solucion(mundo(), aqui));
+        const QString entero = analisis::graficoDelCaso(mundo(), desdeElInicio);
+        const QString preparado = analisis::graficoDelCaso(mundo(), analisis::Solucion(mundo(), aqui));
         QVERIFY(entero.contains("conversation \\\"jefe\\\"") && entero.contains("WINS"));
         QVERIFY(!preparado.contains("conversation \\\"jefe\\\"") && preparado.contains("WINS"));
         QVERIFY(preparado.contains("flag habladoJefe"));  // the start holds it
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(float(j.detective()->leftTwips()) >= lim.izquierda && float(j.detective()->leftTwips()) <= lim.derecha);
         QCOMPARE(j.inventario()->items(), (QStringList{"Placa", "Papel y sangre"}));
         QVERIFY(marcado(j, "habladoJefe"));
-        QCOMPARE(j.muerto()->visible(), nucleo::Alcance(mundo()).muertoEn(pantalla));  // where play brings it
+        QCOMPARE(j.muerto()->visible(), analisis::Alcance(mundo()).muertoEn(pantalla));  // where play brings it
     }
 
     // The outlines lie over the scene, follow the screen on show, let the

@@ -4,11 +4,11 @@
 // command script, so the story moves on and now and then gets played to its
 // end; the wins are counted and printed. TELMURCIO_EVENTOS sets how many
 // events each seed plays.
+#include "analisis/alcance.h"
 #include "apoyo/apoyo.h"
 #include "apoyo/fondos.h"
 #include "content/contenido.h"
 #include "content/teclas.h"
-#include "core/alcance.h"
 #include "core/clave.h"
 #include "core/interprete.h"
 
@@ -374,8 +374,8 @@ struct Comprobacion {
 bool esControlDeConversacion(const QString &frase) { return nucleo::charlaPara(mundo(), frase) != nullptr; }
 
 // What the script can reach: the screens the corpse shows on among them.
-const nucleo::Alcance &alcance() {
-    static const nucleo::Alcance a(mundo());
+const analisis::Alcance &alcance() {
+    static const analisis::Alcance a(mundo());
     return a;
 }
 

@@ -97,7 +97,7 @@ private slots:
     // The whole case, the solver's plan played by clicks; after each click
     // what shows is what was heard, every conversation's lines among it.
     void todaLaTrama() {
-        const nucleo::Solucion solucion(contenido::mundo());
+        const analisis::Solucion solucion(contenido::mundo());
         Programa p;
         Piloto &j = p.juego();  // loaded: its opening message is on its way
         Oyente oyente(p);
@@ -114,7 +114,7 @@ private slots:
             QCOMPARE(oyente.oido, oyente.esperado);
         };
         int conversaciones = 0;
-        yo.trasCadaAccion = [&](const nucleo::Accion &a) {
+        yo.trasCadaAccion = [&](const analisis::Accion &a) {
             if (!a.charla)
                 return;
             const nucleo::Charla *c = nucleo::charlaPara(j.partida().mundo(), a.frase);
@@ -129,10 +129,10 @@ private slots:
         };
         yo.jugar(solucion);
         QVERIFY(p.terminada);
-        const std::vector<nucleo::Accion> plan = solucion.plan();
+        const std::vector<analisis::Accion> plan = solucion.plan();
         QVERIFY(conversaciones > 0);
         QCOMPARE(conversaciones,
-                 std::count_if(plan.begin(), plan.end(), [](const nucleo::Accion &a) { return a.charla; }));
+                 std::count_if(plan.begin(), plan.end(), [](const analisis::Accion &a) { return a.charla; }));
         QCOMPARE(oyente.oido.value(oyente.oido.size() - 2), std::pair(QString("frase"), plan.back().frase));
         QCOMPARE(oyente.oido.last(), std::pair(QString("YasTa"), p.finDelJuego().texto()));
         QCOMPARE(oyente.oido, oyente.esperado);
@@ -320,7 +320,7 @@ private slots:
             clic(p.finDelJuego().botonFin);
         });
         // One sentence from the end, where the solver's plan stands.
-        const AntesDelFin fin = antesDelFin(nucleo::Solucion(j.partida().mundo()));
+        const AntesDelFin fin = antesDelFin(analisis::Solucion(j.partida().mundo()));
         j.partida().situar(fin.situacion);
         decir(j, fin.accion.frase);
         QVERIFY(p.terminada);

@@ -5,8 +5,8 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/texto.h"
 
+#include "analisis/alcance.h"
 #include "content/contenido.h"
-#include "core/alcance.h"
 #include "core/clave.h"
 #include "core/interprete.h"
 
@@ -35,7 +35,7 @@ struct Arranque {
     QStringList tiene;
 };
 Arranque arranque(const nucleo::Charla &c) {
-    const nucleo::Alcance alcance(mundo());
+    const analisis::Alcance alcance(mundo());
     for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
         for (const nucleo::Orden &o : mundo().pantalla(n)->ordenes) {
             if (!o.charla || qstrcmp(o.charla, c.nombre) != 0)

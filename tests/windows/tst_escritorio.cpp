@@ -5,9 +5,9 @@
 // the program says so in one Spanish line.
 #include "apoyo/plan.h"
 
+#include "analisis/solucion.h"
 #include "content/contenido.h"
 #include "content/textos.h"
-#include "core/solucion.h"
 #include "toolkit/escritorio.h"
 #include "toolkit/pulsaciones.h"
 
@@ -198,7 +198,7 @@ private slots:
         if (donde == "end window") {
             // The solver's plan to its last action; that one wins with the key.
             Piloto &j = p.jugar();
-            const std::vector<nucleo::Accion> plan = nucleo::Solucion(mundo()).plan();
+            const std::vector<analisis::Accion> plan = analisis::Solucion(mundo()).plan();
             QVERIFY(!plan.empty() && plan.back().gana);
             const bool conTeclas = tecla != Qt::Key_Space;
             Reproductor yo(p, j, conTeclas ? Reproductor::Manos::Teclado : Reproductor::Manos::Raton);
@@ -207,7 +207,7 @@ private slots:
             if (conTeclas)
                 yo.teclaQueGana = [&] { x.bajar(tecla); };  // Enter on the last thing
             else
-                yo.antesDeCadaAccion = [&](const nucleo::Accion &) { x.bajar(tecla); };  // Space held, then the click
+                yo.antesDeCadaAccion = [&](const analisis::Accion &) { x.bajar(tecla); };  // Space held, then the click
             yo.enElFin = resto;
             yo.hacer(plan.back());
             QCOMPARE(abiertaAlSoltar, QString("end window"));

@@ -9,8 +9,8 @@
 #include "apoyo/fondos.h"
 #include "apoyo/jugador.h"
 
+#include "analisis/alcance.h"
 #include "content/contenido.h"
-#include "core/alcance.h"
 
 using namespace prueba;
 
@@ -178,7 +178,7 @@ private slots:
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<QString>("frase");  // the one that starts it
         QTest::addColumn<QString>("marca");
-        const nucleo::Alcance alcance(mundo());
+        const analisis::Alcance alcance(mundo());
         for (const nucleo::Charla &c : mundo().charlas)
             for (int n = 1; n <= int(mundo().pantallas.size()); ++n)
                 for (const nucleo::Orden &o : mundo().pantalla(n)->ordenes)

@@ -5,10 +5,10 @@
 // speaker, a hint, the F1 box and the end window. A change meant to alter one
 // writes them anew (TELMURCIO_FOTOS_NUEVAS=1, then commit them with the
 // reason); a picture that differs is left in the build's fotos-distintas/.
+#include "analisis/solucion.h"
 #include "apoyo/apoyo.h"
 #include "apoyo/plan.h"
 #include "content/contenido.h"
-#include "core/solucion.h"
 
 #include <QDir>
 #include <QImage>
@@ -121,12 +121,12 @@ private slots:
     void conversacion() {
         Programa p;
         Piloto &j = p.jugar();
-        const nucleo::Solucion solucion(j.partida().mundo());
-        std::optional<nucleo::Accion> charla;
+        const analisis::Solucion solucion(j.partida().mundo());
+        std::optional<analisis::Accion> charla;
         int nodo = 0;
         while (!charla && solucion.distancia(nodo) > 0) {
-            const nucleo::Solucion::Transicion *siguiente = nullptr;
-            for (const nucleo::Solucion::Transicion &paso : solucion.pasos(nodo))
+            const analisis::Solucion::Transicion *siguiente = nullptr;
+            for (const analisis::Solucion::Transicion &paso : solucion.pasos(nodo))
                 if (paso.destino >= 0 && solucion.distancia(paso.destino) == solucion.distancia(nodo) - 1) {
                     siguiente = &paso;
                     break;
@@ -162,7 +162,7 @@ private slots:
             visto = true;
             clic(p.finDelJuego().botonFin);
         });
-        const AntesDelFin fin = antesDelFin(nucleo::Solucion(j.partida().mundo()));
+        const AntesDelFin fin = antesDelFin(analisis::Solucion(j.partida().mundo()));
         j.partida().situar(fin.situacion);
         decir(j, fin.accion.frase);
         QVERIFY(visto);

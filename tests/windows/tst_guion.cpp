@@ -8,8 +8,8 @@
 #include "apoyo/apoyo.h"
 #include "apoyo/texto.h"
 
+#include "analisis/alcance.h"
 #include "content/contenido.h"
-#include "core/alcance.h"
 #include "core/clave.h"
 #include "core/interprete.h"
 #include "core/sorteo.h"
@@ -22,8 +22,8 @@ namespace {
 
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
-const nucleo::Alcance &alcance() {
-    static const nucleo::Alcance a(mundo());
+const analisis::Alcance &alcance() {
+    static const analisis::Alcance a(mundo());
     return a;
 }
 

@@ -494,7 +494,7 @@ private slots:
     // twice for one key, no thing is renamed while it says it has the focus,
     // and no more than one object has the focus at a time.
     void todaLaTramaOida() {
-        const nucleo::Solucion solucion(mundo());
+        const analisis::Solucion solucion(mundo());
         Programa p;
         Piloto &j = p.jugar();
         procesar();
@@ -675,7 +675,7 @@ private slots:
             clic(fin.botonFin);
         });
         // One sentence from the end, where the solver's plan stands.
-        const AntesDelFin fin = antesDelFin(nucleo::Solucion(j.partida().mundo()));
+        const AntesDelFin fin = antesDelFin(analisis::Solucion(j.partida().mundo()));
         j.partida().situar(fin.situacion);
         decir(j, fin.accion.frase);
         QVERIFY(p.terminada);

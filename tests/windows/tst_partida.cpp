@@ -19,11 +19,11 @@ using namespace prueba;
 class PartidaEntera : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<nucleo::Solucion> solucion_;
+    std::unique_ptr<analisis::Solucion> solucion_;
 
 private slots:
     void initTestCase() {
-        solucion_ = std::make_unique<nucleo::Solucion>(contenido::mundo());
+        solucion_ = std::make_unique<analisis::Solucion>(contenido::mundo());
         QVERIFY(solucion_->ganable());
     }
 
@@ -49,8 +49,8 @@ private slots:
         // Before the first door he walks up to it, and is then clicked on
         // with the detective standing in front of it.
         bool andado = false;
-        yo.antesDeCadaAccion = [&](const nucleo::Accion &a) {
-            if (andado || !a.orden || !a.orden->pantalla || a.nombres.front().origen != nucleo::Origen::Cosa)
+        yo.antesDeCadaAccion = [&](const analisis::Accion &a) {
+            if (andado || !a.orden || !a.orden->pantalla || a.nombres.front().origen != analisis::Origen::Cosa)
                 return;
             andado = true;
             Jugador pies(p, j);
@@ -58,7 +58,7 @@ private slots:
             pies.andarHasta(a.nombres.front().nombre);
         };
         int conversaciones = 0;
-        yo.trasCadaAccion = [&](const nucleo::Accion &a) {
+        yo.trasCadaAccion = [&](const analisis::Accion &a) {
             if (!a.charla)
                 return;
             const QList<QStringList> lineas = guion(j.partida().mundo(), a.frase);
@@ -77,9 +77,9 @@ private slots:
         yo.jugar(*solucion_);
         procesar();  // a look for the end window that found none runs now
         QVERIFY(andado);
-        const std::vector<nucleo::Accion> plan = solucion_->plan();
+        const std::vector<analisis::Accion> plan = solucion_->plan();
         QCOMPARE(conversaciones,
-                 std::count_if(plan.begin(), plan.end(), [](const nucleo::Accion &a) { return a.charla; }));
+                 std::count_if(plan.begin(), plan.end(), [](const analisis::Accion &a) { return a.charla; }));
         QVERIFY(finVisible);
         QVERIFY(juegoDetras);
         QCOMPARE(lineas, 0);

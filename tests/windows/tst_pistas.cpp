@@ -9,10 +9,10 @@
 // arrival, the places the hints name; an item given below the rows on show
 // scrolled into view with the choice unchanged, and its name whole where the
 // list cuts it.
+#include "analisis/alcance.h"
 #include "apoyo/apoyo.h"
 #include "apoyo/plan.h"
 #include "apoyo/teclado.h"
-#include "core/alcance.h"
 #include "core/interprete.h"
 
 #include <QRegularExpression>
@@ -51,7 +51,7 @@ std::optional<QStringList> huecos(const char *plantilla, const QString &texto) {
 // the arrow it says to take first, the door's sentence it says to say first,
 // or the sentence, built from the verbs and what clicks name there. None for
 // a hint that tells less.
-std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
+std::optional<analisis::Accion> leer(const Piloto &j, const QString &texto) {
     const nucleo::Partida &partida = j.partida();
     const nucleo::Mundo &m = partida.mundo();
     const int aqui = pantalla(j);
@@ -59,33 +59,33 @@ std::optional<nucleo::Accion> leer(const Piloto &j, const QString &texto) {
     for (const auto &[plantilla, lado, salida] : {std::tuple{m.pistas.derecha, nucleo::Lado::Derecha, &p->adelante},
                                                   std::tuple{m.pistas.izquierda, nucleo::Lado::Izquierda, &p->atras}})
         if (huecos(plantilla, texto) && salida->destino)
-            return nucleo::Accion{
-                .tipo = nucleo::Accion::Tipo::Flecha, .lado = lado, .desde = aqui, .hasta = salida->destino};
+            return analisis::Accion{
+                .tipo = analisis::Accion::Tipo::Flecha, .lado = lado, .desde = aqui, .hasta = salida->destino};
     std::optional<QStringList> frase = huecos(m.pistas.puerta, texto);
     if (!frase)
         frase = huecos(m.pistas.frase, texto);
     if (!frase)
         return std::nullopt;
     const bool muerto = j.muerto()->visible();
-    std::vector<nucleo::Nombrable> nombres = nucleo::cosasClicables(m, aqui, muerto);
+    std::vector<analisis::Nombrable> nombres = analisis::cosasClicables(m, aqui, muerto);
     if (muerto)
-        nombres.push_back({QString::fromUtf8(m.muerto.nombre), true, false, nucleo::Origen::Muerto});
+        nombres.push_back({QString::fromUtf8(m.muerto.nombre), true, false, analisis::Origen::Muerto});
     for (const QString &o : partida.estado().objetos.nombres())
-        nombres.push_back({o, true, false, nucleo::Origen::Objeto});
-    for (const nucleo::Construida &c : nucleo::construirFrases(m.verbos, nombres, frase->front().toUpper())) {
+        nombres.push_back({o, true, false, analisis::Origen::Objeto});
+    for (const analisis::Construida &c : analisis::construirFrases(m.verbos, nombres, frase->front().toUpper())) {
         if (c.frase != frase->front())
             continue;
         // What the game will make of it, so that the conversation is clicked
         // through and the end window waited for.
         const nucleo::Orden *o = nucleo::ordenPara(m, c.frase, partida.estado());
-        return nucleo::Accion{.verbo = c.verbo,
-                              .nombres = c.nombres,
-                              .frase = c.frase,
-                              .desde = aqui,
-                              .hasta = o && o->pantalla ? o->pantalla : aqui,
-                              .charla = o && o->charla,
-                              .gana = o && o->gana,
-                              .orden = o};
+        return analisis::Accion{.verbo = c.verbo,
+                                .nombres = c.nombres,
+                                .frase = c.frase,
+                                .desde = aqui,
+                                .hasta = o && o->pantalla ? o->pantalla : aqui,
+                                .charla = o && o->charla,
+                                .gana = o && o->gana,
+                                .orden = o};
     }
     return std::nullopt;
 }
@@ -114,7 +114,7 @@ private slots:
         Reproductor yo(p, j, Reproductor::Manos::Teclado);
         int acciones = 0, pistas = 0;
         while (!p.terminada && acciones < 200) {
-            std::optional<nucleo::Accion> siguiente;
+            std::optional<analisis::Accion> siguiente;
             for (int vez = 0; vez < 3 && !siguiente; ++vez) {
                 oido.clear();
                 QVERIFY(tecla(Qt::Key_F3));
@@ -163,7 +163,7 @@ private slots:
         Piloto &j = p.jugar();
         tk::Etiqueta *lugar = j.lugar();
         const nucleo::Mundo &m = j.partida().mundo();
-        const std::vector<nucleo::Accion> plan = nucleo::Solucion(m).plan();
+        const std::vector<analisis::Accion> plan = analisis::Solucion(m).plan();
         QSet<int> vistas;
         for (size_t k = 0; k + 1 < plan.size(); ++k) {
             vistas << pantalla(j);
@@ -185,9 +185,9 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         const nucleo::Mundo &m = j.partida().mundo();
-        const nucleo::Solucion solucion(m);
+        const analisis::Solucion solucion(m);
         QSet<QString> delPlan;
-        for (const nucleo::Accion &a : solucion.plan())
+        for (const analisis::Accion &a : solucion.plan())
             if (a.orden && a.orden->dar)
                 delPlan << QString::fromUtf8(a.orden->dar);
         for (const nucleo::Charla &c : m.charlas)
@@ -208,16 +208,16 @@ private slots:
         inventario->setCurrentRow(0);
         const QString elegido = inventario->itemText(0);
         int debajo = 0, cortados = 0;
-        const std::vector<nucleo::Accion> plan = solucion.planDesde(j.partida().situacion());
+        const std::vector<analisis::Accion> plan = solucion.planDesde(j.partida().situacion());
         QVERIFY(!plan.empty());
         for (size_t k = 0; k + 1 < plan.size(); ++k) {
             const QStringList antes = inventario->items();
-            const nucleo::Accion &a = plan[k];
-            if (a.tipo == nucleo::Accion::Tipo::Flecha) {
+            const analisis::Accion &a = plan[k];
+            if (a.tipo == analisis::Accion::Tipo::Flecha) {
                 j.partida().cruzar(a.lado);
             } else {
                 QStringList nombres;
-                for (const nucleo::Nombrable &n : a.nombres)
+                for (const analisis::Nombrable &n : a.nombres)
                     nombres << n.nombre;
                 j.partida().decir(a.verbo, nombres);
                 while (j.partida().conversacion().enCurso())

@@ -165,10 +165,10 @@ private slots:
     // talk goes by Space, then the menu and back by Escape and Enter; the
     // next talk goes at once by Escape; Enter in the end window ends the game.
     void todaLaTramaConTeclas() {
-        const nucleo::Solucion solucion(mundo());
-        const std::vector<nucleo::Accion> plan = solucion.plan();
+        const analisis::Solucion solucion(mundo());
+        const std::vector<analisis::Accion> plan = solucion.plan();
         const auto conCharla =
-            std::count_if(plan.begin(), plan.end(), [](const nucleo::Accion &a) { return a.charla; });
+            std::count_if(plan.begin(), plan.end(), [](const analisis::Accion &a) { return a.charla; });
         QVERIFY2(plan.size() > 1 && conCharla >= 2, "a talk by Space and another by Escape");
         Programa p;
         EventosDeRaton raton;
@@ -218,7 +218,7 @@ private slots:
 
         qsizetype oidoEnLaAccion = 0;
         int acciones = 0, charlas = 0;
-        yo.antesDeCadaAccion = [&](const nucleo::Accion &a) {
+        yo.antesDeCadaAccion = [&](const analisis::Accion &a) {
             oidoEnLaAccion = oido.size();
             if (a.charla)  // Space through the first talk, the next at once by Escape, Enter for any more
                 yo.teclaDeCharla = charlas == 0 ? Qt::Key_Space : charlas == 1 ? Qt::Key_Escape : Qt::Key_Return;
@@ -236,7 +236,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), foco);
             QCOMPARE(j.cosaEnFoco(), cosa);
         };
-        yo.trasCadaAccion = [&](const nucleo::Accion &a) {
+        yo.trasCadaAccion = [&](const analisis::Accion &a) {
             if (a.hasta != a.desde) {
                 // A new screen: the focus where it was, but from a thing of
                 // the last screen on the inventory; and its place heard.

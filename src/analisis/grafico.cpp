@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grafico.h"
 
+#include "../core/clave.h"
 #include "alcance.h"
-#include "clave.h"
 #include "solucion.h"
 
 #include <QHash>
@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <deque>
 
-namespace nucleo {
+namespace analisis {
+
+using namespace nucleo;
 
 namespace {
 
@@ -318,4 +320,4 @@ private:
 
 QString graficoDelCaso(const Mundo &mundo, const Solucion &solucion) { return Trazado(mundo, solucion).texto(); }
 
-}  // namespace nucleo
+}  // namespace analisis

@@ -2,13 +2,15 @@
 // The check of the command rows: their keys (spelt as sentences are compared,
 // built by clicks, taken by no earlier row) and what they do, read from the
 // fields the rules apply (Partida::ejecutar).
-#include "clave.h"
-#include "interprete.h"
+#include "../core/clave.h"
+#include "../core/interprete.h"
 #include "revisor.h"
 
 #include <algorithm>
 
-namespace nucleo {
+namespace analisis {
+
+using namespace nucleo;
 
 namespace {
 
@@ -188,4 +190,4 @@ QString Revisor::porQueNo(const QString &clave, int n) const {
     return QStringLiteral("its names are never all on one screen");
 }
 
-}  // namespace nucleo
+}  // namespace analisis

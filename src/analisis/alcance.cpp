@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "alcance.h"
 
-#include "clave.h"
-#include "momento.h"
-#include "senalar.h"
+#include "../core/clave.h"
+#include "../core/momento.h"
+#include "../core/senalar.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-namespace nucleo {
+namespace analisis {
+
+using namespace nucleo;
 
 namespace {
 
@@ -175,4 +177,4 @@ QStringList Alcance::frases(int pantalla, const QString &clave) const {
     return valida(pantalla) ? frasesCon(mundo_.verbos, nombres(pantalla), clave) : QStringList();
 }
 
-}  // namespace nucleo
+}  // namespace analisis

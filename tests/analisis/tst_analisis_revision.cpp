@@ -4,16 +4,17 @@
 // the message that names it (or the few it leads to) expected back; the small
 // world itself passes. What clicks reach on its
 // screens, which the check and the script's tests build on.
+#include "analisis/alcance.h"
+#include "analisis/revision.h"
 #include "content/contenido.h"
-#include "core/alcance.h"
+#include "core/dibujos_reales.h"
 #include "core/momento.h"
-#include "core/revision.h"
-#include "dibujos_reales.h"
-#include "mundo_de_ensayo.h"
+#include "core/mundo_de_ensayo.h"
 
 #include <QTest>
 #include <functional>
 
+using namespace analisis;
 using namespace nucleo;
 using namespace prueba::ensayo;
 
@@ -732,4 +733,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PruebaRevision)
-#include "tst_nucleo_revision.moc"
+#include "tst_analisis_revision.moc"

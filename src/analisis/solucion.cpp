@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solucion.h"
 
-#include "interprete.h"
-#include "partida.h"
+#include "../core/interprete.h"
+#include "../core/partida.h"
 
 #include <algorithm>
 #include <deque>
 #include <iterator>
 
-namespace nucleo {
+namespace analisis {
+
+using namespace nucleo;
 
 // A game of the rules' own, played with no window, where every action is tried.
 struct Solucion::Mesa {
@@ -257,4 +259,4 @@ std::vector<Solucion::Callejon> Solucion::callejones() const {
     return r;
 }
 
-}  // namespace nucleo
+}  // namespace analisis

@@ -4,14 +4,16 @@
 // corpse and the start.
 #include "revision.h"
 
-#include "clave.h"
-#include "interprete.h"
+#include "../core/clave.h"
+#include "../core/interprete.h"
 #include "revisor.h"
 
 #include <QRegularExpression>
 #include <algorithm>
 
-namespace nucleo {
+namespace analisis {
+
+using namespace nucleo;
 
 namespace {
 
@@ -362,4 +364,4 @@ void Revisor::dibujo(const QString &donde, const char *que, const char *nombre) 
 
 QStringList revisar(const Mundo &mundo, const QSet<QString> &dibujos) { return Revisor(mundo, dibujos).problemas; }
 
-}  // namespace nucleo
+}  // namespace analisis

@@ -8,10 +8,10 @@
 // seen on the way are no progress: the way is the player's to find. Nothing
 // is written per stage: the texts are the world's templates filled with the
 // solver's actions.
+#include "../core/mundo.h"
+#include "../core/partida.h"
+#include "../core/situacion.h"
 #include "accion.h"
-#include "mundo.h"
-#include "partida.h"
-#include "situacion.h"
 
 #include <QSet>
 #include <QString>
@@ -20,7 +20,7 @@
 #include <memory>
 #include <optional>
 
-namespace nucleo {
+namespace analisis {
 
 class Solucion;
 
@@ -38,7 +38,7 @@ bool esViaje(const Accion &a);
 // The hints of one game.
 class Pistas {
 public:
-    explicit Pistas(const Mundo &mundo);
+    explicit Pistas(const nucleo::Mundo &mundo);
     ~Pistas();  // a search still under way stops first
 
     // The search from the game's start begun now, on a thread of its own, so
@@ -52,17 +52,17 @@ public:
     // A hint for that game, written there as an answer (a line for each line
     // of its text): the game and the sentence being built stay as they are. During a conversation it only
     // says, once a step, that the conversation comes first.
-    Pista pedir(Partida &partida);
+    Pista pedir(nucleo::Partida &partida);
     // The hint for where a game stands. `vistas`: the screens seen so far.
-    Pista pedir(const Situacion &ahora, const QSet<int> &vistas);
+    Pista pedir(const nucleo::Situacion &ahora, const QSet<int> &vistas);
     // The one thing to say while a conversation runs.
     QString enConversacion() const { return QString::fromUtf8(mundo_.pistas.charla); }
 
 private:
-    const Solucion &solucion(const Situacion &ahora);
+    const Solucion &solucion(const nucleo::Situacion &ahora);
     QString lugar(int pantalla) const;
 
-    const Mundo &mundo_;
+    const nucleo::Mundo &mundo_;
     std::unique_ptr<Solucion> solucion_;  // worked out when first asked, or ahead
     std::atomic<bool> parar_ = false;     // the search ahead is no longer wanted
     std::future<std::unique_ptr<Solucion>> adelantada_;
@@ -73,4 +73,4 @@ private:
     std::pair<int, int> enCharla_ = {0, 0};
 };
 
-}  // namespace nucleo
+}  // namespace analisis

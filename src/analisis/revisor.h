@@ -4,33 +4,33 @@
 // gathers from the tables first, and its parts. revision.cpp checks the
 // tables' soundness (screens, things, verbs, conversations, answers),
 // revisionordenes.cpp the command rows, revisionjuego.cpp what play reaches.
+#include "../core/mundo.h"
 #include "alcance.h"
-#include "mundo.h"
 
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-namespace nucleo {
+namespace analisis {
 
 class Solucion;
 
 inline QString de(const char *texto) { return texto ? QString::fromUtf8(texto) : QString(); }
 inline QString cifra(float v) { return QString::number(double(v)); }
 template <class Esquina>
-QString cifra(Twips<Esquina> v) {
+QString cifra(nucleo::Twips<Esquina> v) {
     return cifra(float(v));
 }
 
 // The whole check, table by table; each problem one sentence, where and why.
 class Revisor {
 public:
-    Revisor(const Mundo &mundo, const QSet<QString> &dibujos);
+    Revisor(const nucleo::Mundo &mundo, const QSet<QString> &dibujos);
     QStringList problemas;
 
 private:
-    void leer(const std::vector<Orden> &ordenes);
+    void leer(const std::vector<nucleo::Orden> &ordenes);
     // The tables.
     void pantalla(int n);
     void limites(int n, const QString &aqui);
@@ -40,17 +40,17 @@ private:
     bool malPuesta(int n, const QString &nombre) const;
     void verbos();
     void charlas();
-    void pasos(const Charla &c, const QString &donde);
+    void pasos(const nucleo::Charla &c, const QString &donde);
     void respuestas();
     void plantillas();
     void muertoEInicio();
     // The rows (revisionordenes.cpp).
-    void orden(const Orden &o, int n, int k);
-    void revisarClave(const Orden &o, const char *c, int n, const QString &donde);
+    void orden(const nucleo::Orden &o, int n, int k);
+    void revisarClave(const nucleo::Orden &o, const char *c, int n, const QString &donde);
     QString porQueNo(const QString &clave, int n) const;
-    QString dondeEsta(const Orden *o, int n) const;
-    void entrada(const Orden &o, int n, const QString &donde);
-    void hechos(const Orden &o, const QString &donde);
+    QString dondeEsta(const nucleo::Orden *o, int n) const;
+    void entrada(const nucleo::Orden &o, int n, const QString &donde);
+    void hechos(const nucleo::Orden &o, const QString &donde);
     void objetoQuitado(const QString &donde, const char *objeto);
     // Play (revisionjuego.cpp).
     void jugar();
@@ -62,10 +62,10 @@ private:
     void marcaPuesta(const QString &donde, const char *marca);
     void dibujo(const QString &donde, const char *que, const char *nombre);
     // "Left L, outside screen n's walking bounds (...)"; empty when L is within them.
-    QString fueraDeLimites(TwipsVentana left, int n) const;
+    QString fueraDeLimites(nucleo::TwipsVentana left, int n) const;
     void falla(const QString &donde, const QString &causa) { problemas << donde + QStringLiteral(": ") + causa; }
 
-    const Mundo &m_;
+    const nucleo::Mundo &m_;
     const QSet<QString> &dibujos_;
     const Alcance alcance_;
     QSet<QString> puestas_, pedidas_;  // story flags set, and waited for
@@ -74,4 +74,4 @@ private:
     QSet<QString> malPuestas_;         // things already reported, "n NAME"
 };
 
-}  // namespace nucleo
+}  // namespace analisis

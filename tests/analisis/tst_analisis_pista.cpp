@@ -8,19 +8,20 @@
 // leaves the game and a sentence half built as they were; during a
 // conversation it says that comes first, once a step. A small world of this
 // test's own, with a dead end, is told in its own words.
+#include "analisis/pista.h"
+#include "analisis/solucion.h"
 #include "content/contenido.h"
 #include "core/clave.h"
+#include "core/mundo_de_ensayo.h"
 #include "core/partida.h"
-#include "core/pista.h"
-#include "core/solucion.h"
+#include "core/partida_de_ensayo.h"
 #include "jugada.h"
-#include "mundo_de_ensayo.h"
-#include "partida_de_ensayo.h"
 
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
+using namespace analisis;
 using namespace nucleo;
 
 namespace {
@@ -440,4 +441,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PruebaPista)
-#include "tst_nucleo_pista.moc"
+#include "tst_analisis_pista.moc"

@@ -2,7 +2,7 @@
 // The check's last part: the game played from the start with every action a
 // player has (the solver), and what no play reaches or where play goes wrong
 // for good.
-#include "interprete.h"
+#include "../core/interprete.h"
 #include "revisor.h"
 #include "solucion.h"
 
@@ -11,7 +11,9 @@
 #include <functional>
 #include <map>
 
-namespace nucleo {
+namespace analisis {
+
+using namespace nucleo;
 
 namespace {
 
@@ -337,4 +339,4 @@ void Revisor::jugar() {
 
 void Revisor::objetosEnJuego(const Solucion &solucion) { RepasoDeObjetos(m_, solucion, problemas).revisar(); }
 
-}  // namespace nucleo
+}  // namespace analisis

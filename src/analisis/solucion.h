@@ -5,11 +5,11 @@
 // answered by the game's own rules. From it: whether the case can be solved,
 // the shortest way to solve it from anywhere, what no play reaches and where
 // play goes wrong for good.
+#include "../core/mundo.h"
+#include "../core/paseo.h"
+#include "../core/situacion.h"
 #include "accion.h"
 #include "alcance.h"
-#include "mundo.h"
-#include "paseo.h"
-#include "situacion.h"
 
 #include <QHash>
 #include <QMap>
@@ -21,8 +21,10 @@
 #include <vector>
 
 namespace nucleo {
-
 class Partida;
+}
+
+namespace analisis {
 
 // Every situation reached from a start, and the ways between them.
 class Solucion {
@@ -32,9 +34,9 @@ public:
 
     // From the game's start. `parar`, when given, set from another thread
     // stops the search as the bound would.
-    explicit Solucion(const Mundo &mundo, int limite = kLimite, const std::atomic<bool> *parar = nullptr);
+    explicit Solucion(const nucleo::Mundo &mundo, int limite = kLimite, const std::atomic<bool> *parar = nullptr);
     // From any situation (the workshop's set-ups).
-    Solucion(const Mundo &mundo, const Situacion &desde, int limite = kLimite);
+    Solucion(const nucleo::Mundo &mundo, const nucleo::Situacion &desde, int limite = kLimite);
 
     // Every reachable situation was explored (the bound was not hit).
     bool completa() const { return completa_; }
@@ -45,18 +47,18 @@ public:
     std::vector<Accion> plan() const { return planDesde(0); }
     // The next action of the shortest winning plan from there; none at a dead
     // end, or for a situation this search never reached.
-    std::optional<Accion> siguiente(const Situacion &s) const;
+    std::optional<Accion> siguiente(const nucleo::Situacion &s) const;
     // The whole shortest plan from there.
-    std::vector<Accion> planDesde(const Situacion &s) const;
+    std::vector<Accion> planDesde(const nucleo::Situacion &s) const;
     // A situation this search reached.
-    bool conocida(const Situacion &s) const { return indices_.contains(s.clave()); }
+    bool conocida(const nucleo::Situacion &s) const { return indices_.contains(s.clave()); }
     // Reached, and the case can no longer be solved from it.
-    bool sinSalida(const Situacion &s) const;
+    bool sinSalida(const nucleo::Situacion &s) const;
 
     // What some play reaches: rows that answer, conversations that start,
     // items held, story flags set, screens seen.
-    bool alcanzada(const Orden *o) const { return ordenes_.contains(o); }
-    bool alcanzada(const Charla *c) const { return charlas_.contains(c); }
+    bool alcanzada(const nucleo::Orden *o) const { return ordenes_.contains(o); }
+    bool alcanzada(const nucleo::Charla *c) const { return charlas_.contains(c); }
     const QSet<QString> &objetos() const { return objetos_; }  // upper case
     const QSet<QString> &marcas() const { return marcas_; }
     const QSet<int> &pantallas() const { return pantallas_; }
@@ -64,7 +66,7 @@ public:
     // A way into a dead end: the shortest actions from the start to a
     // situation that could still be solved, then the one after which it can't.
     struct Callejon {
-        Situacion situacion;           // where it ends
+        nucleo::Situacion situacion;   // where it ends
         std::vector<Accion> acciones;  // from the start, the last one leads in
     };
     // One for each action that leads from a solvable situation into a dead end.
@@ -76,14 +78,14 @@ public:
         Accion accion;
         int destino;  // -1 when it wins
     };
-    const Situacion &situacion(int nodo) const { return nodos_[size_t(nodo)].situacion; }
+    const nucleo::Situacion &situacion(int nodo) const { return nodos_[size_t(nodo)].situacion; }
     const std::vector<Transicion> &pasos(int nodo) const { return nodos_[size_t(nodo)].pasos; }
     // Actions from there to a win; -1 for none.
     int distancia(int nodo) const {
         return nodo >= 0 && nodo < int(distancias_.size()) ? distancias_[size_t(nodo)] : -1;
     }
     // The situations a row answers in, nearest first (also where it changes nothing).
-    std::vector<int> respondida(const Orden *o) const { return respuestas_.value(o); }
+    std::vector<int> respondida(const nucleo::Orden *o) const { return respuestas_.value(o); }
     // The shortest way there from where the search started: its situations
     // (the first is 0, the last that one) and the actions between them.
     std::vector<int> recorrido(int nodo) const;
@@ -91,7 +93,7 @@ public:
 
 private:
     struct Nodo {
-        Situacion situacion;
+        nucleo::Situacion situacion;
         QString clave;  // the situation's
         std::vector<Transicion> pasos = {};
         int padre = -1, porPaso = -1;  // how the search first came here
@@ -99,29 +101,29 @@ private:
 
     struct Mesa;  // the game every action is tried on
 
-    void explorar(const Situacion &inicio);
-    std::vector<Nombrable> nombresEn(const Situacion &s);
+    void explorar(const nucleo::Situacion &inicio);
+    std::vector<Nombrable> nombresEn(const nucleo::Situacion &s);
     void probarFrases(Mesa &mesa, size_t i);
-    bool decir(Mesa &mesa, size_t i, const Construida &hecha, const Orden *responde);
+    bool decir(Mesa &mesa, size_t i, const Construida &hecha, const nucleo::Orden *responde);
     void probarFlechas(Mesa &mesa, size_t i);
-    bool llegar(const Partida &partida, size_t desde, const Accion &accion);
+    bool llegar(const nucleo::Partida &partida, size_t desde, const Accion &accion);
     void medirDistancias();
     std::vector<Accion> planDesde(int nodo) const;
-    int indice(const Situacion &s) const { return indices_.value(s.clave(), -1); }
+    int indice(const nucleo::Situacion &s) const { return indices_.value(s.clave(), -1); }
 
-    const Mundo &mundo_;
+    const nucleo::Mundo &mundo_;
     const int limite_;
     const std::atomic<bool> *parar_ = nullptr;
     std::vector<Nodo> nodos_;
     QHash<QString, int> indices_;
     std::vector<int> distancias_;  // actions to a win; -1 for none
     bool completa_ = true;
-    QSet<const Orden *> ordenes_;
-    QHash<const Orden *, std::vector<int>> respuestas_;  // the situations each row answers in
-    QSet<const Charla *> charlas_;
+    QSet<const nucleo::Orden *> ordenes_;
+    QHash<const nucleo::Orden *, std::vector<int>> respuestas_;  // the situations each row answers in
+    QSet<const nucleo::Charla *> charlas_;
     QSet<QString> objetos_, marcas_;
     QSet<int> pantallas_;
     QMap<std::pair<int, bool>, std::vector<Nombrable>> cosas_;  // what clicks name, by screen and corpse
 };
 
-}  // namespace nucleo
+}  // namespace analisis

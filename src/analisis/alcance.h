@@ -5,13 +5,13 @@
 // and doors lead to from the start, where the corpse shows, the items
 // something gives, the names clicks give on each screen, and so the sentences
 // clicks build for a command key.
-#include "mundo.h"
+#include "../core/mundo.h"
 
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-namespace nucleo {
+namespace analisis {
 
 // What a click names: a thing of the scene, the corpse or an item held.
 enum class Origen { Cosa, Muerto, Objeto };
@@ -36,34 +36,35 @@ struct Construida {
 // each name in its own spelling: the verb's prefix, then one name, or for a
 // two-thing verb a name that completes the sentence or two names with its link.
 // Each text once, built from the first names that build it.
-std::vector<Construida> construirFrases(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres,
+std::vector<Construida> construirFrases(const std::vector<nucleo::Verbo> &verbos, const std::vector<Nombrable> &nombres,
                                         const QString &clave);
 // The same sentences' texts.
-QStringList frasesCon(const std::vector<Verbo> &verbos, const std::vector<Nombrable> &nombres, const QString &clave);
+QStringList frasesCon(const std::vector<nucleo::Verbo> &verbos, const std::vector<Nombrable> &nombres,
+                      const QString &clave);
 
 // A way out of a screen: an arrow's exit or a door, a row that enters a screen.
 struct Camino {
     int destino;
-    const Salida *salida = nullptr;  // the arrow's exit
-    const Orden *puerta = nullptr;   // or the door's row
+    const nucleo::Salida *salida = nullptr;  // the arrow's exit
+    const nucleo::Orden *puerta = nullptr;   // or the door's row
 };
 
 // Where a screen leads: its arrows' exits (right, then left), then the doors
 // of its own rows and of every screen's. Exits that lead nowhere or to a
 // screen that does not exist are left out.
-std::vector<Camino> caminos(const Mundo &mundo, int pantalla);
+std::vector<Camino> caminos(const nucleo::Mundo &mundo, int pantalla);
 
 // The things of a screen some click names, each once, with the corpse shown
 // or not (its control, over the scene, takes the clicks on its box). The
 // corpse itself is not among them. With `visibles`, which of the screen's
 // things some point names.
-std::vector<Nombrable> cosasClicables(const Mundo &mundo, int pantalla, bool muerto,
+std::vector<Nombrable> cosasClicables(const nucleo::Mundo &mundo, int pantalla, bool muerto,
                                       std::vector<bool> *visibles = nullptr);
 
 // Everything in reach in a world.
 class Alcance {
 public:
-    explicit Alcance(const Mundo &mundo);
+    explicit Alcance(const nucleo::Mundo &mundo);
 
     // Reached from the start by arrows and doors (from any screen when the start's is missing).
     bool alcanzada(int pantalla) const { return valida(pantalla) && alcanzadas_[size_t(pantalla - 1)]; }
@@ -85,11 +86,11 @@ private:
     void recorrer();
     void apuntar(int pantalla);
 
-    const Mundo &mundo_;
+    const nucleo::Mundo &mundo_;
     std::vector<bool> alcanzadas_, muerto_;
     std::vector<std::vector<bool>> visibles_;
     QStringList objetos_;
     std::vector<std::vector<Nombrable>> nombres_;
 };
 
-}  // namespace nucleo
+}  // namespace analisis

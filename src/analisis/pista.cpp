@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace nucleo {
+namespace analisis {
+
+using namespace nucleo;
 
 bool esViaje(const Accion &a) {
     if (a.tipo == Accion::Tipo::Flecha)
@@ -118,4 +120,4 @@ Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
     return {texto, nivel_, siguiente};
 }
 
-}  // namespace nucleo
+}  // namespace analisis

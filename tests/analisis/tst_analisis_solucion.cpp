@@ -3,21 +3,22 @@
 // way to win, the next step from anywhere on it, dead ends, what no play
 // reaches and the bound of the search; and the content's check saying each
 // as one located sentence. The real game is solved too.
+#include "analisis/grafico.h"
+#include "analisis/revision.h"
+#include "analisis/solucion.h"
 #include "content/contenido.h"
-#include "core/grafico.h"
+#include "core/dibujos_reales.h"
+#include "core/mundo_de_ensayo.h"
 #include "core/partida.h"
-#include "core/revision.h"
-#include "core/solucion.h"
-#include "dibujos_reales.h"
+#include "core/partida_de_ensayo.h"
 #include "jugada.h"
-#include "mundo_de_ensayo.h"
-#include "partida_de_ensayo.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
 
+using namespace analisis;
 using namespace nucleo;
 using namespace prueba::ensayo;
 using prueba::mundoDeEnsayo;
@@ -297,4 +298,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(PruebaSolucion)
-#include "tst_nucleo_solucion.moc"
+#include "tst_analisis_solucion.moc"

@@ -5,15 +5,15 @@
 // what each needs (the items its sentence names, the flag its row waits for,
 // the door that opens its place), as a Graphviz graph. Steps that lead into a
 // dead end, and rows with an effect that no play reaches, in colours of their own.
-#include "mundo.h"
+#include "../core/mundo.h"
 
 #include <QString>
 
-namespace nucleo {
+namespace analisis {
 
 class Solucion;
 
 // The chart in Graphviz's dot language, from where that search started.
-QString graficoDelCaso(const Mundo &mundo, const Solucion &solucion);
+QString graficoDelCaso(const nucleo::Mundo &mundo, const Solucion &solucion);
 
-}  // namespace nucleo
+}  // namespace analisis

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real game's tables hold together: the content's own check finds
 // nothing, and every thing is named where the tests point at it.
+#include "analisis/revision.h"
 #include "content/contenido.h"
 #include "content/teclas.h"
-#include "core/revision.h"
+#include "core/dibujos_reales.h"
 #include "core/senalar.h"
-#include "dibujos_reales.h"
 
 #include <QTest>
 #include <algorithm>
 
+using namespace analisis;
 using namespace nucleo;
 
 namespace {
