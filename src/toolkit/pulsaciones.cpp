@@ -54,8 +54,12 @@ public:
         if (t == QEvent::ShortcutOverride)
             return false;
         const std::vector<QPointer<QObject>> filtros = filtros_;  // one may come or go meanwhile
-        return std::any_of(filtros.begin(), filtros.end(),
-                           [&](const QPointer<QObject> &f) { return f && f->eventFilter(objeto, evento); });
+        const bool tomada = std::any_of(filtros.begin(), filtros.end(), [&](const QPointer<QObject> &f) {
+            return f && f->eventFilter(objeto, evento);
+        });
+        if (tomada && t == QEvent::KeyPress)
+            llegada(static_cast<QKeyEvent *>(evento));  // taken on its way: it reached the program all the same
+        return tomada;
     }
 
     void filtrar(QObject *filtro) {
@@ -96,8 +100,18 @@ private:
                 k.soltando.reset();  // that release was the repeat's
                 return true;
             }
-            if (k.soltando && !sinHora)
+            if (k.soltando && !sinHora && k.enCamino == 0)
                 soltar(k);  // let go and pressed again: both real
+            if (!objeto->isWidgetType()) {
+                // At the platform's window: from here another application
+                // filter may hold it back (a screen reader's key hook) and
+                // send it again later, its release waiting behind it.
+                llegada_ = nullptr;
+                if (real && !sinHora)
+                    ++k.enCamino;
+            } else {
+                llegada(e);
+            }
             k.abajoEn = ventana;
             return false;
         default:
@@ -127,22 +141,41 @@ private:
         std::unique_ptr<QKeyEvent> soltando;  // a release waiting to go
         QPointer<QObject> destino;
         int esperas = 0;
+        int enCamino = 0;  // presses let through at a window that have not reached a control yet
     };
 
-    // Each release waits at least one whole period.
+    // A press seen at a control of the program (once, though it goes up
+    // through its parents): one of its key less on the way.
+    void llegada(const QKeyEvent *e) {
+        if (e == llegada_ || e->nativeScanCode() == 0)
+            return;
+        llegada_ = e;
+        TeclaVigilada &k = teclas_[qint64(e->nativeScanCode())];
+        k.enCamino = std::max(k.enCamino - 1, 0);
+    }
+
+    // Each release waits at least one whole period, and for every press of
+    // its key still on the way (kEsperaDePulsacion at most): a release
+    // never overtakes its press.
     void esperado() {
         std::vector<qint64> listas;
         bool quedan = false;
-        for (auto &[clave, k] : teclas_)
-            if (k.soltando && ++k.esperas >= 2)
+        for (auto &[clave, k] : teclas_) {
+            if (!k.soltando)
+                continue;
+            ++k.esperas;
+            if (k.esperas >= 2 && (k.enCamino == 0 || k.esperas * espera_.periodoReal() >= kEsperaDePulsacion))
                 listas.push_back(clave);
-            else if (k.soltando)
+            else
                 quedan = true;
+        }
         if (!quedan)
             espera_.setEnabled(false);
         for (qint64 clave : listas)
-            if (TeclaVigilada &k = teclas_[clave]; k.soltando)
+            if (TeclaVigilada &k = teclas_[clave]; k.soltando) {
+                k.enCamino = 0;  // or those presses are not coming
                 soltar(k);
+            }
     }
 
     // The release goes where it was going.
@@ -160,6 +193,7 @@ private:
     std::map<qint64, TeclaVigilada> teclas_;
     std::vector<QPointer<QObject>> filtros_;  // in the order they came
     const QKeyEvent *reenviada_ = nullptr;
+    const QEvent *llegada_ = nullptr;  // the press last seen reaching a control
     Temporizador espera_;
 };
 
