@@ -20,7 +20,8 @@ class Entorno;
 //   until it is let go;
 // - a release never overtakes its press: where something in front of the
 //   program holds presses back a while (a screen reader's key hook, Qt's
-//   bridge to it), the release waits until its key's presses have come.
+//   bridge to it), each release waits until the presses of its key before
+//   it have come.
 // Keys of a real keyboard carry the platform's scan code and time; keys made
 // by the program itself or by a test without them, and keys sent again
 // without their time (Qt's bridge to a screen reader), only lose the presses

@@ -369,17 +369,22 @@ private slots:
     // it once; Space held keeps the names until it is let go.
     void conUnLectorLento_data() {
         QTest::addColumn<QString>("donde");
-        QTest::addColumn<int>("ms");  // how long the key is down; -1: held, the server repeating it
-        QTest::newRow("Space tapped in the game, 30 ms") << "game" << 30;
-        QTest::newRow("Space tapped in the game, 0 ms") << "game" << 0;
-        QTest::newRow("Space held in the game") << "game" << -1;
-        QTest::newRow("Space tapped on +, 20 ms") << "botonMas" << 20;
-        QTest::newRow("Space tapped on Historia, 20 ms") << "botonHistoria" << 20;
-        QTest::newRow("Space held on Historia") << "botonHistoria" << -1;
+        QTest::addColumn<int>("ms");     // how long the key is down; -1: held, the server repeating it
+        QTest::addColumn<int>("antes");  // a tap of 30 ms just before (110 ms from press to press): 1
+        QTest::newRow("Space tapped in the game, 30 ms") << "game" << 30 << 0;
+        QTest::newRow("Space tapped in the game, 0 ms") << "game" << 0 << 0;
+        QTest::newRow("Space held in the game") << "game" << -1 << 0;
+        QTest::newRow("Space tapped twice in the game") << "game" << 30 << 1;
+        QTest::newRow("Space tapped, then held, in the game") << "game" << -1 << 1;
+        QTest::newRow("Space tapped on +, 20 ms") << "botonMas" << 20 << 0;
+        QTest::newRow("Space tapped twice on +") << "botonMas" << 20 << 1;
+        QTest::newRow("Space tapped on Historia, 20 ms") << "botonHistoria" << 20 << 0;
+        QTest::newRow("Space held on Historia") << "botonHistoria" << -1 << 0;
     }
     void conUnLectorLento() {
         QFETCH(QString, donde);
         QFETCH(int, ms);
+        QFETCH(int, antes);
         Programa p;
         Modales modales(0);
         Piloto *j = nullptr;
@@ -408,6 +413,10 @@ private slots:
         const int paso = p.ajustes().paso();
         for (int vez = 1; vez <= 4; ++vez) {
             nombresVistos = false;
+            if (antes) {
+                x.bajar(Qt::Key_Space);
+                x.soltar(Qt::Key_Space, 30);
+            }
             x.bajar(Qt::Key_Space);
             if (ms < 0) {
                 pasar(200);
@@ -423,7 +432,7 @@ private slots:
                 QVERIFY2(nombresVistos, qPrintable(QStringLiteral("tap %1").arg(vez)));
                 QVERIFY2(j->partida().nombres().empty(), qPrintable(QStringLiteral("tap %1").arg(vez)));
             } else if (donde == "botonMas") {
-                QCOMPARE(p.ajustes().paso(), paso + nucleo::Ajustes::kSalto * vez);
+                QCOMPARE(p.ajustes().paso(), paso + nucleo::Ajustes::kSalto * vez * (1 + antes));
             } else {
                 QCOMPARE(modales.abiertas, vez);
             }
