@@ -39,6 +39,7 @@ const char *const detectiveVisible = "Protagonista SI visible ACTIVADO.";
 const char *const finDeCharla = "Fin de la conversación";
 const char *const ahoraTienes = "Ahora tienes: ";
 const char *const sinSalida = "No hay salida por ahí";
+const char *const fraseVacia = "Frase vacía";
 const char *const enEscena = "%1, %2 %3";
 const char *const cosa = "cosa";
 const char *const cosas = "cosas";

@@ -26,6 +26,7 @@ extern const char *const pantallaPerdida;
 extern const char *const finDeCharla;  // a conversation over
 extern const char *const ahoraTienes;  // before an item just given
 extern const char *const sinSalida;    // an arrow key where there is no way out
+extern const char *const fraseVacia;   // the sentence line emptied (Escape)
 // The screen on show: its place (%1), how many things (%2) and cosa or cosas (%3).
 extern const char *const enEscena;
 extern const char *const cosa;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
@@ -172,9 +173,10 @@ Lista::Lista(QWidget *padre) : Control<QListWidget>(padre) {
 }
 
 void Lista::keyPressEvent(QKeyEvent *e) {
-    const int antes = currentRow();
+    const int antes = currentRow(), elegidoAntes = listIndex();
     const bool arriba = e->key() == Qt::Key_Up, abajo = e->key() == Qt::Key_Down;
-    if ((arriba || abajo) && (e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::ControlModifier) {
+    const Qt::KeyboardModifiers modificadores = e->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if ((arriba || abajo) && modificadores == Qt::ControlModifier) {
         // Ctrl+Up, Ctrl+Down: the place moves, the choice stays.
         const int fila = std::clamp(antes + (abajo ? 1 : -1), 0, count() - 1);
         if (count() > 0 && fila != antes) {
@@ -186,14 +188,32 @@ void Lista::keyPressEvent(QKeyEvent *e) {
         }
         return;
     }
+    // With nothing chosen, as in a list box with no selection: Up and Down
+    // choose the first item, a letter the first of that letter, whatever
+    // item the keyboard's place is on.
+    const bool letra = !e->text().isEmpty() && e->text().at(0).isPrint() && e->key() != Qt::Key_Space &&
+                       (modificadores & ~Qt::KeyboardModifiers(Qt::ShiftModifier)) == Qt::NoModifier;
+    const bool desdeArriba = elegidoAntes < 0 && count() > 0 && ((arriba || abajo) ? !modificadores : letra);
+    if (desdeArriba)
+        lugarSinAviso();
     QListWidget::keyPressEvent(e);
-    if (currentRow() == antes)
+    if (desdeArriba && currentRow() < 0 && antes >= 0)
+        lugarSinAviso(antes);  // no item of that letter: the place as it was
+    if (currentRow() == antes && listIndex() == elegidoAntes)
         return;
     porTeclado_ = true;
     if (onMover)
         onMover();
     if (onClick)
         onClick();
+}
+
+// The keyboard's place put there quietly (-1: on no item): nothing is
+// told, neither to the game nor to assistive technology.
+void Lista::lugarSinAviso(int fila) {
+    const QSignalBlocker quieto(selectionModel());
+    selectionModel()->setCurrentIndex(fila >= 0 ? model()->index(fila, 0) : QModelIndex(),
+                                      QItemSelectionModel::NoUpdate);
 }
 
 void Lista::mousePressEvent(QMouseEvent *e) {

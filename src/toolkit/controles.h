@@ -168,8 +168,10 @@ private:
 void pintarAnillo(QPainter &p, const QRect &r);
 
 // List box. onClick runs once for a mouse click on an item (a double click is
-// one click) and once for each keyboard move of the selection. Once an item is
-// chosen, the choice never goes: neither Ctrl+click nor the empty area clears it.
+// one click) and once for each keyboard move of the selection; with nothing
+// chosen, Up and Down choose the first item, a letter the first item of that
+// letter. Once an item is chosen, the choice never goes: neither Ctrl+click
+// nor the empty area clears it.
 // Its current item may be another than the chosen one (the keyboard's place in
 // it): Ctrl+Up and Ctrl+Down move that place alone, choosing nothing. Reached
 // with the keyboard, it shows the focus ring round its current item; clicked,
@@ -207,6 +209,7 @@ protected:
                                                          const QEvent *e = nullptr) const override;
 
 private:
+    void lugarSinAviso(int fila = -1);
     bool porTeclado_ = false;  // the keyboard brought the focus, or moved in the list since
     int filaDicha_ = -1;       // the current item assistive technology heard has the focus
     bool entrando_ = false;    // the focus is coming in

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,8 +55,12 @@ public:
         if (t == QEvent::ShortcutOverride)
             return false;
         const std::vector<QPointer<QObject>> filtros = filtros_;  // one may come or go meanwhile
-        return std::any_of(filtros.begin(), filtros.end(),
-                           [&](const QPointer<QObject> &f) { return f && f->eventFilter(objeto, evento); });
+        const bool tomada = std::any_of(filtros.begin(), filtros.end(), [&](const QPointer<QObject> &f) {
+            return f && f->eventFilter(objeto, evento);
+        });
+        if (tomada && t == QEvent::KeyPress)
+            llegada(static_cast<QKeyEvent *>(evento));  // taken on its way: it reached the program all the same
+        return tomada;
     }
 
     void filtrar(QObject *filtro) {
@@ -77,8 +82,9 @@ private:
         // One another application filter took and sends again keeps its
         // place but not its time (Qt's bridge to a screen reader, whose filter
         // goes before the others whenever a reader starts to listen): no
-        // repeat is told by its time, nor is a release held back for it
-        // pulled ahead, and the watch goes back to seeing keys first.
+        // repeat is told by its time, no release held back that came without
+        // its time either is pulled ahead for it, and the watch goes back to
+        // seeing keys first.
         const bool sinHora = real && e->timestamp() == 0;
         if (sinHora && !e->spontaneous())
             QMetaObject::invokeMethod(
@@ -93,11 +99,24 @@ private:
             return true;
         case QEvent::KeyPress:
             if (repetida) {
-                k.soltando.reset();  // that release was the repeat's
+                if (!k.soltando.empty())
+                    k.soltando.pop_back();  // that release was the repeat's
                 return true;
             }
-            if (k.soltando && !sinHora)
-                soltar(k);  // let go and pressed again: both real
+            if (objeto->isWidgetType()) {
+                llegada(e);
+            } else {
+                // Let go and pressed again: the releases whose presses have
+                // come go first.
+                while (!k.soltando.empty() && k.soltando.front().delante == 0 &&
+                       (!sinHora || k.soltando.front().conHora))
+                    soltar(k);
+                // From here another application filter may hold it back (a
+                // screen reader's key hook) and send it again later.
+                llegada_ = nullptr;
+                if (real && !sinHora)
+                    ++k.enCamino;
+            }
             k.abajoEn = ventana;
             return false;
         default:
@@ -113,53 +132,87 @@ private:
                 k.soltada = e->timestamp();
             if (k.abajoEn != ventana)
                 return true;  // it went down elsewhere, or before this window came
-            k.soltando.reset(e->clone());
-            k.destino = objeto;
-            k.esperas = 0;
+            k.soltando.push_back({std::unique_ptr<QKeyEvent>(e->clone()), objeto, 0, k.enCamino, !sinHora});
             espera_.setEnabled(true);
             return true;
         }
     }
 
-    struct TeclaVigilada {
-        QPointer<QWidget> abajoEn;            // the window that saw it go down, until its release
-        std::optional<ulong> soltada;         // the time stamp of its last release
-        std::unique_ptr<QKeyEvent> soltando;  // a release waiting to go
+    // A release held back, until the press that would make it a repeat
+    // could have come, and until the presses of its key before it have.
+    struct Soltando {
+        std::unique_ptr<QKeyEvent> e;
         QPointer<QObject> destino;
         int esperas = 0;
+        int delante = 0;  // presses of its key before it still on the way
+        bool conHora = true;
+    };
+    struct TeclaVigilada {
+        QPointer<QWidget> abajoEn;      // the window that saw it go down, until its release
+        std::optional<ulong> soltada;   // the time stamp of its last release
+        std::deque<Soltando> soltando;  // its releases waiting to go, in order
+        int enCamino = 0;               // presses let through at a window that have not reached a control yet
     };
 
-    // Each release waits at least one whole period.
-    void esperado() {
-        std::vector<qint64> listas;
-        bool quedan = false;
-        for (auto &[clave, k] : teclas_)
-            if (k.soltando && ++k.esperas >= 2)
-                listas.push_back(clave);
-            else if (k.soltando)
-                quedan = true;
-        if (!quedan)
-            espera_.setEnabled(false);
-        for (qint64 clave : listas)
-            if (TeclaVigilada &k = teclas_[clave]; k.soltando)
-                soltar(k);
+    // A press seen at a control of the program (once, though it goes up
+    // through its parents): one of its key less on the way.
+    void llegada(const QKeyEvent *e) {
+        if (e == llegada_ || e->nativeScanCode() == 0)
+            return;
+        llegada_ = e;
+        TeclaVigilada &k = teclas_[qint64(e->nativeScanCode())];
+        k.enCamino = std::max(k.enCamino - 1, 0);
+        for (Soltando &s : k.soltando)
+            s.delante = std::max(s.delante - 1, 0);
     }
 
-    // The release goes where it was going.
+    // Each release waits at least one whole period, and for the presses of
+    // its key before it (kEsperaDePulsacion at most): a release never
+    // overtakes its press.
+    bool lista(const Soltando &s) const {
+        return s.esperas >= 2 && (s.delante == 0 || s.esperas * espera_.periodoReal() >= kEsperaDePulsacion);
+    }
+    void esperado() {
+        std::vector<qint64> listas;
+        for (auto &[clave, k] : teclas_) {
+            for (Soltando &s : k.soltando)
+                ++s.esperas;
+            if (!k.soltando.empty() && lista(k.soltando.front()))
+                listas.push_back(clave);
+        }
+        for (qint64 clave : listas) {
+            TeclaVigilada &k = teclas_[clave];
+            while (!k.soltando.empty() && lista(k.soltando.front())) {
+                // Presses that never came are not waited for again.
+                const int perdidas = k.soltando.front().delante;
+                k.enCamino = std::max(k.enCamino - perdidas, 0);
+                for (Soltando &s : k.soltando)
+                    s.delante = std::max(s.delante - perdidas, 0);
+                soltar(k);
+            }
+        }
+        if (std::all_of(teclas_.begin(), teclas_.end(), [](const auto &c) { return c.second.soltando.empty(); }))
+            espera_.setEnabled(false);
+    }
+
+    // The first release goes where it was going; the key is up unless it
+    // has gone down again since.
     void soltar(TeclaVigilada &k) {
-        std::unique_ptr<QKeyEvent> e = std::move(k.soltando);
-        const QPointer<QObject> destino = k.destino;
-        k.abajoEn = nullptr;
-        if (!destino)
+        const Soltando s = std::move(k.soltando.front());
+        k.soltando.pop_front();
+        if (k.enCamino == 0 && k.soltando.empty())
+            k.abajoEn = nullptr;
+        if (!s.destino)
             return;
-        const QKeyEvent *antes = std::exchange(reenviada_, e.get());
-        QCoreApplication::sendEvent(destino, e.get());
+        const QKeyEvent *antes = std::exchange(reenviada_, s.e.get());
+        QCoreApplication::sendEvent(s.destino, s.e.get());
         reenviada_ = antes;
     }
 
     std::map<qint64, TeclaVigilada> teclas_;
     std::vector<QPointer<QObject>> filtros_;  // in the order they came
     const QKeyEvent *reenviada_ = nullptr;
+    const QEvent *llegada_ = nullptr;  // the press last seen reaching a control
     Temporizador espera_;
 };
 

@@ -17,7 +17,11 @@ class Entorno;
 //   while that window appeared);
 // - a release waits kEsperaDeSoltar ms or so for the press that would make it
 //   a repeat, so a key held on purpose (Space shows the names) stays down
-//   until it is let go.
+//   until it is let go;
+// - a release never overtakes its press: where something in front of the
+//   program holds presses back a while (a screen reader's key hook, Qt's
+//   bridge to it), each release waits until the presses of its key before
+//   it have come.
 // Keys of a real keyboard carry the platform's scan code and time; keys made
 // by the program itself or by a test without them, and keys sent again
 // without their time (Qt's bridge to a screen reader), only lose the presses
@@ -25,6 +29,9 @@ class Entorno;
 void vigilarPulsaciones(Entorno &entorno);
 // How long a release may wait for its press, at most.
 constexpr int kEsperaDeSoltar = 40;
+// How long a release may wait for a press held back in front of the program,
+// at most (Qt's bridge gives a screen reader 100 ms to answer).
+constexpr int kEsperaDePulsacion = 1000;
 
 // The one application-wide filter of keys is the watch above: `filtro` sees,
 // while it lives, every press and release the watch lets through (never a

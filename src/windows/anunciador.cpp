@@ -138,7 +138,8 @@ void Anunciador::anunciarYa() {
     programado_ = false;
     if (fraseNueva_ != fraseDicha_) {
         fraseDicha_ = fraseNueva_;
-        anunciar(frase_, fraseDicha_);
+        // Emptied (Escape), it says so rather than nothing.
+        anunciar(frase_, fraseDicha_.isEmpty() ? QString::fromUtf8(contenido::fraseVacia) : fraseDicha_);
     }
     if (!cosaEnFoco_.isEmpty())
         anunciar(escena_, std::exchange(cosaEnFoco_, QString()), false, true);

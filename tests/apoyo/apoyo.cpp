@@ -163,9 +163,9 @@ void TecladoX11::repetir(int tecla, int veces) {
     }
 }
 
-void TecladoX11::soltar(int tecla) {
-    ms_ += 90;
-    p_.tiempo.avanzar(90);
+void TecladoX11::soltar(int tecla, int tras) {
+    ms_ += ulong(tras);
+    p_.tiempo.avanzar(tras);
     enviar(QEvent::KeyRelease, tecla);
     p_.tiempo.avanzar(2 * tk::kEsperaDeSoltar);
 }

@@ -87,8 +87,9 @@ public:
     // moment after the last key.
     void bajar(int tecla);
     void repetir(int tecla, int veces = 20);
-    // Let go, and the time a release may wait for its repeat gone by.
-    void soltar(int tecla);
+    // Let go `tras` ms after the last key, and the time a release may wait
+    // for its repeat gone by.
+    void soltar(int tecla, int tras = 90);
 
 private:
     void enviar(QEvent::Type tipo, int tecla);

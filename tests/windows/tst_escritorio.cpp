@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a real desktop does to the game: keys held while windows come and go
-// act once, as X11 repeats them; a window or box over the game minimised or
+// act once, as X11 repeats them; a key's press and release keep their order
+// behind a screen reader's slow key hook; a window or box over the game minimised or
 // the game asked to close never leaves it locked; and with no screen at all
 // the program says so in one Spanish line.
 #include "apoyo/plan.h"
@@ -12,8 +13,10 @@
 #include "toolkit/pulsaciones.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <deque>
 
 using namespace prueba;
 
@@ -21,18 +24,21 @@ namespace {
 
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
-// Counts the windows and boxes that open modally; any after the first is
-// closed at once (the test reports it), so that none waits for ever.
+// Counts the windows and boxes that open modally; any after the first (or
+// after those it is told to leave open) is closed at once (the test reports
+// it), so that none waits for ever.
 class Modales : public QObject {
 public:
-    explicit Modales(Programa &p) : p_(p) { qApp->installEventFilter(this); }
+    explicit Modales(Programa &p, int abiertasQueQuedan = 1) : p_(p), quedan_(abiertasQueQuedan) {
+        qApp->installEventFilter(this);
+    }
     ~Modales() override { qApp->removeEventFilter(this); }
     int abiertas = 0;
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(o);
-        if (w->isWindow() && w->isModal() && ++abiertas > 1)
+        if (w->isWindow() && w->isModal() && ++abiertas > quedan_)
             QTimer::singleShot(0, w, [this, w] { cerrar(p_, w); });
         return false;
     }
@@ -48,25 +54,59 @@ public:
 
 private:
     Programa &p_;
+    const int quedan_;
 };
 
 // Qt's bridge to a screen reader while a reader listens: an application
 // filter put before the others as the reader starts, it takes each key from
-// the platform and hands the program a copy once the reader has seen it (at
-// once here), with the key's scan code but no time stamp.
+// the platform and hands the program a copy once the reader has seen it,
+// with the key's scan code but no time stamp: at once, or, with a slow
+// reader (a key hook), `esperaMs` later on the program's clock, in the order
+// the keys came.
 class PuenteDeLector : public QObject {
 public:
-    PuenteDeLector() { qApp->installEventFilter(this); }
+    explicit PuenteDeLector(Programa &p, int esperaMs = 0)
+        : p_(p), espera_(esperaMs), respuestas_(p.entorno, 5, [this] { responder(); }) {
+        qApp->installEventFilter(this);
+    }
     ~PuenteDeLector() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject *o, QEvent *e) override {
         if (!e->spontaneous() || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
             return false;
         const auto *k = static_cast<QKeyEvent *>(e);
-        QKeyEvent copia(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
-                        k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
-        QCoreApplication::sendEvent(o, &copia);
+        auto copia =
+            std::make_unique<QKeyEvent>(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                                        k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+        if (espera_ == 0) {
+            QCoreApplication::sendEvent(o, copia.get());
+            return true;
+        }
+        cola_.push_back({p_.tiempo.ahora() + espera_, o, std::move(copia)});
+        respuestas_.setEnabled(true);
         return true;
     }
+
+private:
+    struct Copia {
+        qint64 hora;
+        QPointer<QObject> destino;
+        std::unique_ptr<QKeyEvent> tecla;
+    };
+    // The reader's answers due by now: each copy goes where its key was going.
+    void responder() {
+        while (!cola_.empty() && cola_.front().hora <= p_.tiempo.ahora()) {
+            const Copia c = std::move(cola_.front());
+            cola_.pop_front();
+            if (c.destino)
+                QCoreApplication::sendEvent(c.destino, c.tecla.get());
+        }
+        if (cola_.empty())
+            respuestas_.setEnabled(false);
+    }
+    Programa &p_;
+    const int espera_;
+    std::deque<Copia> cola_;
+    tk::Temporizador respuestas_;
 };
 
 QWidget *modalAbierta() {
@@ -298,7 +338,7 @@ private slots:
         Piloto &j = p.jugar();
         procesar();
         TecladoX11 x(p);
-        PuenteDeLector puente;
+        PuenteDeLector puente(p);
         QStringList oido;
         j.oir([&](const Escuchado &a) { oido << a.texto; });
         auto toque = [&](int t) {
@@ -323,6 +363,84 @@ private slots:
         x.soltar(Qt::Key_Return);
         procesar();
         QCOMPARE(j.partida().conversacion().paso(), paso + 1);
+    }
+
+    // A screen reader whose key hook answers each key 150 ms on: a key's
+    // press and release still reach the game in their order, each time
+    // (the reader already listening, or starting to). A short tap of Space
+    // shows the names and hides them again; a short tap on a button presses
+    // it once; Space held keeps the names until it is let go.
+    void conUnLectorLento_data() {
+        QTest::addColumn<QString>("donde");
+        QTest::addColumn<int>("ms");     // how long the key is down; -1: held, the server repeating it
+        QTest::addColumn<int>("antes");  // a tap of 30 ms just before (110 ms from press to press): 1
+        QTest::newRow("Space tapped in the game, 30 ms") << "game" << 30 << 0;
+        QTest::newRow("Space tapped in the game, 0 ms") << "game" << 0 << 0;
+        QTest::newRow("Space held in the game") << "game" << -1 << 0;
+        QTest::newRow("Space tapped twice in the game") << "game" << 30 << 1;
+        QTest::newRow("Space tapped, then held, in the game") << "game" << -1 << 1;
+        QTest::newRow("Space tapped on +, 20 ms") << "botonMas" << 20 << 0;
+        QTest::newRow("Space tapped twice on +") << "botonMas" << 20 << 1;
+        QTest::newRow("Space tapped on Historia, 20 ms") << "botonHistoria" << 20 << 0;
+        QTest::newRow("Space held on Historia") << "botonHistoria" << -1 << 0;
+    }
+    void conUnLectorLento() {
+        QFETCH(QString, donde);
+        QFETCH(int, ms);
+        QFETCH(int, antes);
+        Programa p;
+        Modales modales(p, 0);
+        Piloto *j = nullptr;
+        tk::Boton *boton = nullptr;
+        if (donde == "game") {
+            j = &p.jugar();
+        } else {
+            const Menu menu = p.menu();
+            menu.show();
+            menu.ventana()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(menu.ventana()));
+            boton = donde == "botonMas" ? menu.botonMas : menu.botonHistoria;
+            boton->setFocus();
+        }
+        TecladoX11 x(p);
+        PuenteDeLector puente(p, 150);
+        // Time going by a few ms at a time, what was posted delivered each time.
+        bool nombresVistos = false;
+        auto pasar = [&](int total) {
+            for (int t = 0; t < total; t += 5) {
+                p.tiempo.avanzar(5);
+                procesar();
+                nombresVistos = nombresVistos || (j && !j->partida().nombres().empty());
+            }
+        };
+        const int paso = p.ajustes().paso();
+        for (int vez = 1; vez <= 4; ++vez) {
+            nombresVistos = false;
+            if (antes) {
+                x.bajar(Qt::Key_Space);
+                x.soltar(Qt::Key_Space, 30);
+            }
+            x.bajar(Qt::Key_Space);
+            if (ms < 0) {
+                pasar(200);
+                QVERIFY(!j || nombresVistos);
+                x.repetir(Qt::Key_Space, 5);
+                QVERIFY(!j || !j->partida().nombres().empty());
+                x.soltar(Qt::Key_Space);
+            } else {
+                x.soltar(Qt::Key_Space, ms);
+            }
+            pasar(400);
+            if (j) {
+                QVERIFY2(nombresVistos, qPrintable(QStringLiteral("tap %1").arg(vez)));
+                QVERIFY2(j->partida().nombres().empty(), qPrintable(QStringLiteral("tap %1").arg(vez)));
+            } else if (donde == "botonMas") {
+                QCOMPARE(p.ajustes().paso(), paso + nucleo::Ajustes::kSalto * vez * (1 + antes));
+            } else {
+                QCOMPARE(modales.abiertas, vez);
+            }
+        }
+        QVERIFY(!p.terminada);
     }
 
     // Held on purpose where holding means something: Space shows the names

@@ -8,7 +8,9 @@
 // next item and name it where a sentence waits, as a click on it; a letter
 // goes to an item of that letter, the same; Ctrl+Up moves the ring alone;
 // one Tab goes to the answers, one Shift+Tab from there back, and one
-// Shift+Tab from the inventory to the last thing of the screen.
+// Shift+Tab from the inventory to the last thing of the screen. Where the
+// game opens with nothing chosen (Off in the menu before the first play),
+// Down, Up and a letter choose from the first item.
 #include "apoyo/apoyo.h"
 #include "content/contenido.h"
 #include "core/interprete.h"
@@ -225,6 +227,56 @@ private slots:
         QCOMPARE(j.cosaEnFoco(), n - 1);
         tecla(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), j.inventario());
+    }
+
+    // Off in the menu before the first play loads the game hidden, and it
+    // opens with nothing chosen in the inventory (more items given since):
+    // Down and Up choose its first item, a letter the first item of that
+    // letter, each named where a sentence waits, as a click on it.
+    void sinNadaElegido_data() {
+        QTest::addColumn<int>("cuantos");
+        QTest::addColumn<QString>("pulsada");  // "Down", "Up", or the initial of the item held at that row
+        QTest::addColumn<int>("fila");         // the item chosen
+        for (int cuantos : {1, 3}) {
+            for (const char *flecha : {"Down", "Up"})
+                QTest::addRow("%s, %d held", flecha, cuantos) << cuantos << flecha << 0;
+            for (int fila = 0; fila < cuantos; fila += std::max(cuantos - 1, 1))
+                QTest::addRow("the letter of item %d, %d held", fila + 1, cuantos)
+                    << cuantos << objetos(cuantos).value(fila).left(1) << fila;
+        }
+    }
+    void sinNadaElegido() {
+        QFETCH(int, cuantos);
+        QFETCH(QString, pulsada);
+        QFETCH(int, fila);
+        Programa p;
+        const Menu m = p.menu();
+        m.show();
+        {
+            CierraCajas cajas;
+            clic(m.botonOcultar);
+        }
+        clic(m.botonJugar);
+        Piloto &j = p.juego();
+        QVERIFY(QTest::qWaitForWindowExposed(j.ventana()));
+        const QStringList items = objetos(cuantos);
+        for (const QString &o : items.mid(1))
+            QVERIFY(j.partida().guardarObjeto(o));
+        procesar();
+        QCOMPARE(QApplication::focusWidget(), j.inventario());
+        QCOMPARE(j.inventario()->items(), items);
+        QCOMPARE(j.inventario()->listIndex(), -1);
+
+        const QString mirar = QString::fromUtf8(mundo().verbos[size_t(filaDelVerbo(j, "Mirar"))].prefijo);
+        tecla(Qt::Key_1 + filaDelVerbo(j, "Mirar"));
+        QCOMPARE(j.frase()->caption(), mirar);
+        const int t = pulsada == "Down" ? Qt::Key_Down
+                      : pulsada == "Up" ? Qt::Key_Up
+                                        : Qt::Key_A + (pulsada.at(0).toUpper().unicode() - 'A');
+        tecla(t);
+        QCOMPARE(j.inventario()->listIndex(), fila);
+        QCOMPARE(j.inventario()->currentRow(), fila);
+        QCOMPARE(j.frase()->caption(), mirar + items.value(fila));
     }
 };
 

@@ -5,8 +5,8 @@
 // it with until an event renames it. A table of short plays: the focused
 // thing's true name on screen after screen, the place once per arrival, the
 // items by Tab and Enter, a conversation's lines with who says them, its end
-// and a skip, the items given, the names Space shows, no way out, and Escape
-// in the menu. Besides: nothing hidden speaks during a walk, one object has
+// and a skip, the items given, the names Space shows, no way out, Escape
+// with a sentence half built, and Escape in the menu. Besides: nothing hidden speaks during a walk, one object has
 // the focus at a time, an item's own actions name it as a click does, and the
 // end window's text is heard once.
 #include "apoyo/apoyo.h"
@@ -384,6 +384,12 @@ const std::vector<Jugada> &jugadas() {
                              {"escena: No hay salida por ahí"}});
                 break;
             }
+        // Escape drops a sentence half built: the sentence line, now empty, says so.
+        t.push_back({"Escape with a sentence half built",
+                     1,
+                     {},
+                     {verboTecla("Usar"), "Escape"},
+                     {fraseDeVerbo("Usar"), frase(QStringLiteral("Frase vacía"))}});
         {
             // Escape opens the menu, where the focus goes to one of its
             // controls; there it goes back, the focus where it was.
