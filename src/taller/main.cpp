@@ -46,8 +46,8 @@ int main(int argc, char *argv[]) {
     tk::Entorno entorno;  // outlives the windows
     Aplicacion app(entorno);
     Juego &juego = app.juego();
-    preparar(juego.partida(), p);
-    auto *contornos = new Contornos(juego, juego.partida());
+    preparar(app.partida(), p);
+    auto *contornos = new Contornos(juego, app.partida());
     contornos->setVisible(p.cajas);
     juego.show();
     juego.activateWindow();

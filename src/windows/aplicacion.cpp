@@ -48,6 +48,7 @@ Aplicacion::Aplicacion(tk::Entorno &entorno) : Aplicacion(entorno, contenido::mu
 
 Aplicacion::Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos::RutaDeArchivo origen)
     : mundo_(mundo),
+      partida_(mundo_, ajustes_),
       dibujos_(mundo, std::move(origen)),
       ventanas_{
           .entorno = entorno,
@@ -58,7 +59,11 @@ Aplicacion::Aplicacion(tk::Entorno &entorno, const nucleo::Mundo &mundo, dibujos
           .ventanaDelFin = [this]() -> tk::Ventana & { return yasta(); },
           .ventanaDelJuego = [this]() -> tk::Ventana & { return juego(); },
           .juegoEnPantalla = [this] { return juego_ && juego_->isVisible(); },
-          .detectiveVisible = [this](bool visible) { juego().partida().verDetective(visible); },
+          .detectiveVisible =
+              [this](bool visible) {
+                  juego();  // loaded, hidden, where play has not been pressed yet
+                  partida_.verDetective(visible);
+              },
       } {
     instalarAccesibles();  // before any window is first asked for
     // At scale 2 the icon is the 64 px rendering; it is scaled for every size asked.
@@ -91,7 +96,7 @@ void Aplicacion::empezarADecodificar() {
 
 Juego &Aplicacion::juego() {
     if (!juego_) {
-        juego_ = std::make_unique<Juego>(ventanas_);
+        juego_ = std::make_unique<Juego>(ventanas_, partida_);
         juego_->cargar();
     }
     return *juego_;

@@ -23,12 +23,12 @@ using nucleo::Fotograma;
 using nucleo::Mando;
 using nucleo::Reloj;
 
-Juego::Juego(Ventanas &ventanas)
+Juego::Juego(Ventanas &ventanas, nucleo::Partida &partida)
     : tk::Ventana(ventanas.entorno),
       ventanas_(ventanas),
       controles_(dibujos::construir(dibujos::juego, this, ventanas.dibujos)),
       rotulos_(controles_.etiqueta("nombreCosa")),
-      partida_(ventanas.mundo, ventanas.ajustes) {
+      partida_(partida) {
     const dibujos::Controles &c = controles_;
     // In the layout's order: where two fall due together, the earlier one ticks first.
     for (size_t r = 0; r < relojes_.size(); ++r)
@@ -123,7 +123,8 @@ void Juego::conectar() {
     escenaAccesible(escena_, std::move(lectura));
 }
 
-Juego::~Juego() = default;
+// The rules outlive it: they tell no one once it is gone.
+Juego::~Juego() { partida_.observar(nullptr); }
 
 // Each key of the table asks the rules what it means, and does it.
 void Juego::tomarTeclas() {

@@ -40,12 +40,9 @@ class Juego : public tk::Ventana {
     Rotulos rotulos_;
 
 public:
-    explicit Juego(Ventanas &ventanas);
+    // The window of the game those rules play; it paints their moments from now on.
+    Juego(Ventanas &ventanas, nucleo::Partida &partida);
     ~Juego() override;
-
-    // The rules it shows (the menu and the workshop set them too).
-    nucleo::Partida &partida() { return partida_; }
-    const nucleo::Partida &partida() const { return partida_; }
 
     // What F1 and F3 do, on show from the start: read with the window's name as it opens.
     QString descripcionAccesible() const override;
@@ -140,7 +137,7 @@ private:
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
     int cosaEnFoco_ = -1;  // the thing of the scene with the focus, a row of the moment's things; -1 for none
     std::optional<nucleo::Momento> pintado_;  // the moment on show, once painted
-    nucleo::Partida partida_;
+    nucleo::Partida &partida_;
     analisis::Pistas pistas_{partida_.mundo()};  // F3's, worked out after the first paint
 };
 

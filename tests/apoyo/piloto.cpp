@@ -53,7 +53,7 @@ tk::Imagen *Piloto::control(nucleo::Mando m) const {
     return buscarControl<tk::Imagen>(juego_, dibujos::mandos[size_t(m)]);
 }
 tk::Temporizador &Piloto::reloj(nucleo::Reloj r) const { return juego_.reloj(r); }
-nucleo::Partida &Piloto::partida() const { return juego_.partida(); }
+nucleo::Partida &Piloto::partida() const { return juego_.partida_; }
 
 int Piloto::cosaEnFoco() const { return juego_.cosaEnFoco_; }
 void Piloto::enfocarCosa(int k) const { juego_.enfocarCosa(k); }
