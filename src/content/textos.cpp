@@ -41,6 +41,7 @@ const char *const ahoraTienes = "Ahora tienes: ";
 const char *const sinSalida = "No hay salida por ahí";
 const char *const fraseVacia = "Frase vacía";
 const char *const enEscena = "%1, %2 %3";
+const char *const esSalida = "%1, salida";
 const char *const cosa = "cosa";
 const char *const cosas = "cosas";
 const char *const enLaEscena = "%1, %2 de %3";

@@ -55,6 +55,7 @@ struct CosaEnEscena {
     Caja caja;                 // the part of its box inside the scene
     TwipsEscena x = 0, y = 0;  // where a click names it
     bool muerto = false;       // the corpse: a control of its own, pressed as such
+    bool salida = false;       // a way out: some row of its screen takes the detective through it
     bool operator==(const CosaEnEscena &) const = default;
 };
 

@@ -36,6 +36,17 @@ Nombre nombreEn(const char *nombre, const Caja &k) {
 // Else out of the pointer's reach.
 bool alAlcance(const Caja &k) { return k.izquierda < kEscenaAncho && k.arriba < kEscenaAlto; }
 
+// Some row of the screen that enters another names the thing: a door, a path.
+bool esSalida(const Pantalla &p, const QString &nombre) {
+    const QString palabra = u' ' + nombre.toUpper() + u' ';
+    for (const Orden &o : p.ordenes)
+        if (o.pantalla)
+            for (const char *clave : o.claves)
+                if ((u' ' + QString::fromUtf8(clave) + u' ').contains(palabra))
+                    return true;
+    return false;
+}
+
 // Along one axis of the scene, the boxes' edges and a point between each two.
 std::vector<TwipsEscena> puntos(std::vector<TwipsEscena> bordes, TwipsEscena largo) {
     bordes.push_back(0);
@@ -110,6 +121,7 @@ std::vector<CosaEnEscena> cosasEnEscena(const Pantalla *pantalla, const Cuerpo *
     if (pantalla)
         for (const Cosa &c : pantalla->cosas) {
             CosaEnEscena e{QString::fromUtf8(c.nombre), enEscena(c.caja)};
+            e.salida = esSalida(*pantalla, e.nombre);
             if (alAlcance(c.caja) && puntoQueNombra(pantalla, muerto, e.nombre, e.caja, e.x, e.y))
                 r.push_back(std::move(e));
         }

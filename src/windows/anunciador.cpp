@@ -80,6 +80,16 @@ void Anunciador::cambio(const nucleo::Momento &antes, const nucleo::Momento &aho
         pendiente();
 }
 
+void Anunciador::llegada(const QString &lugar, const std::vector<nucleo::CosaEnEscena> &cosas,
+                         std::function<void()> luego) {
+    this->lugar(lugar, int(cosas.size()));
+    for (const nucleo::CosaEnEscena &c : cosas)
+        enEscena_ << (c.salida ? QString::fromUtf8(contenido::esSalida).arg(c.nombre) : c.nombre);
+    if (trasLugar_)
+        trasLugar_();  // a place said before it is replaced: what followed it is still due
+    trasLugar_ = std::move(luego);
+}
+
 // What the scene said of the last screen goes now, before the focus lands
 // on the scene and a reader reads it there.
 void Anunciador::lugar(const QString &nombre, int cosas) {
@@ -145,6 +155,8 @@ void Anunciador::anunciarYa() {
         anunciar(escena_, std::exchange(cosaEnFoco_, QString()), false, true);
     for (const QString &dicho : std::exchange(enEscena_, {}))
         anunciar(escena_, dicho);
+    if (const std::function<void()> luego = std::exchange(trasLugar_, nullptr))
+        luego();
     QString texto = lineas_.join(QLatin1Char('\n'));
     if (!hablante_.isEmpty() && !texto.isEmpty())
         texto = hablante_ + QStringLiteral(": ") + texto;

@@ -47,9 +47,15 @@ public:
     // who says it ("Negro: …"), the names Space shows, an item play gave, a
     // conversation over (played through or cut short).
     void cambio(const nucleo::Momento &antes, const nucleo::Momento &ahora);
-    // A screen entered: "Fuera del bar, 3 cosas". Nothing the scene said of
-    // the last screen is left to be heard, nor the item the focus left.
-    // (Nor is anything said before on a control the focus comes to.)
+    // A screen entered: "Fuera del bar, 3 cosas", then each thing as Tab
+    // reaches them, a way out as such ("Puerta, salida"); what the arrival
+    // answered comes after. Nothing the scene said of the last screen is left
+    // to be heard, nor the item the focus left. (Nor is anything said before
+    // on a control the focus comes to.) `luego` runs once they are said: what
+    // a reader learns of the new things otherwise (their names as they
+    // change) comes after the place.
+    void llegada(const QString &lugar, const std::vector<nucleo::CosaEnEscena> &cosas, std::function<void()> luego);
+    // The place said again, on its own (back from the menu).
     void lugar(const QString &nombre, int cosas);
     // The focus on a thing of the scene: "Puerta, 2 de 3", read with it.
     void cosa(const QString &nombre, int n, int de);
@@ -99,6 +105,7 @@ private:
     bool charlaAcabada_ = false;
     bool programado_ = false;  // a zero-delay announcement is on its way
     std::vector<std::pair<QPointer<QWidget>, QString>> ventanas_;
+    std::function<void()> trasLugar_;  // what runs once the place is said
 };
 
 }  // namespace interfaz

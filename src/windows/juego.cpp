@@ -305,8 +305,8 @@ void Juego::cosasCambiadas(const QString &lugar) {
     const int cosa = std::exchange(cosaEnFoco_, -1);
     anillo_->hide();
     const bool otraPantalla = !lugar.isEmpty();
-    if (otraPantalla)
-        anunciador_->lugar(lugar, int(momento().cosas.size()));
+    if (otraPantalla)  // the things' new names told to a reader once the place is said
+        anunciador_->llegada(lugar, momento().cosas, [this] { cosasAccesibles(escena_); });
     // The focus off the thing, and on the item it goes to, before anything
     // is renamed: a reader that asks who has the focus as it hears a new name
     // has heard the thing lose it, and no renamed thing says it has it.
@@ -317,7 +317,8 @@ void Juego::cosasCambiadas(const QString &lugar) {
     } else if (cosa >= 0) {
         focoAccesible(escena_);
     }
-    cosasAccesibles(escena_);
+    if (!otraPantalla)
+        cosasAccesibles(escena_);
 }
 
 void Juego::ponerNombres(const std::vector<nucleo::Nombre> &lista) { rotulos_.poner(lista); }

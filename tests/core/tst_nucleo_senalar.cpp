@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pointing: boxes with their edges, one twip outside, and overlapping boxes.
+#include "content/contenido.h"
+#include "core/clave.h"
 #include "core/senalar.h"
 
 #include <QTest>
@@ -87,6 +89,24 @@ private slots:
         QCOMPARE(sinMuerto[3].caja, (nucleo::Caja{8000, nucleo::kEscenaAncho, 100, 500}));
         QCOMPARE(sinMuerto[3].x, (8000 + nucleo::kEscenaAncho) / 2);
         QVERIFY(nucleo::cosasEnEscena(nullptr, nullptr).empty());
+    }
+
+    // On every screen of the game, a thing is a way out exactly when a row of
+    // that screen that enters another names it in its key: the path, the doors.
+    void salidas() {
+        const nucleo::Mundo &m = contenido::mundo();
+        int salidas = 0;
+        for (const Pantalla &p : m.pantallas)
+            for (const nucleo::CosaEnEscena &c : nucleo::cosasEnEscena(&p, nullptr)) {
+                bool entra = false;
+                for (const nucleo::Orden &o : p.ordenes)
+                    for (const char *clave : o.claves)
+                        entra = entra || (o.pantalla && nucleo::partir(m.verbos, QString::fromUtf8(clave))
+                                                            .nombres.contains(c.nombre, Qt::CaseInsensitive));
+                QVERIFY2(c.salida == entra, qPrintable(QStringLiteral("%1, %2").arg(p.lugar, c.nombre)));
+                salidas += c.salida;
+            }
+        QVERIFY(salidas >= 3);  // the path to the city and the doors at least
     }
 
     void sinPantallaNiCosas() {

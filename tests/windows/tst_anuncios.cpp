@@ -56,6 +56,9 @@ struct Oyente {
                                               .arg(QString::fromUtf8(j_.partida().mundo().pantalla(pantalla_)->lugar))
                                               .arg(cosas)
                                               .arg(cosas == 1 ? "cosa" : "cosas")});
+            // Each thing a reader finds there, a way out as such.
+            for (const nucleo::CosaEnEscena &c : j_.partida().cosas())
+                esperado.push_back({"escena", c.nombre + (c.salida ? QStringLiteral(", salida") : QString())});
         }
         const nucleo::Conversacion &charla = j_.partida().conversacion();
         if (j_.mensajes()->items() != mensajes_) {
@@ -107,7 +110,8 @@ private slots:
         procesar();
         oyente.mirar();
         QCOMPARE(oyente.oido, oyente.esperado);
-        QCOMPARE(oyente.oido.size(), 2);  // where he is, and the opening message
+        // Where he is, each thing there, and the opening message.
+        QCOMPARE(oyente.oido.size(), 2 + qsizetype(j.partida().cosas().size()));
         Reproductor yo(p, j, Reproductor::Manos::Raton);
         yo.trasCadaPaso = [&] {
             oyente.mirar();
