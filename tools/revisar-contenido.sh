@@ -8,15 +8,17 @@
 # go to ctest (-V shows every test's output).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The content check over the real world (tst_contenido), the plot found by
+# The content check's tests over the real world (tst_contenido), the plot found by
 # playing, the tests that walk the screens, commands and conversations, and
 # the picture catalogue against the embedded pictures and their sizes.
 pruebas=(tst_contenido tst_analisis_solucion tst_nucleo_nombres tst_guion tst_conversacion
     tst_interprete tst_senalar tst_viajes tst_partida tst_dibujos)
-tools/contenido.sh "${pruebas[@]}"
+tools/contenido.sh telmurcio_taller "${pruebas[@]}"
 cd build/contenido
-# The content check first: what it finds would only show again as other tests' failures.
-if ! tests/tst_contenido -silent sinProblemas; then
+# The content check first, as a Debug start runs it (answer lines measured in
+# the answers' list, the key table against the documents): what it finds would
+# only show again as other tests' failures.
+if ! QT_QPA_PLATFORM=offscreen ./telmurcio_taller --revisar; then
     echo "The content check found the problems above." >&2
     exit 1
 fi

@@ -47,6 +47,12 @@ int main(int argc, char *argv[]) {
     }
     QApplication a(argc, argv);
     prepararPrograma();
+    if (p.revisar) {  // the Debug start's check, against this source tree's documents: no window
+        const QStringList problemas = revisarAlEmpezar(QStringLiteral(TELMURCIO_RAIZ));
+        for (const QString &problema : problemas)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(problema));
+        return problemas.isEmpty() ? 0 : 1;
+    }
     tk::Entorno entorno;  // outlives the windows
     Aplicacion app(entorno);
     Juego &juego = app.juego();

@@ -29,7 +29,10 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
                                   QStringLiteral("Print the solver's shortest plan from that set-up, one action a "
                                                  "line with its place, and the situations searched, and end; "
                                                  "tools/plan.sh prints it."));
-    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico, plan});
+    const QCommandLineOption revisar(QStringLiteral("revisar"),
+                                     QStringLiteral("Check the content as a Debug start of the game does, print "
+                                                    "every problem and end (failing when there is one)."));
+    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico, plan, revisar});
     l.addHelpOption();
     if (!l.parse(argumentos))
         return l.errorText();
@@ -52,6 +55,7 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     p.cajas = l.isSet(cajas);
     p.grafico = l.isSet(grafico);
     p.plan = l.isSet(plan);
+    p.revisar = l.isSet(revisar);
     return p;
 }
 

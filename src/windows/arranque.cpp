@@ -3,10 +3,15 @@
 
 #include "../assets/construir.h"
 #include "../assets/disenos.h"
+#include "../content/contenido.h"
+#include "../content/teclas.h"
 #include "../toolkit/controles.h"
 
 #include <malloc.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
@@ -48,6 +53,46 @@ analisis::Renglon renglonDeRespuestas() {
     lista.hide();
     const QFontMetrics medida(lista.font());
     return {[medida](const QString &linea) { return medida.horizontalAdvance(linea); }, cabe};
+}
+
+namespace {
+
+// The keys each document lists, those of the documents found under `raiz`.
+std::vector<analisis::ListaDeTeclas> documentosDeTeclas(const QString &raiz) {
+    std::vector<analisis::ListaDeTeclas> r;
+    if (raiz.isEmpty())
+        return r;
+    const std::pair<const char *, const char *> documentos[] = {
+        {"README.md", "markdown"},
+        {"packaging/man/telmurcio.6", "man"},
+        {"packaging/man/telmurcio.es.6", "man"},
+        {"packaging/org.telmurcio.DetectiveTelmurcio.metainfo.xml.in", "xml"},
+    };
+    for (const auto &[archivo, formato] : documentos) {
+        QFile f(raiz + u'/' + QLatin1String(archivo));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString nombre = QLatin1String(archivo);
+        // The English documents name the keys in English; the Spanish manual and the metainfo in Spanish.
+        r.push_back({nombre, analisis::teclasDelDocumento(QString::fromUtf8(f.readAll()), QLatin1String(formato)),
+                     !nombre.endsWith(QLatin1String(".es.6")) && !nombre.endsWith(QLatin1String(".xml.in"))});
+    }
+    return r;
+}
+
+}  // namespace
+
+QStringList revisarAlEmpezar(const QString &raiz) {
+    QSet<QString> dibujos;
+    for (const QFileInfo &f : QDir(QStringLiteral(":/pictures")).entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
+        dibujos << f.completeBaseName();
+    QStringList problemas = analisis::revisar(contenido::mundo(), dibujos, renglonDeRespuestas());
+    const std::vector<contenido::Tecla> tabla = contenido::tabla(contenido::mundo().verbos);
+    std::vector<analisis::FilaDeTeclas> teclas(tabla.size());
+    std::transform(tabla.begin(), tabla.end(), teclas.begin(), [](const contenido::Tecla &t) {
+        return analisis::FilaDeTeclas{t.nombre, t.enIngles, t.codigos};
+    });
+    return problemas << analisis::revisarTeclas(teclas, documentosDeTeclas(raiz));
 }
 
 }  // namespace interfaz

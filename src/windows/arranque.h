@@ -13,4 +13,10 @@ void prepararPrograma();
 // as the game window builds its own (for the content's check at a Debug start).
 analisis::Renglon renglonDeRespuestas();
 
+// The content's check as a Debug start runs it: the world against the
+// embedded pictures (:/pictures/NAME.gif), its answer lines measured by
+// renglonDeRespuestas, and the key table, also against the documents that
+// list the keys under the source tree `raiz` (none when empty or not there).
+QStringList revisarAlEmpezar(const QString &raiz);
+
 }  // namespace interfaz
