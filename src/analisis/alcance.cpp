@@ -2,8 +2,8 @@
 #include "alcance.h"
 
 #include "../core/clave.h"
+#include "../core/momento.h"
 #include "../core/senalar.h"
-#include "../core/vista.h"
 
 #include <algorithm>
 #include <array>

@@ -12,38 +12,9 @@ namespace analisis {
 
 using namespace nucleo;
 
-namespace {
-
-// A window that shows nothing: the game played in the dark, noting only its end.
-class VistaMuda : public Vista {
-public:
-    bool ganada = false;
-    void fondo(int) override {}
-    void detective(TwipsVentana, TwipsVentana) override {}
-    void fotograma(Fotograma) override {}
-    void mostrar(Mando, bool) override {}
-    void verbosVisibles(bool) override {}
-    void verbo(int, bool) override {}
-    void frase(const QString &) override {}
-    void borrarMensajes() override {}
-    void escribir(const QString &) override {}
-    void color(Color) override {}
-    void objetoAnadido(const QString &) override {}
-    void objetoQuitado(int) override {}
-    void muestra(const Muestra &) override {}
-    void nombres(const std::vector<Nombre> &) override {}
-    void lectura(TwipsVentana) override {}
-    void reloj(Reloj, bool) override {}
-    void fin() override { ganada = true; }
-    void cosas(const std::vector<CosaEnEscena> &, const QString &) override {}
-};
-
-}  // namespace
-
-// A game of the rules' own, played in the dark, where every action is tried.
+// A game of the rules' own, played with no window, where every action is tried.
 struct Solucion::Mesa {
-    explicit Mesa(const Mundo &mundo) : partida(mundo, ajustes, vista) {}
-    VistaMuda vista;
+    explicit Mesa(const Mundo &mundo) : partida(mundo, ajustes) {}
     Ajustes ajustes;
     Partida partida;
 };
@@ -143,7 +114,7 @@ bool Solucion::decir(Mesa &mesa, size_t i, const Construida &hecha, const Orden 
     QStringList dichos;
     for (const Nombrable &n : hecha.nombres)
         dichos << n.nombre;
-    mesa.vista.ganada = false;
+    const int fines = partida.fines();
     partida.decir(hecha.verbo, dichos);
     if (partida.conversacion().enCurso()) {
         charlas_ << partida.conversacion().charla();
@@ -151,8 +122,7 @@ bool Solucion::decir(Mesa &mesa, size_t i, const Construida &hecha, const Orden 
         partida.terminarConversacion();
     }
     a.hasta = partida.situacion().pantalla;
-    // cppcheck-suppress knownConditionTrueFalse ; decir() reaches it through the view
-    if (!mesa.vista.ganada)
+    if (partida.fines() == fines)
         return llegar(partida, i, a);
     a.gana = true;
     nodos_[i].pasos.push_back({a, -1});
@@ -164,7 +134,7 @@ void Solucion::probarFlechas(Mesa &mesa, size_t i) {
     const Situacion s = nodos_[i].situacion;
     Partida &partida = mesa.partida;
     for (const Lado lado : {Lado::Izquierda, Lado::Derecha}) {
-        if (!partida.mandos().visible(lado == Lado::Derecha ? Mando::FlechaDerecha : Mando::FlechaIzquierda))
+        if (!partida.flechaVisible(lado))
             continue;
         partida.cruzar(lado);
         const Accion a{

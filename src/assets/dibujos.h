@@ -2,7 +2,7 @@
 #pragma once
 // The picture catalogue: every picture the game shows, embedded as resources
 // at its own size (NAME.gif) and at twice it (NAME@2x.png) for HiDPI screens.
-#include "../core/vista.h"
+#include "../core/momento.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window layouts: every control of the three windows, as constant tables.
-#include "../core/mandos.h"
+#include "../core/momento.h"
 
 #include <QRgb>
 #include <array>

@@ -3,8 +3,8 @@
 // The conversation player: while a conversation runs, the verbs, arrows and
 // menu give way to the continue button, and each click shows the next step.
 // The step after the last hands the controls back and leaves the conversation's mark.
+#include "momento.h"
 #include "mundo.h"
-#include "vista.h"
 
 namespace nucleo {
 

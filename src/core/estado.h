@@ -30,6 +30,7 @@ struct Estado {
     int pantalla = 0;  // screen on show, 1-based
     Inventario objetos;
     QSet<QString> marcas;  // story flags set so far, by name
+    bool muerto = false;   // the corpse lies on the screen on show
 
     bool marcado(const char *marca) const { return !marca || marcas.contains(QString::fromUtf8(marca)); }
     void marcar(const char *marca) { marcas.insert(QString::fromUtf8(marca)); }

@@ -2,7 +2,7 @@
 #pragma once
 // One game: its state, the sentence being built, the detective's walks and
 // the conversations. The game window forwards every click, move and timer
-// tick here and shows what it is told through Vista.
+// tick here, and paints the moment each of them leaves (Momento).
 #include "ajustes.h"
 #include "azar.h"
 #include "conversacion.h"
@@ -10,11 +10,10 @@
 #include "estado.h"
 #include "frase.h"
 #include "interprete.h"
-#include "mandos.h"
+#include "momento.h"
 #include "mundo.h"
 #include "paseo.h"
 #include "situacion.h"
-#include "vista.h"
 
 #include <optional>
 
@@ -23,7 +22,14 @@ namespace nucleo {
 // One game; every player action and timer tick comes in here.
 class Partida : private Escenario {
 public:
-    Partida(const Mundo &mundo, const Ajustes &ajustes, Vista &vista);
+    Partida(const Mundo &mundo, const Ajustes &ajustes);
+
+    // --- The moment, as the window paints it ---
+    // Everything a player sees or hears now, derived from the state.
+    Momento momento() const;
+    // Told the moment each action (or tick) leaves, once it is over, and only
+    // when it differs from the last one told; told the present one at once.
+    void observar(std::function<void(const Momento &)> alCambiar);
 
     // A new game as the window opens: the first screen, message and item.
     void empezar();
@@ -35,6 +41,10 @@ public:
     void pulsarEscena(PuntoEscena p);
     void moverEnMuerto();
     void pulsarMuerto();
+    // Thing k of the scene pressed (Enter on it, a screen reader's press):
+    // what a click at it does, at `alPixel` where a click there still names
+    // it, else where a click names it (CosaEnEscena::x, y).
+    void pulsarCosa(int k, PuntoEscena alPixel);
     void flecha(Lado lado);
     // An arrow on show, its walk over at once (the solver's way to travel).
     void cruzar(Lado lado);
@@ -81,6 +91,7 @@ public:
     void colocarDetective(TwipsVentana left, TwipsVentana top);
     // The refusals and the tall tales drawn from this seed from now on.
     void fijarAzar(uint32_t semilla) { azar_.fijar(semilla); }
+    // The corpse or the detective shown or hidden (the other controls follow the game).
     void mostrar(Mando m, bool visible);
     // The item into the inventory; Mundo::yaLoTienes and false when held already.
     bool guardarObjeto(const QString &nombre);
@@ -93,7 +104,6 @@ public:
     const Estado &estado() const { return estado_; }
     const Frase &frase() const { return frase_; }
     const Paseo &paseo() const { return paseo_; }
-    const Mandos &mandos() const { return mandos_; }
     const Conversacion &conversacion() const { return conversacion_; }
     const Muestra &muestra() const { return muestra_; }
     // The names on show while Space is held.
@@ -105,8 +115,14 @@ public:
     const std::vector<CosaEnEscena> &cosas() const { return cosas_; }
     // The screens seen in this game.
     const QSet<int> &vistas() const { return vistas_; }
+    // Times the case was won in this game.
+    int fines() const { return fines_; }
+    // That arrow on show: the screen has an exit that way and no conversation holds the controls.
+    bool flechaVisible(Lado lado) const;
 
 private:
+    class Turno;  // one action, told to the window as it ends
+    void publicar();
     void apagarVerbos();
     void nombrar(const QString &nombre, bool cierra = false);
     void ejecutarFrase();
@@ -114,7 +130,6 @@ private:
     void ponerMuestra(const QString &texto, TwipsVentana left, TwipsVentana top, bool visible);
     void muestraEnElMuerto();
     void refrescar();
-    void refrescarFlechas();
     void refrescarNombres();
     void refrescarCosas();
     void ocultarMuestra();
@@ -131,19 +146,30 @@ private:
     const Mundo &mundo_;
     Azar azar_;
     Estado estado_;
-    Mandos mandos_;  // the one way to the window
     Frase frase_;
     Paseo paseo_;
     Interprete interprete_;
     Conversacion conversacion_;
     Muestra muestra_;
+    bool muestraPuesta_ = false;  // the pointer has named something
     bool nombresPedidos_ = false;
     std::vector<Nombre> nombres_;
-    int verboEncendido_ = -1;     // the verb the window shows lit, -1 for none
-    int pantallaContada_ = 0;     // the screen whose things the window was last told
-    bool muertoContado_ = false;  // and whether the corpse was among them
+    bool empezada_ = false;        // the first screen is on show
+    int verboEncendido_ = -1;      // the verb lit, -1 for none
+    std::vector<Linea> mensajes_;  // the answers on show
+    Color color_ = Color::Blanco;  // the answers' colour, as the last speaker left it
+    QString hablante_;             // who says them; empty for the game's own
+    int respuestas_ = 0;           // answers begun
+    QStringList dados_;            // items given by play, in order
+    int fines_ = 0;                // times the case was won
+    int llegadas_ = 0;             // arrivals, a set-up's too
+    int pantallaContada_ = 0;      // the screen whose things were last worked out
+    bool muertoContado_ = false;   // and whether the corpse was among them
     std::vector<CosaEnEscena> cosas_;
     QSet<int> vistas_;  // the screens seen in this game
+    std::function<void(const Momento &)> alCambiar_;
+    Momento contado_;  // the last moment told
+    int turnos_ = 0;   // actions under way, one inside another
 };
 
 }  // namespace nucleo

@@ -57,15 +57,9 @@ const Animacion kMirandoIzquierda = {Reloj::FotogramasDerecha, Fotograma::Parado
 
 }  // namespace
 
-void Paseo::ponerLeft(TwipsVentana left) {
-    left_ = left;
-    mandos_.detective(left_, top_);
-}
+void Paseo::ponerLeft(TwipsVentana left) { left_ = left; }
 
-void Paseo::ponerFotograma(Fotograma f) {
-    fotograma_ = f;
-    mandos_.fotograma(f);
-}
+void Paseo::ponerFotograma(Fotograma f) { fotograma_ = f; }
 
 void Paseo::colocar(TwipsVentana left, TwipsVentana top) {
     top_ = top;
@@ -80,18 +74,18 @@ void Paseo::empezar(const Inicio &inicio) {
 }
 
 void Paseo::pararFlecha(Reloj flecha) {
-    if (!mandos_.encendido(flecha))
+    if (!encendido(flecha))
         return;
-    mandos_.encender(flecha, false);
-    mandos_.mostrar(Mando::Cargando, false);  // it stood in for the walk
+    encender(flecha, false);
+    cargando_ = false;  // it stood in for the walk
 }
 
 void Paseo::caminarA(int destino) {
-    mandos_.encender(Reloj::FotogramasDerecha, false);
-    mandos_.encender(Reloj::FotogramasIzquierda, false);
+    encender(Reloj::FotogramasDerecha, false);
+    encender(Reloj::FotogramasIzquierda, false);
     pararFlecha(Reloj::FlechaDerecha);
     pararFlecha(Reloj::FlechaIzquierda);
-    mandos_.encender(Reloj::Paseo, true);
+    encender(Reloj::Paseo, true);
     destino_ = destino;
 }
 
@@ -102,37 +96,37 @@ void Paseo::caminarAlMuerto() { caminarA(int(float(mundo_.muerto.parada))); }
 
 void Paseo::flecha(Lado lado) {
     const Sentido &otro = sentido(lado == Lado::Derecha ? Lado::Izquierda : Lado::Derecha);
-    mandos_.encender(Reloj::FotogramasDerecha, false);
-    mandos_.encender(Reloj::Paseo, false);
-    mandos_.encender(Reloj::FotogramasIzquierda, false);
+    encender(Reloj::FotogramasDerecha, false);
+    encender(Reloj::Paseo, false);
+    encender(Reloj::FotogramasIzquierda, false);
     pararFlecha(otro.flecha);
-    mandos_.encender(sentido(lado).flecha, true);
+    encender(sentido(lado).flecha, true);
 }
 
 // Every arrival, by an arrow, a door or a set-up: every walk over, the
 // detective standing at that Left facing that way, the screen on show.
 void Paseo::llegar(const Llegada &l) {
     for (Reloj r : {Reloj::Paseo, Reloj::FotogramasDerecha, Reloj::FotogramasIzquierda})
-        mandos_.encender(r, false);
+        encender(r, false);
     pararFlecha(Reloj::FlechaDerecha);
     pararFlecha(Reloj::FlechaIzquierda);
     ponerFotograma(l.parado);
     estado_.pantalla = l.pantalla;
-    mandos_.fondo(l.pantalla);
     ponerLeft(l.left);
     if (l.cambios)
         for (const Cambio &c : *l.cambios)
-            mandos_.mostrar(c.mando, c.visible);
+            if (c.mando == Mando::Muerto)  // the only control a way in may change
+                estado_.muerto = c.visible;
 }
 
 void Paseo::parar(const Sentido &s) {
-    mandos_.encender(Reloj::Paseo, false);
-    mandos_.encender(s.fotogramas, false);
+    encender(Reloj::Paseo, false);
+    encender(s.fotogramas, false);
     ponerFotograma(s.parado);
 }
 
 void Paseo::andar(const Sentido &s, const Limites &lim) {
-    mandos_.encender(s.fotogramas, true);
+    encender(s.fotogramas, true);
     ponerLeft(left_ + s.signo * float(ajustes_.paso()));
     if (alcanza(s, left_, float(destino_)))
         parar(s);
@@ -154,14 +148,14 @@ std::optional<Llegada> Paseo::salidaHacia(const Sentido &s) const {
 
 std::optional<Llegada> Paseo::pasoDeFlecha(Lado lado) {
     const Sentido &s = sentido(lado);
-    mandos_.lectura(left_);
+    lectura_ = left_;
     const std::optional<Llegada> llegada = salidaHacia(s);
     if (!llegada)
         return std::nullopt;  // no way out: the timer idles
-    mandos_.encender(s.fotogramas, true);
+    encender(s.fotogramas, true);
     ponerLeft(left_ + s.signo * float(ajustes_.paso()));
-    if (!mandos_.visible(Mando::Detective) && !mandos_.visible(Mando::Cargando))
-        mandos_.mostrar(Mando::Cargando, true);
+    if (!visible_)
+        cargando_ = true;
     if (!alcanza(s, left_, mundo_.*s.borde))
         return std::nullopt;
     return llegada;
@@ -173,7 +167,7 @@ void Paseo::animar(Reloj fotogramas) {
     const bool derecha = fotogramas == Reloj::FotogramasDerecha;
     const Animacion &a = derecha ? kMirandoDerecha : kMirandoIzquierda;
     bool &tocaZancada = derecha ? zancadaDerecha_ : zancadaIzquierda_;
-    mandos_.encender(a.otra, false);
+    encender(a.otra, false);
     ponerFotograma(tocaZancada ? a.zancada : a.parado);
     tocaZancada = !tocaZancada;
 }

@@ -2,12 +2,14 @@
 #pragma once
 // Walking and travel: the detective's Left stepping towards a clicked point
 // within the screen's bounds, the walking frames, and the arrow walks that
-// lead to the neighbouring screens. Driven by the ticks of the window's timers.
+// lead to the neighbouring screens. It says which of the game's timers run,
+// and is driven by their ticks.
 #include "ajustes.h"
 #include "estado.h"
-#include "mandos.h"
+#include "momento.h"
 #include "mundo.h"
 
+#include <array>
 #include <optional>
 
 namespace nucleo {
@@ -15,7 +17,7 @@ namespace nucleo {
 enum class Lado { Izquierda, Derecha };
 
 // Where an arrival leaves the detective: the screen, his Left, the way he
-// faces, and the controls shown or hidden by the way in (an exit's changes).
+// faces, and what the way in shows or hides (an exit's changes: the corpse).
 struct Llegada {
     int pantalla = 0;
     TwipsVentana left = 0;
@@ -30,8 +32,8 @@ QString textoDeLectura(TwipsVentana left);
 // The detective's walks: to a clicked point and by the arrows.
 class Paseo {
 public:
-    Paseo(const Mundo &mundo, Estado &estado, const Ajustes &ajustes, Mandos &mandos)
-        : mundo_(mundo), estado_(estado), ajustes_(ajustes), mandos_(mandos) {}
+    Paseo(const Mundo &mundo, Estado &estado, const Ajustes &ajustes)
+        : mundo_(mundo), estado_(estado), ajustes_(ajustes) {}
 
     // Standing at (left, top), facing right.
     void colocar(TwipsVentana left, TwipsVentana top);
@@ -47,8 +49,8 @@ public:
     // An arrow: the click-walk ends and the walk to that edge begins.
     void flecha(Lado lado);
     // The walker's part of every arrival: every walk over, standing where it
-    // says facing that way, its screen on show, then the controls its way in
-    // shows or hides. The rest of it is Partida::llegar's.
+    // says facing that way, its screen on show, then what its way in shows
+    // or hides. The rest of it is Partida::llegar's.
     void llegar(const Llegada &llegada);
     // That arrow's walk over at once: where its last step would leave him.
     // Nothing where no exit leads that way.
@@ -64,6 +66,16 @@ public:
     // The phase of each direction's frames: true when the stride comes next.
     bool zancadaDerecha() const { return zancadaDerecha_; }
     bool zancadaIzquierda() const { return zancadaIzquierda_; }
+    // Whether that timer runs.
+    bool encendido(Reloj r) const { return relojes_[size_t(r)]; }
+    const std::array<bool, kRelojes> &relojes() const { return relojes_; }
+    // The detective on show (the menu's Off hides him), and the loading panel
+    // standing in for him while an arrow walks him unseen.
+    bool visible() const { return visible_; }
+    void ver(bool visible) { visible_ = visible; }
+    bool cargando() const { return cargando_; }
+    // His Left at the last arrow step, none before one.
+    std::optional<TwipsVentana> lectura() const { return lectura_; }
 
 private:
     struct Sentido;
@@ -78,15 +90,19 @@ private:
     std::optional<Llegada> pasoDeFlecha(Lado lado);  // where it leads, on reaching the edge
     std::optional<Llegada> salidaHacia(const Sentido &s) const;
     void animar(Reloj fotogramas);
+    void encender(Reloj r, bool encendido) { relojes_[size_t(r)] = encendido; }
 
     const Mundo &mundo_;
     Estado &estado_;
     const Ajustes &ajustes_;
-    Mandos &mandos_;
     TwipsVentana left_ = 0, top_ = 0;
     int destino_ = 0;
     Fotograma fotograma_ = Fotograma::ParadoDerecha;
     bool zancadaDerecha_ = false, zancadaIzquierda_ = false;
+    std::array<bool, kRelojes> relojes_{};
+    bool visible_ = false;  // shown once the game starts
+    bool cargando_ = false;
+    std::optional<TwipsVentana> lectura_;
 };
 
 }  // namespace nucleo

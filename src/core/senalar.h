@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pointing: which thing of a screen lies at a point of the scene.
+#include "momento.h"
 #include "mundo.h"
-#include "vista.h"
 
 #include <QString>
 

@@ -56,7 +56,7 @@ void Contornos::paintEvent(QPaintEvent *) {
     // The layer stands on the scene: a box of the scene is one of its own.
     for (const nucleo::Cosa &c : p->cosas)
         caja(tk::enPixeles(c.caja), QString::fromUtf8(c.nombre), c.cierra ? QColor(255, 160, 0) : QColor(0, 255, 0));
-    if (partida.mandos().visible(nucleo::Mando::Muerto)) {
+    if (partida.estado().muerto) {
         const nucleo::Cuerpo &m = partida.mundo().muerto;
         caja(tk::enPixeles(m.caja), QString::fromUtf8(m.nombre), QColor(255, 0, 255));
     }

@@ -298,7 +298,7 @@ QStringList Lista::items() const {
     return r;
 }
 
-Linea::Linea(QWidget *padre, Twips x1, Twips y1, Twips x2, Twips y2) : QWidget(padre) {
+Linea::Linea(QWidget *padre, TwipsVentana x1, TwipsVentana y1, TwipsVentana x2, TwipsVentana y2) : QWidget(padre) {
     const int a = aPixeles(std::min(x1, x2)).valor, b = aPixeles(std::min(y1, y2)).valor;
     const int c = aPixeles(std::max(x1, x2)).valor, d = aPixeles(std::max(y1, y2)).valor;
     setGeometry(a, b, c - a + 1, d - b + 1);

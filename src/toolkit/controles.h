@@ -2,7 +2,7 @@
 #pragma once
 // Controls addressed the classic way: positions in twips, pictures shared
 // between controls, and plain callbacks for the events the game handles.
-#include "../core/medidas.h"
+#include "../unidades/unidades.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,13 +18,14 @@ class QPainter;
 
 namespace tk {
 
-using Twips = nucleo::TwipsVentana;
+// A control's place and size: twips from its window's corner.
+using unidades::TwipsVentana;
 
 // Twips from a control's own top left corner: where the pointer is on it, a
 // box of it. The window that made the control turns them into its own.
 struct DesdeElControl;
-using PuntoDelControl = nucleo::Punto<DesdeElControl>;
-using CajaDelControl = nucleo::CajaDe<DesdeElControl>;
+using PuntoDelControl = unidades::Punto<DesdeElControl>;
+using CajaDelControl = unidades::CajaDe<DesdeElControl>;
 
 constexpr float kTwipsPorPixel = 15.0f;
 
@@ -34,18 +35,18 @@ struct Pixeles {
 };
 // The one way from twips to whole pixels: to the nearest.
 template <class Esquina>
-Pixeles aPixeles(nucleo::Twips<Esquina> t) {
+Pixeles aPixeles(unidades::Twips<Esquina> t) {
     return {qRound(float(t) / kTwipsPorPixel)};
 }
 // The same twips moved onto the nearest whole pixel: where a click lands.
 template <class Esquina>
-nucleo::Twips<Esquina> alPixel(nucleo::Twips<Esquina> t) {
+unidades::Twips<Esquina> alPixel(unidades::Twips<Esquina> t) {
     return float(aPixeles(t).valor) * kTwipsPorPixel;
 }
 // The one way from a box in twips to pixels from the same corner: exactly,
 // fractions kept (to ring it, to draw on it); corners in any order.
 template <class Esquina>
-QRectF enPixeles(const nucleo::CajaDe<Esquina> &c) {
+QRectF enPixeles(const unidades::CajaDe<Esquina> &c) {
     const qreal izquierda = std::min(float(c.izquierda), float(c.derecha)),
                 derecha = std::max(float(c.izquierda), float(c.derecha)),
                 arriba = std::min(float(c.arriba), float(c.abajo)), abajo = std::max(float(c.arriba), float(c.abajo));
@@ -60,19 +61,19 @@ template <class W>
 class Control : public W {
 public:
     using W::W;
-    Twips leftTwips() const { return left_; }
-    Twips topTwips() const { return top_; }
-    Twips anchoTwips() const { return ancho_; }
-    Twips altoTwips() const { return alto_; }
-    void setLeft(Twips v) {
+    TwipsVentana leftTwips() const { return left_; }
+    TwipsVentana topTwips() const { return top_; }
+    TwipsVentana anchoTwips() const { return ancho_; }
+    TwipsVentana altoTwips() const { return alto_; }
+    void setLeft(TwipsVentana v) {
         left_ = v;
         recolocar();
     }
-    void setTop(Twips v) {
+    void setTop(TwipsVentana v) {
         top_ = v;
         recolocar();
     }
-    void colocar(Twips l, Twips t, Twips w, Twips h) {
+    void colocar(TwipsVentana l, TwipsVentana t, TwipsVentana w, TwipsVentana h) {
         left_ = l;
         top_ = t;
         ancho_ = w;
@@ -84,7 +85,7 @@ public:
     bool visible() const { return !W::isHidden(); }
 
 protected:
-    void fijarTamano(Twips w, Twips h) {
+    void fijarTamano(TwipsVentana w, TwipsVentana h) {
         ancho_ = w;
         alto_ = h;
         W::resize(aPixeles(w).valor, aPixeles(h).valor);
@@ -92,7 +93,7 @@ protected:
 
 private:
     void recolocar() { W::move(aPixeles(left_).valor, aPixeles(top_).valor); }
-    Twips left_ = 0, top_ = 0, ancho_ = 0, alto_ = 0;
+    TwipsVentana left_ = 0, top_ = 0, ancho_ = 0, alto_ = 0;
 };
 
 // Image control: shows a picture, stretched to its rectangle or at its own size.
@@ -214,7 +215,7 @@ private:
 // A straight line, drawn one pixel wide in the window text colour.
 class Linea : public QWidget {
 public:
-    Linea(QWidget *padre, Twips x1, Twips y1, Twips x2, Twips y2);
+    Linea(QWidget *padre, TwipsVentana x1, TwipsVentana y1, TwipsVentana x2, TwipsVentana y2);
 
 protected:
     void paintEvent(QPaintEvent *) override;

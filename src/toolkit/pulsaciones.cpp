@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pulsaciones.h"
 
-#include "programa.h"
+#include "entorno.h"
 #include "temporizador.h"
 
 #include <QApplication>

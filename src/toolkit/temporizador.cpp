@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "temporizador.h"
 
-#include "programa.h"
+#include "entorno.h"
 
 #include <algorithm>
 

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 namespace interfaz {
@@ -40,29 +41,43 @@ void Anunciador::olvidar(QWidget *control) {
         alOlvidar(control);
 }
 
-void Anunciador::frase(const QString &texto) {
-    fraseNueva_ = texto;
-    pendiente();
-}
-
-void Anunciador::borrarMensajes() {
-    lineas_.clear();
-    hablante_.clear();
-    respuesta_ = false;
-    pendiente();
-}
-
-void Anunciador::escribir(const QString &linea) {
-    lineas_ << linea;
-    respuesta_ = true;
-    pendiente();
-}
-
-void Anunciador::hablante(const QString &nombre) { hablante_ = nombre; }
-
-void Anunciador::charlaAcabada() {
-    charlaAcabada_ = true;
-    pendiente();
+void Anunciador::cambio(const nucleo::Momento &antes, const nucleo::Momento &ahora) {
+    using nucleo::Espera;
+    bool algo = false;
+    if (ahora.frase != antes.frase) {
+        fraseNueva_ = ahora.frase;
+        algo = true;
+    }
+    // Another answer, or lines added to this one: all its lines are heard
+    // together; cleared with none, nothing.
+    if (ahora.respuestas != antes.respuestas || ahora.mensajes != antes.mensajes) {
+        lineas_.clear();
+        for (const nucleo::Linea &l : ahora.mensajes)
+            lineas_ << l.texto;
+        hablante_ = ahora.hablante;
+        respuesta_ = !lineas_.isEmpty();
+        algo = true;
+    }
+    // Heard in the order a reader goes through the scene: left to right.
+    if (ahora.nombres != antes.nombres && !ahora.nombres.empty()) {
+        std::vector<nucleo::Nombre> enOrden = ahora.nombres;
+        std::stable_sort(enOrden.begin(), enOrden.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
+        QStringList dichos;
+        for (const nucleo::Nombre &n : enOrden)
+            dichos << n.texto;
+        enEscena_ << dichos.join(QStringLiteral(", "));
+        algo = true;
+    }
+    for (qsizetype i = antes.dados.size(); i < ahora.dados.size(); ++i) {
+        dados_ << QString::fromUtf8(contenido::ahoraTienes) + ahora.dados[i];
+        algo = true;
+    }
+    if (antes.espera == Espera::Paso && ahora.espera != Espera::Paso) {
+        charlaAcabada_ = true;
+        algo = true;
+    }
+    if (algo)
+        pendiente();
 }
 
 // What the scene said of the last screen goes now, before the focus lands
@@ -95,11 +110,6 @@ QString Anunciador::dichoDeObjeto(const QString &nombre, int n, int de) {
     return QString::fromUtf8(contenido::enInventario).arg(nombre).arg(n).arg(de);
 }
 
-void Anunciador::nombres(const QStringList &nombres) {
-    enEscena_ << nombres.join(QStringLiteral(", "));
-    pendiente();
-}
-
 void Anunciador::aviso(const QString &texto) {
     enEscena_ << texto;
     pendiente();
@@ -107,11 +117,6 @@ void Anunciador::aviso(const QString &texto) {
 
 void Anunciador::objeto(const QString &nombre, int n, int de) {
     objetoEnFoco_ = dichoDeObjeto(nombre, n, de);
-    pendiente();
-}
-
-void Anunciador::objetoDado(const QString &nombre) {
-    dados_ << QString::fromUtf8(contenido::ahoraTienes) + nombre;
     pendiente();
 }
 

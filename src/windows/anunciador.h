@@ -5,6 +5,8 @@
 // is on, the names Space shows, an item given, a conversation's end and the
 // end window's text. The one place of the game that raises those
 // accessibility events.
+#include "../core/momento.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,9 +22,11 @@ class Piloto;
 
 namespace interfaz {
 
-// Announces on the controls they concern. What one player action changed is
-// told once the action is over: the sentence first, then what the scene says
-// (the place, a short word), the answer with all its lines, what the
+// Announces on the controls they concern. What changed from one moment of
+// the game to the next (cambio) is told once the action is over, in this
+// order (anunciarYa): the sentence, the thing the focus came to, what the
+// scene says (the place, a short word, the names Space shows), the answer
+// with all its lines and who says them, the item the focus came to, what the
 // inventory says (an item given), the end of a conversation, and a window
 // that opened. The thing or item the focus comes to is read with the focus,
 // as its description, and a control the focus comes to keeps nothing said
@@ -39,14 +43,10 @@ public:
         // that has it: no event of its own.
         bool conElFoco = false;
     };
-    void frase(const QString &texto);
-    void borrarMensajes();
-    void escribir(const QString &linea);
-    // Who says the lines written next, until the messages are cleared:
-    // "Negro: …". Empty for the game's own answers.
-    void hablante(const QString &nombre);
-    // A conversation over, played through or cut short.
-    void charlaAcabada();
+    // What changed from one moment to the next: the sentence, the answer and
+    // who says it ("Negro: …"), the names Space shows, an item play gave, a
+    // conversation over (played through or cut short).
+    void cambio(const nucleo::Momento &antes, const nucleo::Momento &ahora);
     // A screen entered: "Fuera del bar, 3 cosas". Nothing the scene said of
     // the last screen is left to be heard, nor the item the focus left.
     // (Nor is anything said before on a control the focus comes to.)
@@ -54,15 +54,11 @@ public:
     // The focus on a thing of the scene: "Puerta, 2 de 3", read with it.
     void cosa(const QString &nombre, int n, int de);
     static QString dichoDeCosa(const QString &nombre, int n, int de);
-    // The names Space shows, in their order: "Arbol, Puerta, Letras".
-    void nombres(const QStringList &nombres);
     // A short word of the scene's own: "No hay salida por ahí".
     void aviso(const QString &texto);
     // The focus on an item held: "Pistola, en el inventario, 2 de 3", read with it.
     void objeto(const QString &nombre, int n, int de);
     static QString dichoDeObjeto(const QString &nombre, int n, int de);
-    // An item given: "Ahora tienes: Calienta Burras".
-    void objetoDado(const QString &nombre);
     // A window's text as it opens. The window's own accessible description
     // holds it, read with its name as it shows: no event is raised for it,
     // so it is heard once.

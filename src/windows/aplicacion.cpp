@@ -2,7 +2,7 @@
 #include "aplicacion.h"
 
 #include "../content/contenido.h"
-#include "../core/vista.h"
+#include "../core/momento.h"
 #include "../toolkit/controles.h"
 #include "accesibles.h"
 #include "juego.h"

@@ -3,7 +3,7 @@
 // The game window's scene as assistive technology sees it: named for the
 // place on show, with one child per thing of the screen (and the corpse while
 // it shows), left to right, each pressed as Enter presses it.
-#include "../core/vista.h"
+#include "../core/momento.h"
 
 #include <QAccessible>
 #include <QString>

@@ -23,103 +23,12 @@ using nucleo::Fotograma;
 using nucleo::Mando;
 using nucleo::Reloj;
 
-// What the rules ask of the game window, done to its controls.
-class Juego::Mostrador final : public nucleo::Vista {
-public:
-    explicit Mostrador(Juego &j) : j_(j) {}
-
-    // An opaque background covers the whole scene: what lies beneath it is
-    // not painted again on every step of a walk.
-    void fondo(int pantalla) override {
-        const QPixmap dibujo = j_.fondos().mostrar(pantalla, j_.medidaDeEscena());
-        j_.escena_->setPicture(dibujo);
-        j_.escena_->setAttribute(Qt::WA_OpaquePaintEvent, !dibujo.isNull() && !dibujo.hasAlphaChannel());
-        j_.adelantarTrasPintar_ = true;
-    }
-    void detective(nucleo::TwipsVentana left, nucleo::TwipsVentana top) override {
-        tk::Imagen *d = j_.control(Mando::Detective);
-        if (d->topTwips() != top)
-            d->setTop(top);
-        d->setLeft(left);
-    }
-    // Each frame taken from the store once, not on every step of the walk.
-    void fotograma(Fotograma f) override {
-        QPixmap &dibujo = fotogramas_[size_t(f)];
-        if (dibujo.isNull())
-            dibujo = j_.fotograma(f);
-        tk::Imagen *d = j_.control(Mando::Detective);
-        if (d->picture().cacheKey() != dibujo.cacheKey())
-            d->setPicture(dibujo);
-    }
-    void mostrar(Mando m, bool visible) override { j_.control(m)->setVisible(visible); }
-    void verbosVisibles(bool visibles) override {
-        for (tk::Imagen *v : j_.verbos_)
-            v->setVisible(visibles);
-    }
-    void verbo(int i, bool encendido) override {
-        const nucleo::Verbo &v = j_.partida_.mundo().verbos[size_t(i)];
-        j_.verbos_[size_t(i)]->setPicture(j_.dibujo(encendido ? v.encendido : v.apagado));
-    }
-    void frase(const QString &texto) override {
-        j_.frase_->setCaption(texto);
-        j_.anunciador_->frase(texto);
-    }
-    // An answer starts at its first line, whatever was scrolled before.
-    void borrarMensajes() override {
-        j_.mensajes_->clear();
-        j_.mensajes_->scrollToTop();
-        j_.anunciador_->borrarMensajes();
-    }
-    void escribir(const QString &linea) override {
-        j_.mensajes_->addItem(linea);
-        j_.anunciador_->escribir(linea);
-    }
-    void color(nucleo::Color c) override {
-        j_.mensajes_->setForeColor(c == nucleo::Color::Blanco ? QColor(255, 255, 255) : QColor(255, 0, 0));
-    }
-    // Added below the rows on show, it scrolls into view; the choice stays.
-    void objetoAnadido(const QString &nombre) override {
-        j_.inventario_->addItem(nombre);
-        j_.inventario_->mostrarFila(j_.inventario_->count() - 1);
-    }
-    void objetoDado(const QString &nombre) override { j_.anunciador_->objetoDado(nombre); }
-    void hablante(const QString &nombre) override { j_.anunciador_->hablante(nombre); }
-    void charlaAcabada() override { j_.anunciador_->charlaAcabada(); }
-    void objetoQuitado(int fila) override { j_.inventario_->removeItem(fila); }
-    void muestra(const nucleo::Muestra &m) override { j_.rotulos_.muestra(m); }
-    void nombres(const std::vector<nucleo::Nombre> &lista) override {
-        j_.ponerNombres(lista);
-        if (lista.empty())
-            return;
-        // Heard in the order a reader goes through the scene: left to right.
-        std::vector<nucleo::Nombre> enOrden = lista;
-        std::stable_sort(enOrden.begin(), enOrden.end(), [](const auto &a, const auto &b) { return a.x < b.x; });
-        QStringList dichos;
-        for (const nucleo::Nombre &n : enOrden)
-            dichos << n.texto;
-        j_.anunciador_->nombres(dichos);
-    }
-    void lectura(nucleo::TwipsVentana left) override { j_.leftLeido_ = left; }
-    void reloj(Reloj r, bool encendido) override { j_.reloj(r).setEnabled(encendido); }
-    void fin() override {
-        tk::Ventana &ventana = j_.ventanas_.ventanaDelFin();
-        j_.anunciador_->ventana(&ventana, ventana.descripcionAccesible());  // told once it shows
-        ventana.entorno().mostrarModal(&ventana);
-    }
-    void cosas(const std::vector<nucleo::CosaEnEscena> &, const QString &lugar) override { j_.cosasCambiadas(lugar); }
-
-private:
-    Juego &j_;
-    std::array<QPixmap, nucleo::kFotogramas> fotogramas_;
-};
-
 Juego::Juego(Ventanas &ventanas)
     : tk::Ventana(ventanas.entorno),
       ventanas_(ventanas),
       controles_(dibujos::construir(dibujos::juego, this, ventanas.dibujos)),
       rotulos_(controles_.etiqueta("nombreCosa")),
-      mostrador_(std::make_unique<Mostrador>(*this)),
-      partida_(ventanas.mundo, ventanas.ajustes, *mostrador_) {
+      partida_(ventanas.mundo, ventanas.ajustes) {
     const dibujos::Controles &c = controles_;
     // In the layout's order: where two fall due together, the earlier one ticks first.
     for (size_t r = 0; r < relojes_.size(); ++r)
@@ -142,7 +51,7 @@ Juego::Juego(Ventanas &ventanas)
     anillo_->setObjectName(QStringLiteral("anillo"));
     anillo_->stackUnder(control(Mando::Cargando));
 
-    const nucleo::Mundo &mundo = partida_.mundo();
+    const nucleo::Mundo &mundo = ventanas_.mundo;
     // The corpse's control stands on its box in the scene.
     const nucleo::CajaVentana muerto = nucleo::cajaEnLaVentana(mundo.muerto.caja);
     control(Mando::Muerto)->colocar(muerto.izquierda, muerto.arriba, muerto.ancho(), muerto.alto());
@@ -162,21 +71,19 @@ Juego::Juego(Ventanas &ventanas)
     installEventFilter(this);
     accesiblesPropios(this);
     centrar();
+    partida_.observar([this](const nucleo::Momento &m) { pintar(m); });
 }
 
 // The hidden read-out, the place's name and the keys' help.
 void Juego::prepararEtiquetas(const dibujos::Controles &c) {
     lecturaLeft_ = c.etiqueta("lecturaLeft");
-    lecturaLeft_->setCaptionAlLeer(
-        [this] { return leftLeido_ ? nucleo::textoDeLectura(*leftLeido_) : lecturaLeft_->text(); });
+    lecturaLeft_->setCaptionAlLeer([this] {
+        const std::optional<nucleo::TwipsVentana> left = pintado_ ? pintado_->lectura : std::nullopt;
+        return left ? nucleo::textoDeLectura(*left) : lecturaLeft_->text();
+    });
     lugar_ = c.etiqueta("lugar");
     lugar_->setWordWrap(true);
     lugar_->setAlignment(Qt::AlignCenter);
-    relojLugar_ = std::make_unique<tk::Temporizador>(entorno(), kLugarMs, [this] {
-        relojLugar_->setEnabled(false);
-        lugar_->hide();
-        lugar_->setCaption({});  // nothing hidden says anything
-    });
     tk::Etiqueta *teclasDeAyuda = c.etiqueta("ayuda");
     teclasDeAyuda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -208,8 +115,8 @@ void Juego::conectar() {
     inventario_->onClick = [this] { partida_.elegirObjeto(inventario_->listIndex()); };
     inventario_->onMover = [this] { objetoOido(); };
     EscenaDelJuego lectura;
-    lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return partida_.cosas(); };
-    lectura.lugar = [this] { return partida_.lugar(); };
+    lectura.cosas = [this]() -> const std::vector<nucleo::CosaEnEscena> & { return momento().cosas; };
+    lectura.lugar = [this] { return momento().lugar; };
     lectura.dicho = [this] { return anunciador_->dichoEnEscena(); };
     lectura.enFoco = [this] { return cosaEnFoco_; };
     lectura.pulsar = [this](int cosa) { pulsarCosa(cosa); };
@@ -221,7 +128,7 @@ Juego::~Juego() = default;
 // Each key of the table asks the rules what it means, and does it.
 void Juego::tomarTeclas() {
     std::vector<Teclado::Atajo> atajos;
-    for (const contenido::Tecla &t : contenido::tabla(partida_.mundo().verbos))
+    for (const contenido::Tecla &t : contenido::tabla(ventanas_.mundo.verbos))
         for (size_t i = 0; i < t.pulsar.size() && i < t.codigos.size(); ++i) {
             const bool mantenida = t.soltar != nucleo::Mandato::Nada;
             atajos.push_back({t.codigos[i], mantenida, [this, p = t.pulsar[i], s = t.soltar](bool suelta) {
@@ -261,7 +168,7 @@ bool Juego::eventFilter(QObject *objeto, QEvent *evento) {
 // The inventory, the answers, then each thing of the scene, left to right,
 // and back to the inventory; Shift+Tab the other way round.
 bool Juego::focusNextPrevChild(bool adelante) {
-    const int n = int(partida_.cosas().size());
+    const int n = int(momento().cosas.size());
     const bool desdeLaEscena = focusWidget() == escena_;
     if (desdeLaEscena) {
         const int k = cosaEnFoco_ + (adelante ? 1 : -1);  // from none, Tab gives the first
@@ -284,7 +191,7 @@ bool Juego::focusNextPrevChild(bool adelante) {
 }
 
 void Juego::enfocarCosa(int k) {
-    const std::vector<nucleo::CosaEnEscena> &cosas = partida_.cosas();
+    const std::vector<nucleo::CosaEnEscena> cosas = momento().cosas;  // the moves below paint another moment
     if (k < 0 || k >= int(cosas.size())) {
         const bool teniaCosa = cosaEnFoco_ >= 0;
         cosaEnFoco_ = -1;
@@ -324,25 +231,18 @@ void Juego::objetoOido() {
 void Juego::pulsarCosa(int k) { tecla({nucleo::Mandato::Pulsar, -1}, {nucleo::EnFoco::Donde::Escena, k}); }
 
 void Juego::clicEnCosa(int k) {
-    const nucleo::CosaEnEscena c = partida_.cosas()[size_t(k)];  // the press may change them
+    const nucleo::CosaEnEscena c = momento().cosas[size_t(k)];
     // With no sentence waiting he only walks there: a screen reader hears
     // what was pressed, as the tag names it.
-    if (!partida_.frase().espera())
+    if (momento().espera != nucleo::Espera::Cosa)
         anunciador_->aviso(c.nombre);
-    if (c.muerto) {
-        partida_.pulsarMuerto();
-        return;
-    }
-    // To the pixel a click lands on, where that still names the thing.
-    const nucleo::PuntoEscena alPixel{tk::alPixel(c.x), tk::alPixel(c.y)};
-    const bool laNombra =
-        nucleo::cosaEn(partida_.mundo().pantalla(partida_.estado().pantalla), alPixel.x, alPixel.y).nombre == c.nombre;
-    partida_.pulsarEscena(laNombra ? alPixel : nucleo::PuntoEscena{c.x, c.y});
+    // At the pixel a click there lands on.
+    partida_.pulsarCosa(k, {tk::alPixel(c.x), tk::alPixel(c.y)});
 }
 
 void Juego::mostrarTeclas() {
     partida_.mostrarNombres(false);  // Space's release would go to the box
-    entorno().mensaje(this, contenido::ayuda(partida_.mundo().verbos), QString::fromUtf8(contenido::titulo));
+    entorno().mensaje(this, contenido::ayuda(ventanas_.mundo.verbos), QString::fromUtf8(contenido::titulo));
 }
 
 QString Juego::descripcionAccesible() const {
@@ -405,7 +305,7 @@ void Juego::cosasCambiadas(const QString &lugar) {
     anillo_->hide();
     const bool otraPantalla = !lugar.isEmpty();
     if (otraPantalla)
-        anunciador_->lugar(lugar, int(partida_.cosas().size()));
+        anunciador_->lugar(lugar, int(momento().cosas.size()));
     // The focus off the thing, and on the item it goes to, before anything
     // is renamed: a reader that asks who has the focus as it hears a new name
     // has heard the thing lose it, and no renamed thing says it has it.
@@ -415,13 +315,6 @@ void Juego::cosasCambiadas(const QString &lugar) {
         objetoOido();
     } else if (cosa >= 0) {
         focoAccesible(escena_);
-    }
-    if (otraPantalla) {
-        // A sighted player reads the place's name a moment, as the hints name it.
-        lugar_->setCaption(lugar);
-        lugar_->show();
-        relojLugar_->setEnabled(false);
-        relojLugar_->setEnabled(true);
     }
     cosasAccesibles(escena_);
 }
@@ -465,7 +358,120 @@ void Juego::abrirMenu() {
     partida_.mostrarNombres(false);  // Space's release would go to the menu
     entorno().mostrarModal(&ventanas_.ventanaDelMenu());
     if (!entorno().terminado() && isVisible())
-        anunciador_->lugar(partida_.lugar(), int(partida_.cosas().size()));
+        anunciador_->lugar(momento().lugar, int(momento().cosas.size()));
+}
+
+void Juego::pintar(const nucleo::Momento &ahora) {
+    const std::optional<nucleo::Momento> previo = std::exchange(pintado_, ahora);
+    const nucleo::Momento *antes = previo ? &*previo : nullptr;
+    const auto cambia = [&](auto campo) { return !antes || antes->*campo != ahora.*campo; };
+    using M = nucleo::Momento;
+    if (cambia(&M::llegadas) && ahora.pantalla > 0)
+        pintarFondo(ahora.pantalla);
+    pintarDetective(ahora, antes);
+    for (size_t m = 0; m < mandos_.size(); ++m)
+        if (!antes || antes->mandos[m] != ahora.mandos[m])
+            mandos_[m]->setVisible(ahora.mandos[m]);
+    if (cambia(&M::verbos))
+        for (tk::Imagen *v : verbos_)
+            v->setVisible(ahora.verbos);
+    if (cambia(&M::verbo)) {
+        const std::vector<nucleo::Verbo> &verbos = ventanas_.mundo.verbos;
+        if (antes && antes->verbo >= 0)
+            verbos_[size_t(antes->verbo)]->setPicture(dibujo(verbos[size_t(antes->verbo)].apagado));
+        if (ahora.verbo >= 0)
+            verbos_[size_t(ahora.verbo)]->setPicture(dibujo(verbos[size_t(ahora.verbo)].encendido));
+    }
+    if (cambia(&M::frase))
+        frase_->setCaption(ahora.frase);
+    pintarMensajes(ahora, antes);
+    pintarObjetos(ahora, antes);
+    if (cambia(&M::muestra) && ahora.muestra)
+        rotulos_.muestra(*ahora.muestra);
+    if (cambia(&M::nombres))
+        ponerNombres(ahora.nombres);
+    for (size_t r = 0; r < relojes_.size(); ++r)
+        if (!antes || antes->relojes[r] != ahora.relojes[r])
+            relojes_[r]->setEnabled(ahora.relojes[r]);
+    anunciador_->cambio(antes ? *antes : nucleo::Momento{}, ahora);
+    if (cambia(&M::pantalla) || cambia(&M::cosas))
+        cosasCambiadas(antes && antes->pantalla != ahora.pantalla ? ahora.lugar : QString());
+    // The place's name stays on show while he is there, as the hints name it;
+    // renamed once the focus is off the thing of the screen left.
+    if (cambia(&M::lugar)) {
+        lugar_->setCaption(ahora.lugar);
+        lugar_->setVisible(!ahora.lugar.isEmpty());
+    }
+    if (antes && ahora.fines > antes->fines)
+        abrirFin();
+}
+
+// Only his Top or Left changed moves him; each frame is taken from the store
+// once, and set only where the sprite shows another.
+void Juego::pintarDetective(const nucleo::Momento &ahora, const nucleo::Momento *antes) {
+    tk::Imagen *d = control(Mando::Detective);
+    if (!antes || antes->top != ahora.top || antes->left != ahora.left) {
+        if (d->topTwips() != ahora.top)
+            d->setTop(ahora.top);
+        d->setLeft(ahora.left);
+    }
+    QPixmap &f = fotogramas_[size_t(ahora.fotograma)];
+    if (f.isNull())
+        f = fotograma(ahora.fotograma);
+    if (d->picture().cacheKey() != f.cacheKey())
+        d->setPicture(f);
+}
+
+// A new answer starts at its first line, whatever was scrolled before; lines
+// added to the one on show go below it.
+void Juego::pintarMensajes(const nucleo::Momento &ahora, const nucleo::Momento *antes) {
+    const bool otra = !antes || antes->respuestas != ahora.respuestas ||
+                      antes->mensajes.size() > ahora.mensajes.size() ||
+                      !std::equal(antes->mensajes.begin(), antes->mensajes.end(), ahora.mensajes.begin());
+    size_t desde = otra ? 0 : antes->mensajes.size();
+    if (otra) {
+        mensajes_->clear();
+        mensajes_->scrollToTop();
+    }
+    for (; desde < ahora.mensajes.size(); ++desde)
+        mensajes_->addItem(ahora.mensajes[desde].texto);
+    if (otra || antes->color != ahora.color)  // each answer in its speaker's colour
+        mensajes_->setForeColor(ahora.color == nucleo::Color::Blanco ? QColor(255, 255, 255) : QColor(255, 0, 0));
+}
+
+// Items taken leave the others where they were, the choice staying; an item
+// added below the rows on show scrolls into view.
+void Juego::pintarObjetos(const nucleo::Momento &ahora, const nucleo::Momento *antes) {
+    if (antes && antes->objetos == ahora.objetos)
+        return;
+    for (int fila = inventario_->count() - 1; fila >= 0; --fila)
+        if (!ahora.objetos.contains(inventario_->itemText(fila)))
+            inventario_->removeItem(fila);
+    QStringList quedan = inventario_->items();
+    if (ahora.objetos.mid(0, quedan.size()) != quedan) {
+        inventario_->clear();
+        quedan.clear();
+    }
+    for (qsizetype fila = quedan.size(); fila < ahora.objetos.size(); ++fila) {
+        inventario_->addItem(ahora.objetos[fila]);
+        inventario_->mostrarFila(inventario_->count() - 1);
+    }
+}
+
+// An opaque background covers the whole scene: what lies beneath it is not
+// painted again on every step of a walk.
+void Juego::pintarFondo(int pantalla) {
+    const QPixmap d = fondos().mostrar(pantalla, medidaDeEscena());
+    escena_->setPicture(d);
+    escena_->setAttribute(Qt::WA_OpaquePaintEvent, !d.isNull() && !d.hasAlphaChannel());
+    adelantarTrasPintar_ = true;
+}
+
+// Modal over the game; told once it shows.
+void Juego::abrirFin() {
+    tk::Ventana &ventana = ventanas_.ventanaDelFin();
+    anunciador_->ventana(&ventana, ventana.descripcionAccesible());
+    ventana.entorno().mostrarModal(&ventana);
 }
 
 }  // namespace interfaz

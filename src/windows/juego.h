@@ -2,7 +2,7 @@
 #pragma once
 // The game window: the scene, the verb bar, the lists and the timers. It
 // builds its controls from its layout, forwards every click, move, key and
-// tick to the game's rules and shows what they say.
+// tick to the game's rules and paints the moment they leave.
 #include "../analisis/pista.h"
 #include "../assets/almacen.h"
 #include "../assets/construir.h"
@@ -32,7 +32,8 @@ class Teclado;
 // say what each means, and it does what they say.
 class Juego : public tk::Ventana {
     // Made first, in this order: one timer for each of the rules'
-    // (dibujos::relojes), the controls of the layout and the names Space shows.
+    // (dibujos::relojes), run as the moment says, the controls of the layout
+    // and the names Space shows.
     std::array<std::unique_ptr<tk::Temporizador>, nucleo::kRelojes> relojes_;
     Ventanas &ventanas_;
     dibujos::Controles controles_;
@@ -62,10 +63,17 @@ protected:
 
 private:
     friend class prueba::Piloto;  // the tests' driver
-    class Mostrador;              // what the rules ask of this window
 
-    // How long the place's name shows on arrival, ms.
-    static constexpr int kLugarMs = 4000;
+    // The moment the rules leave, painted: what differs from the one painted
+    // before (everything the first time), then heard; the end window last.
+    void pintar(const nucleo::Momento &ahora);
+    void pintarDetective(const nucleo::Momento &ahora, const nucleo::Momento *antes);
+    void pintarMensajes(const nucleo::Momento &ahora, const nucleo::Momento *antes);
+    void pintarObjetos(const nucleo::Momento &ahora, const nucleo::Momento *antes);
+    void pintarFondo(int pantalla);
+    void abrirFin();
+    // The moment on show.
+    const nucleo::Momento &momento() const { return *pintado_; }
 
     // The timers, by the rules' names for them.
     tk::Temporizador &reloj(nucleo::Reloj r) { return *relojes_[size_t(r)]; }
@@ -74,7 +82,7 @@ private:
     QPixmap fondo(int pantalla);  // as the scene shows it
     QPixmap fotograma(nucleo::Fotograma f);
     tk::Imagen *control(nucleo::Mando m) const;
-    // The names the rules put on show (Vista::nombres): one label each.
+    // The names the rules put on show (Momento::nombres): one label each.
     void ponerNombres(const std::vector<nucleo::Nombre> &lista);
 
     // A key's action, as the rules say it is meant where the focus is; false
@@ -106,7 +114,8 @@ private:
     void mostrarTeclas();
     void prepararEtiquetas(const dibujos::Controles &c);
     void conectar();
-    void cosasCambiadas(const QString &lugar);  // Vista::cosas
+    // The things on show changed; `lugar` names the screen entered, if one was.
+    void cosasCambiadas(const QString &lugar);
     // The inventory's current item told to a screen reader with its place.
     void objetoOido();
     dibujos::Medida medidaDeEscena() const;
@@ -114,24 +123,23 @@ private:
     dibujos::Almacen &fondos();
 
     // Its controls, by what they are. Tests find them by their layout names.
-    tk::Imagen *escena_;                             // the painted scene
-    std::vector<tk::Imagen *> verbos_;               // in the verb table's order
-    tk::Etiqueta *frase_;                            // the sentence being built
-    tk::Etiqueta *lecturaLeft_;                      // hidden read-out of the detective's Left
-    std::optional<nucleo::TwipsVentana> leftLeido_;  // what it reads, once an arrow has stepped
-    tk::Etiqueta *lugar_;                            // the place's name, a moment on arrival
-    std::unique_ptr<tk::Temporizador> relojLugar_;   // hides it
-    tk::Lista *mensajes_;                            // the answers
+    tk::Imagen *escena_;                // the painted scene
+    std::vector<tk::Imagen *> verbos_;  // in the verb table's order
+    tk::Etiqueta *frase_;               // the sentence being built
+    tk::Etiqueta *lecturaLeft_;         // hidden read-out of the detective's Left
+    tk::Etiqueta *lugar_;               // the place's name, while the detective is there
+    tk::Lista *mensajes_;               // the answers
     tk::Lista *inventario_;
     tk::Anillo *anillo_;  // rings the thing of the scene with the focus
     // The controls the rules show and hide (the arrows, the corpse, the
     // panels, the detective), by the layout's names in dibujos::mandos.
     std::array<tk::Imagen *, nucleo::kMandos> mandos_;
-    std::unique_ptr<Mostrador> mostrador_;
+    std::array<QPixmap, nucleo::kFotogramas> fotogramas_;  // each frame taken from the store once
     std::unique_ptr<Anunciador> anunciador_;
     std::unique_ptr<Teclado> teclado_;
     bool adelantarTrasPintar_ = false;  // a screen shown, its neighbours not asked for yet
-    int cosaEnFoco_ = -1;  // the thing of the scene with the focus, a row of partida().cosas(); -1 for none
+    int cosaEnFoco_ = -1;  // the thing of the scene with the focus, a row of the moment's things; -1 for none
+    std::optional<nucleo::Momento> pintado_;  // the moment on show, once painted
     nucleo::Partida partida_;
     analisis::Pistas pistas_{partida_.mundo()};  // F3's, worked out after the first paint
 };

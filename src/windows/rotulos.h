@@ -2,7 +2,7 @@
 #pragma once
 // What can be clicked, shown while Space is held: every thing's name at its
 // place, in the look of the name tag that names what is under the pointer.
-#include "../core/vista.h"
+#include "../core/momento.h"
 #include "../toolkit/controles.h"
 
 #include <vector>
@@ -18,9 +18,9 @@ public:
     // Labels made in the tag's window, in the tag's look, as they are needed.
     explicit Rotulos(tk::Etiqueta *etiqueta);
 
-    // The names the rules put on show (Vista::nombres); empty for none.
+    // The names the rules put on show (Momento::nombres); empty for none.
     void poner(const std::vector<nucleo::Nombre> &lista);
-    // The tag as the rules place it (Vista::muestra).
+    // The tag as the rules place it (Momento::muestra).
     void muestra(const nucleo::Muestra &m);
 
 private:

@@ -9,8 +9,8 @@
 #include "content/contenido.h"
 #include "content/teclas.h"
 #include "core/dibujos_reales.h"
+#include "core/momento.h"
 #include "core/mundo_de_ensayo.h"
-#include "core/vista.h"
 
 #include <QMetaEnum>
 #include <QTest>

@@ -19,6 +19,9 @@ tk::Ventana *FinDelJuego::ventana() const { return &yasta_; }
 void FinDelJuego::show() const { yasta_.show(); }
 void FinDelJuego::hide() const { yasta_.hide(); }
 bool FinDelJuego::isVisible() const { return yasta_.isVisible(); }
+QWidget *FinDelJuego::controlLlamado(const QString &nombre) const {
+    return buscarControl<QWidget>(yasta_, nombre.toLatin1().constData());
+}
 QString FinDelJuego::texto() const { return yasta_.texto(); }
 
 }  // namespace prueba

@@ -29,6 +29,9 @@ public:
     tk::Etiqueta *const enhorabuena, *const epilogo;
     tk::Imagen *const retrato;
     tk::Boton *const botonFin;  // ends the program
+    // The control its layout table names so, for the tests that walk that
+    // table (or the texts the content gives each control by its name).
+    QWidget *controlLlamado(const QString &nombre) const;
 
     // What it says, as a screen reader tells it when it opens.
     QString texto() const;

@@ -17,6 +17,7 @@ Menu::Menu(Primero &primero)
       botonOcultar(buscarControl<tk::Boton>(primero, "botonOcultar")),
       botonMostrar(buscarControl<tk::Boton>(primero, "botonMostrar")),
       listaVelocidad(buscarControl<tk::Lista>(primero, "listaVelocidad")),
+      ayuda(buscarControl<tk::Etiqueta>(primero, "ayuda")),
       primero_(primero) {}
 
 QWidget *Menu::ventana() const { return &primero_; }
@@ -25,6 +26,9 @@ void Menu::hide() const { primero_.hide(); }
 bool Menu::close() const { return primero_.close(); }
 bool Menu::isVisible() const { return primero_.isVisible(); }
 QWindow *Menu::windowHandle() const { return primero_.windowHandle(); }
+QWidget *Menu::controlLlamado(const QString &nombre) const {
+    return buscarControl<QWidget>(primero_, nombre.toLatin1().constData());
+}
 
 void Menu::jugar() const { primero_.jugar(); }
 void Menu::contarHistoria() const { primero_.contarHistoria(); }

@@ -31,6 +31,10 @@ public:
     tk::Boton *const botonMas, *const botonMenos;        // the walking speed
     tk::Boton *const botonOcultar, *const botonMostrar;  // the detective's visibility
     tk::Lista *const listaVelocidad;                     // shows the walking step
+    tk::Etiqueta *const ayuda;                           // what F1 and F3 do in the game
+    // The control its layout table names so, for the tests that walk that
+    // table (or the texts the content gives each control by its name).
+    QWidget *controlLlamado(const QString &nombre) const;
 
     // --- What its buttons do, without the click ---
     void jugar() const;

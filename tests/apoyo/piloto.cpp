@@ -28,7 +28,9 @@ tk::Etiqueta *Piloto::nombreCosa() const { return buscarControl<tk::Etiqueta>(ju
 tk::Etiqueta *Piloto::lecturaLeft() const { return buscarControl<tk::Etiqueta>(juego_, "lecturaLeft"); }
 tk::Etiqueta *Piloto::ayuda() const { return buscarControl<tk::Etiqueta>(juego_, "ayuda"); }
 tk::Etiqueta *Piloto::lugar() const { return buscarControl<tk::Etiqueta>(juego_, "lugar"); }
-int Piloto::lugarMs() { return Juego::kLugarMs; }
+QWidget *Piloto::controlLlamado(const QString &nombre) const {
+    return buscarControl<QWidget>(juego_, nombre.toLatin1().constData());
+}
 tk::Lista *Piloto::mensajes() const { return buscarControl<tk::Lista>(juego_, "mensajes"); }
 tk::Lista *Piloto::inventario() const { return buscarControl<tk::Lista>(juego_, "inventario"); }
 tk::Anillo *Piloto::anillo() const { return buscarControl<tk::Anillo>(juego_, "anillo"); }

@@ -53,8 +53,7 @@ public:
     tk::Etiqueta *nombreCosa() const;   // the tag naming the thing under the pointer
     tk::Etiqueta *lecturaLeft() const;  // the hidden read-out of his Left
     tk::Etiqueta *ayuda() const;        // what F1 and F3 do
-    tk::Etiqueta *lugar() const;        // the place's name, a moment on arrival
-    static int lugarMs();               // that moment, ms
+    tk::Etiqueta *lugar() const;        // the place's name, while he is there
     tk::Lista *mensajes() const;
     tk::Lista *inventario() const;
     tk::Anillo *anillo() const;  // the focus ring over the scene
@@ -65,6 +64,9 @@ public:
     // The control the rules show and hide as that one.
     tk::Imagen *control(nucleo::Mando m) const;
     tk::Temporizador &reloj(nucleo::Reloj r) const;  // the bench fires them itself
+    // The control its layout table names so, for the tests that walk that
+    // table (or the texts the content gives each control by its name).
+    QWidget *controlLlamado(const QString &nombre) const;
 
     // --- The rules behind it ---
     nucleo::Partida &partida() const;

@@ -34,9 +34,6 @@ enum : int { kMirar, kHablar, kUsar, kCoger };
 constexpr float kCartel[] = {3350, 750}, kPuerta[] = {6600, 2500}, kVecino[] = {4900, 2050}, kCaseta[] = {8000, 1750},
                 kBotella[] = {1650, 1550};
 
-// A control shown or hidden, as the fake window notes it.
-QString mando(Mando m, bool visible) { return QStringLiteral("mando %1 %2").arg(int(m)).arg(visible); }
-
 }  // namespace
 
 Q_DECLARE_METATYPE(nucleo::Orden)
@@ -297,40 +294,35 @@ private slots:
     // What a row does comes in one fixed order, whatever it combines: the
     // messages go, it enters its screen (the corpse with it), writes its lines
     // (in white), sets its flag, takes and gives its items, starts its
-    // conversation and, last, wins. Said in the street as "Usar Puerta".
+    // conversation and, last, wins. Said in the street as "Usar Puerta", the
+    // moment it leaves shows each step's outcome: a later step's lines
+    // replace an earlier one's.
     void efectos_data() {
         QTest::addColumn<Orden>("orden");
-        QTest::addColumn<QStringList>("hecho");  // what the window is told, in order
+        QTest::addColumn<QStringList>("hecho");  // what the moment after it shows
         QTest::addColumn<QStringList>("marcas");
         const std::vector<const char *> clave{"USAR PUERTA"};
         const char *uno = "Uno.";
-        const QString escribir = QStringLiteral("escribir ") + uno, blanco = QStringLiteral("color 0");
-        const QStringList entrar{"fondo 2", mando(Mando::FlechaDerecha, false), mando(Mando::FlechaIzquierda, true)};
-        const QStringList hablar{"borrar", "verbos 0"},
-            hablarSigue{mando(Mando::Menu, false), mando(Mando::Continuar, true), "borrar", blanco,
-                        "escribir ¿Ha visto algo raro esta noche?"};
-        QTest::newRow("lines") << Orden{.claves = clave, .lineas = {uno}} << QStringList{"borrar", escribir}
-                               << QStringList{};
+        const QString escribir = QStringLiteral("escribir ") + uno, hablar = "escribir ¿Ha visto algo raro esta noche?";
+        QTest::newRow("lines") << Orden{.claves = clave, .lineas = {uno}}
+                               << QStringList{"pantalla 1", escribir, "objetos Libreta"} << QStringList{};
         QTest::newRow("lines in white") << Orden{.claves = clave, .lineas = {uno}, .blanco = true}
-                                        << QStringList{"borrar", blanco, escribir} << QStringList{};
+                                        << QStringList{"pantalla 1", escribir, "objetos Libreta"} << QStringList{};
         QTest::newRow("an entry with the corpse")
             << Orden{.claves = clave, .lineas = {uno}, .pantalla = 2, .llegada = 600, .conMuerto = true}
-            << QStringList{"borrar"} + entrar + QStringList{mando(Mando::Muerto, true), escribir} << QStringList{};
+            << QStringList{"pantalla 2", "muerto", escribir, "objetos Libreta"} << QStringList{};
         QTest::newRow("a flag and items")
             << Orden{.claves = clave, .lineas = {uno}, .marca = "charlado", .quitar = "Libreta", .dar = "Llave"}
-            << QStringList{"borrar", escribir, "quitar 0", "dar Llave"} << QStringList{"charlado"};
+            << QStringList{"pantalla 1", escribir, "objetos Llave"} << QStringList{"charlado"};
         QTest::newRow("an item held already")
             << Orden{.claves = clave, .lineas = {uno}, .dar = "Libreta"}
-            << QStringList{"borrar", escribir, "borrar", "escribir Mejor no."} << QStringList{};
+            << QStringList{"pantalla 1", "escribir Mejor no.", "objetos Libreta"} << QStringList{};
         QTest::newRow("a conversation") << Orden{.claves = clave, .charla = "vecino"}
-                                        << QStringList{"borrar"} + hablar +
-                                               QStringList{mando(Mando::FlechaDerecha, false)} + hablarSigue
+                                        << QStringList{"pantalla 1", hablar, "objetos Libreta", "charla"}
                                         << QStringList{};
         QTest::newRow("an entry, an item, a conversation")
             << Orden{.claves = clave, .pantalla = 2, .llegada = 600, .dar = "Llave", .charla = "vecino"}
-            << QStringList{"borrar"} + entrar + QStringList{"dar Llave"} + hablar +
-                   QStringList{mando(Mando::FlechaIzquierda, false)} + hablarSigue
-            << QStringList{};
+            << QStringList{"pantalla 2", hablar, "objetos Libreta, Llave", "charla"} << QStringList{};
         QTest::newRow("everything, then the win")
             << Orden{.claves = clave,
                      .lineas = {uno},
@@ -342,9 +334,7 @@ private slots:
                      .quitar = "Libreta",
                      .dar = "Llave",
                      .gana = true}
-            << QStringList{"borrar"} + entrar +
-                   QStringList{mando(Mando::Muerto, true), blanco, escribir, "quitar 0", "dar Llave", "fin"}
-            << QStringList{"charlado"};
+            << QStringList{"pantalla 2", "muerto", escribir, "objetos Llave", "fin"} << QStringList{"charlado"};
     }
     void efectos() {
         QFETCH(Orden, orden);
@@ -355,9 +345,24 @@ private slots:
             if (qstrcmp(o.claves.front(), "USAR PUERTA") == 0)
                 o = orden;
         PartidaDeEnsayo j(m);
+        const int momentos = j.vista.momentos;
         j.partida.decir(kUsar, {"Puerta"});
-        const QStringList &registro = j.vista.registro;
-        QCOMPARE(registro.mid(registro.lastIndexOf("frase Usar Puerta") + 1), hecho);
+        QCOMPARE(j.vista.momentos, momentos + 1);  // one action, one moment
+        const Momento ahora = j.partida.momento();
+        QStringList visto{QStringLiteral("pantalla %1").arg(ahora.pantalla)};
+        if (ahora.visible(Mando::Muerto))
+            visto << "muerto";
+        for (const Linea &l : ahora.mensajes) {
+            QCOMPARE(l.color, Color::Blanco);  // the detective's, or the game's own
+            visto << "escribir " + l.texto;
+        }
+        visto << "objetos " + ahora.objetos.join(", ");
+        if (ahora.espera == Espera::Paso)
+            visto << "charla";
+        if (ahora.fines > 0)
+            visto << "fin";
+        QCOMPARE(visto, hecho);
+        QCOMPARE(ahora.color, Color::Blanco);
         QCOMPARE(QStringList(j.partida.estado().marcas.begin(), j.partida.estado().marcas.end()), marcas);
         QCOMPARE(j.partida.estado().pantalla, orden.pantalla ? orden.pantalla : 1);
         QCOMPARE(j.partida.conversacion().enCurso(), orden.charla != nullptr);
@@ -414,7 +419,9 @@ private slots:
         QVERIFY(deGolpe.partida.terminarConversacion());
         QVERIFY(!deGolpe.partida.conversacion().enCurso());
         QVERIFY(!deGolpe.vista.registro.isEmpty());
-        QCOMPARE(deGolpe.vista.registro, aMano.vista.registro);
+        // The same moment at the end, items given in the same order among it.
+        QVERIFY(deGolpe.partida.momento() == aMano.partida.momento());
+        QCOMPARE(deGolpe.partida.momento().dados, aMano.partida.momento().dados);
         QCOMPARE(deGolpe.partida.estado().marcas, aMano.partida.estado().marcas);
         QCOMPARE(deGolpe.partida.estado().objetos.nombres(), (QStringList{"Libreta", "Llave"}));
         QVERIFY(deGolpe.partida.estado().marcado("charlado"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walking and travel tick by tick: steps towards a click, the bounds, the
 // walking frames, the arrow walks and their arrivals, the loading panel.
+#include "content/contenido.h"
 #include "mundo_de_ensayo.h"
 #include "partida_de_ensayo.h"
 
@@ -23,9 +24,14 @@ nucleo::Mundo paseable() {
     return m;
 }
 
-// A walker on that world, standing at 3080 on the street unless told.
-PaseoDeEnsayo andador(int paso = 50, int pantalla = ensayo::kCalle, float left = 3080) {
+const nucleo::Mundo &mundoPaseable() {
     static const nucleo::Mundo m = paseable();
+    return m;
+}
+
+// A walker on that world (or another), standing at 3080 on the street unless told.
+PaseoDeEnsayo andador(int paso = 50, int pantalla = ensayo::kCalle, float left = 3080,
+                      const nucleo::Mundo &m = mundoPaseable()) {
     return PaseoDeEnsayo(m, paso, pantalla, left);
 }
 
@@ -79,21 +85,32 @@ private slots:
         QCOMPARE(a.estado.pantalla, 1);
     }
 
-    // Three steps from 120 short of a bound: the third lands on it, and no more.
+    // Three steps from 120 short of a bound: the third lands on it, and no
+    // more. The small world's wide and narrow screens, and every screen's two
+    // bounds as the game's own screens give them.
     void limites_data() {
+        QTest::addColumn<bool>("delJuego");
         QTest::addColumn<int>("pantalla");
         QTest::addColumn<float>("limite");
         QTest::addColumn<bool>("derecha");
-        QTest::newRow("wide, right") << 1 << 8500.f << true;
-        QTest::newRow("wide, left") << 1 << 600.f << false;
-        QTest::newRow("narrow, right") << 2 << 3500.f << true;
-        QTest::newRow("narrow, left") << 2 << 900.f << false;
+        QTest::newRow("wide, right") << false << 1 << 8500.f << true;
+        QTest::newRow("wide, left") << false << 1 << 600.f << false;
+        QTest::newRow("narrow, right") << false << 2 << 3500.f << true;
+        QTest::newRow("narrow, left") << false << 2 << 900.f << false;
+        const std::vector<Pantalla> &pantallas = contenido::mundo().pantallas;
+        for (int n = 1; n <= int(pantallas.size()); ++n) {
+            const Limites &l = pantallas[size_t(n - 1)].limites;
+            QTest::addRow("screen %d right", n) << true << n << float(l.derecha) << true;
+            QTest::addRow("screen %d left", n) << true << n << float(l.izquierda) << false;
+        }
     }
     void limites() {
+        QFETCH(bool, delJuego);
         QFETCH(int, pantalla);
         QFETCH(float, limite);
         QFETCH(bool, derecha);
-        PaseoDeEnsayo a = andador(50, pantalla, derecha ? limite - 120 : limite + 120);
+        PaseoDeEnsayo a = andador(50, pantalla, derecha ? limite - 120 : limite + 120,
+                                  delJuego ? contenido::mundo() : mundoPaseable());
         a.paseo.caminarHacia(derecha ? 9060 : 15);
         a.tics(Reloj::Paseo, 2);
         QCOMPARE(a.vista.detLeft, derecha ? limite - 20 : limite + 20);
@@ -103,6 +120,7 @@ private slots:
         QCOMPARE(a.vista.dibujo, derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda);
         a.tics(Reloj::Paseo, 5);  // stray ticks are clamped again
         QCOMPARE(a.vista.detLeft, limite);
+        QCOMPARE(a.estado.pantalla, pantalla);
     }
 
     // Each direction's frames alternate standing and stride, every frame
@@ -119,7 +137,9 @@ private slots:
         const Fotograma parado = derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda;
         const Fotograma zancada = derecha ? Fotograma::ZancadaDerecha : Fotograma::ZancadaIzquierda;
         PaseoDeEnsayo a = andador();
-        a.mandos.encender(otro, true);
+        a.paseo.caminarHacia(derecha ? 1000 : 5000);  // a step the other way: its frames on
+        a.tics(Reloj::Paseo);
+        QVERIFY(a.vista.encendido(otro));
         a.tics(mio);
         QVERIFY(!a.vista.encendido(otro));
         QCOMPARE(a.vista.dibujo, parado);
@@ -141,20 +161,27 @@ private slots:
     }
 
     // A click the other way turns him on the next tick; the frames pass to
-    // the other direction's timer.
+    // the other direction's timer, and the right phase is kept for the next
+    // walk right.
     void vueltaAMedioCamino() {
         PaseoDeEnsayo a = andador();
         a.paseo.caminarHacia(6000);
         a.tics(Reloj::Paseo, 8);
         QCOMPARE(a.vista.detLeft, 3480.f);
         QVERIFY(a.vista.encendido(Reloj::FotogramasDerecha));
+        a.tics(Reloj::FotogramasDerecha);
+        QVERIFY(a.paseo.zancadaDerecha());
         a.paseo.caminarHacia(1500);
         QVERIFY(!a.vista.encendido(Reloj::FotogramasDerecha));
+        QVERIFY(!a.vista.encendido(Reloj::FotogramasIzquierda));
         QVERIFY(a.vista.encendido(Reloj::Paseo));
         a.tics(Reloj::Paseo);
         QCOMPARE(a.vista.detLeft, 3430.f);
         QVERIFY(a.vista.encendido(Reloj::FotogramasIzquierda));
         QVERIFY(!a.vista.encendido(Reloj::FotogramasDerecha));
+        a.tics(Reloj::FotogramasIzquierda, 2);
+        QCOMPARE(a.vista.dibujo, Fotograma::ZancadaIzquierda);
+        QVERIFY(a.paseo.zancadaDerecha());
     }
 
     // The corpse's spot lies past the narrow screen's bound: he stops on it.
@@ -193,6 +220,7 @@ private slots:
         QFETCH(int, tics);
         QFETCH(float, llegada);
         PaseoDeEnsayo a = andador(paso, 1, inicio);
+        a.estado.muerto = true;  // the left exit hides the corpse, the right one leaves it
         a.paseo.caminarHacia(5000);
         a.paseo.flecha(lado(derecha));
         QVERIFY(!a.vista.encendido(Reloj::Paseo));
@@ -213,9 +241,9 @@ private slots:
         QCOMPARE(a.vista.detTop, 2100.f);
         QCOMPARE(a.vista.dibujo, derecha ? Fotograma::ParadoDerecha : Fotograma::ParadoIzquierda);
         QVERIFY(a.quieto());
-        using Cambio = QPair<Mando, bool>;
-        const QList<Cambio> esperados = derecha ? QList<Cambio>{{Mando::Cargando, false}}
-                                                : QList<Cambio>{{Mando::Cargando, false}, {Mando::Muerto, false}};
+        using MandoCambiado = QPair<Mando, bool>;
+        const QList<MandoCambiado> esperados =
+            derecha ? QList<MandoCambiado>{} : QList<MandoCambiado>{{Mando::Muerto, false}};
         QCOMPARE(a.vista.historiaMandos, esperados);
     }
 
@@ -223,7 +251,7 @@ private slots:
     // first step to the arrival.
     void cargando() {
         PaseoDeEnsayo a = andador();
-        a.mandos.mostrar(Mando::Detective, false);
+        a.paseo.ver(false);
         a.paseo.flecha(Lado::Derecha);
         QVERIFY(!a.vista.visible(Mando::Cargando));
         a.tics(Reloj::FlechaDerecha);
@@ -257,7 +285,7 @@ private slots:
     void cargandoSeVa() {
         QFETCH(int, como);
         PaseoDeEnsayo a = andador();
-        a.mandos.mostrar(Mando::Detective, false);
+        a.paseo.ver(false);
         a.paseo.flecha(Lado::Derecha);
         a.tics(Reloj::FlechaDerecha, 3);
         QVERIFY(a.vista.visible(Mando::Cargando));
@@ -289,7 +317,7 @@ private slots:
     // then move nothing, only the read-out follows.
     void sinSalida() {
         PaseoDeEnsayo a = andador(50, 2, 2500);
-        a.mandos.mostrar(Mando::Detective, false);
+        a.paseo.ver(false);
         a.paseo.caminarHacia(1500);
         a.tics(Reloj::Paseo, 2);
         a.paseo.flecha(Lado::Derecha);

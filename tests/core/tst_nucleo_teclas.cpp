@@ -14,7 +14,7 @@ using D = EnFoco::Donde;
 namespace {
 
 // How the game stands when the key comes.
-enum Momento { kLibre, kFraseAMedias, kCharla };
+enum Trance { kLibre, kFraseAMedias, kCharla };
 
 }  // namespace
 
@@ -31,7 +31,7 @@ private slots:
         QTest::addColumn<bool>("tomada");
         QTest::addColumn<int>("hace");  // Mandato, where taken
         const int izq = int(Lado::Izquierda), der = int(Lado::Derecha);
-        const auto fila = [](const char *nombre, Momento m, Mandato pedido, int lado, D donde, bool tomada,
+        const auto fila = [](const char *nombre, Trance m, Mandato pedido, int lado, D donde, bool tomada,
                              Mandato hace) {
             QTest::newRow(nombre) << int(m) << int(pedido) << lado << int(donde) << tomada << int(hace);
         };

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A game window that only remembers what the rules asked of it.
-#include "core/mandos.h"
-#include "core/vista.h"
+// A game window that only remembers the moments it was told to paint: the
+// last state of everything shown, and what changed from each moment to the
+// next, in the order it paints them.
+#include "core/momento.h"
+#include "core/paseo.h"
 
 #include <QList>
 #include <QPair>
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace prueba {
 
 // The rules' window for tests: the last state of everything shown, and the
-// order in which controls and timers were switched.
-class VistaFalsa : public nucleo::Vista {
+// order in which controls and timers were switched from moment to moment.
+class VistaFalsa {
 public:
     int fondoActual = 0;  // background on show, by screen number
     int fondosPuestos = 0;
@@ -38,7 +42,8 @@ public:
     int fines = 0;
     std::vector<nucleo::CosaEnEscena> cosasALaVista;
     QList<int> lugares;  // the screens entered, as the window was told of them
-    // What the rules asked for that changes what the player has or reads, in order.
+    int momentos = 0;    // moments painted
+    // What changed that the player has or reads, moment by moment.
     QStringList registro;
 
     bool visible(nucleo::Mando m) const { return visibles[size_t(m)]; }
@@ -50,75 +55,96 @@ public:
         return false;
     }
 
-    void fondo(int pantalla) override {
-        fondoActual = pantalla;
-        ++fondosPuestos;
-        registro << QStringLiteral("fondo %1").arg(pantalla);
+    void pintar(const nucleo::Momento &m) {
+        ++momentos;
+        const nucleo::Momento antes = ultimo_.value_or(nucleo::Momento{});
+        ultimo_ = m;
+        if (m.llegadas != antes.llegadas && m.pantalla > 0) {
+            fondoActual = m.pantalla;
+            ++fondosPuestos;
+            registro << QStringLiteral("fondo %1").arg(m.pantalla);
+        }
+        detLeft = float(m.left);
+        detTop = float(m.top);
+        dibujo = m.fotograma;
+        for (int i = 0; i < nucleo::kMandos; ++i)
+            if (m.mandos[size_t(i)] != antes.mandos[size_t(i)]) {
+                visibles[size_t(i)] = m.mandos[size_t(i)];
+                historiaMandos.append({nucleo::Mando(i), m.mandos[size_t(i)]});
+                registro << QStringLiteral("mando %1 %2").arg(i).arg(m.mandos[size_t(i)]);
+            }
+        if (m.verbos != antes.verbos) {
+            verbosALaVista = m.verbos;
+            registro << QStringLiteral("verbos %1").arg(m.verbos);
+        }
+        if (m.verbo != antes.verbo) {
+            verbosDichos += (antes.verbo >= 0) + (m.verbo >= 0);
+            encendidos.clear();
+            if (m.verbo >= 0)
+                encendidos.insert(m.verbo);
+        }
+        if (m.frase != antes.frase) {
+            textoFrase = m.frase;
+            registro << "frase " + m.frase;
+        }
+        pintarMensajes(m, antes);
+        pintarObjetos(m);
+        if (m.muestra)
+            etiqueta = *m.muestra;
+        if (m.nombres != antes.nombres) {
+            nombresALaVista = m.nombres;
+            ++listasDeNombres;
+        }
+        textoLectura = m.lectura ? nucleo::textoDeLectura(*m.lectura) : QString();
+        for (int i = 0; i < nucleo::kRelojes; ++i)
+            if (m.relojes[size_t(i)] != antes.relojes[size_t(i)]) {
+                relojes[size_t(i)] = m.relojes[size_t(i)];
+                historiaRelojes.append({nucleo::Reloj(i), m.relojes[size_t(i)]});
+            }
+        cosasALaVista = m.cosas;
+        if (m.pantalla != antes.pantalla && m.pantalla > 0)
+            lugares << m.pantalla;
+        if (m.fines > antes.fines)
+            registro << "fin";
+        fines = m.fines;
     }
-    void detective(nucleo::TwipsVentana left, nucleo::TwipsVentana top) override {
-        detLeft = float(left);
-        detTop = float(top);
+
+private:
+    void pintarMensajes(const nucleo::Momento &m, const nucleo::Momento &antes) {
+        qsizetype desde = lineas.size();
+        if (m.respuestas != antes.respuestas || m.mensajes.size() < antes.mensajes.size() ||
+            !std::equal(antes.mensajes.begin(), antes.mensajes.end(), m.mensajes.begin())) {
+            lineas.clear();
+            registro << "borrar";
+            desde = 0;
+        }
+        if (m.color != antes.color) {
+            colorLineas = m.color;
+            registro << QStringLiteral("color %1").arg(int(m.color));
+        }
+        for (; desde < qsizetype(m.mensajes.size()); ++desde) {
+            lineas << m.mensajes[size_t(desde)].texto;
+            registro << "escribir " + lineas.back();
+        }
     }
-    void fotograma(nucleo::Fotograma f) override { dibujo = f; }
-    void mostrar(nucleo::Mando m, bool visible) override {
-        visibles[size_t(m)] = visible;
-        historiaMandos.append({m, visible});
-        registro << QStringLiteral("mando %1 %2").arg(int(m)).arg(visible);
+    void pintarObjetos(const nucleo::Momento &m) {
+        for (qsizetype fila = objetos.size() - 1; fila >= 0; --fila)
+            if (!m.objetos.contains(objetos[fila])) {
+                objetos.removeAt(fila);
+                registro << QStringLiteral("quitar %1").arg(fila);
+            }
+        if (m.objetos.mid(0, objetos.size()) != objetos)
+            while (!objetos.isEmpty()) {
+                objetos.removeLast();
+                registro << QStringLiteral("quitar %1").arg(objetos.size());
+            }
+        for (qsizetype fila = objetos.size(); fila < m.objetos.size(); ++fila) {
+            objetos << m.objetos[fila];
+            registro << "dar " + m.objetos[fila];
+        }
     }
-    void verbosVisibles(bool visibles_) override {
-        verbosALaVista = visibles_;
-        registro << QStringLiteral("verbos %1").arg(visibles_);
-    }
-    void verbo(int i, bool encendido_) override {
-        ++verbosDichos;
-        if (encendido_)
-            encendidos.insert(i);
-        else
-            encendidos.remove(i);
-    }
-    void frase(const QString &texto) override {
-        textoFrase = texto;
-        registro << "frase " + texto;
-    }
-    void borrarMensajes() override {
-        lineas.clear();
-        registro << "borrar";
-    }
-    void escribir(const QString &linea) override {
-        lineas << linea;
-        registro << "escribir " + linea;
-    }
-    void color(nucleo::Color c) override {
-        colorLineas = c;
-        registro << QStringLiteral("color %1").arg(int(c));
-    }
-    void objetoAnadido(const QString &nombre) override {
-        objetos << nombre;
-        registro << "dar " + nombre;
-    }
-    void objetoQuitado(int fila) override {
-        objetos.removeAt(fila);
-        registro << QStringLiteral("quitar %1").arg(fila);
-    }
-    void muestra(const nucleo::Muestra &m) override { etiqueta = m; }
-    void nombres(const std::vector<nucleo::Nombre> &lista) override {
-        nombresALaVista = lista;
-        ++listasDeNombres;
-    }
-    void lectura(nucleo::TwipsVentana left) override { textoLectura = nucleo::textoDeLectura(left); }
-    void reloj(nucleo::Reloj r, bool encendido_) override {
-        relojes[size_t(r)] = encendido_;
-        historiaRelojes.append({r, encendido_});
-    }
-    void fin() override {
-        ++fines;
-        registro << "fin";
-    }
-    void cosas(const std::vector<nucleo::CosaEnEscena> &lista, const QString &lugar) override {
-        cosasALaVista = lista;
-        if (!lugar.isEmpty())
-            lugares << fondoActual;
-    }
+
+    std::optional<nucleo::Momento> ultimo_;
 };
 
 }  // namespace prueba

@@ -50,11 +50,9 @@ private slots:
         QFETCH(QString, nombre);
         Programa p;
         Piloto &j = p.jugar();
-        QWidget *w = ventana == "Primero" ? static_cast<QWidget *>(p.menu().ventana())
-                     : ventana == "Juego" ? static_cast<QWidget *>(j.ventana())
-                                          : static_cast<QWidget *>(p.finDelJuego().ventana());
-        QWidget *c = w->findChild<QWidget *>(control);
-        QVERIFY(c);
+        QWidget *c = ventana == "Primero" ? p.menu().controlLlamado(control)
+                     : ventana == "Juego" ? j.controlLlamado(control)
+                                          : p.finDelJuego().controlLlamado(control);
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(c);
         QVERIFY(a && a->isValid());
         QCOMPARE(a->text(QAccessible::Name), nombre);
@@ -64,9 +62,9 @@ private slots:
     void nadaVisibleCambia() {
         Programa p;
         Piloto &j = p.jugar();
-        QCOMPARE(p.menu().ventana()->findChild<QPushButton *>("botonMas")->text(), QString("+"));
-        QCOMPARE(p.menu().ventana()->findChild<QPushButton *>("botonMostrar")->text(), QString("On"));
-        QVERIFY(p.menu().ventana()->findChild<QPushButton *>("botonJugar")->text().isEmpty());
+        QCOMPARE(p.menu().botonMas->text(), QString("+"));
+        QCOMPARE(p.menu().botonMostrar->text(), QString("On"));
+        QVERIFY(p.menu().botonJugar->text().isEmpty());
         QVERIFY(j.frase()->caption().isEmpty());
         QCOMPARE(verbo(j, "Mirar")->picture().toImage(), j.dibujo("mirar3").toImage());
         QCOMPARE(p.finDelJuego().botonFin->text(), QString("Fin"));

@@ -406,19 +406,20 @@ QString desacuerdo(Piloto &j) {
         return QStringLiteral("detective shown at Left %1, walking at %2")
             .arg(float(j.detective()->leftTwips()))
             .arg(float(p.paseo().left()));
+    const nucleo::Momento ahora = p.momento();
     for (int i = 0; i < nucleo::kMandos; ++i) {
         const Mando m = Mando(i);
-        if (j.control(m)->visible() != p.mandos().visible(m))
+        if (j.control(m)->visible() != ahora.visible(m))
             return QStringLiteral("%1 %2 though the rules %3 it")
                 .arg(j.control(m)->objectName(), j.control(m)->visible() ? "shown" : "hidden",
-                     p.mandos().visible(m) ? "show" : "hide");
+                     ahora.visible(m) ? "show" : "hide");
     }
     for (int i = 0; i < nucleo::kRelojes; ++i) {
         const nucleo::Reloj r = nucleo::Reloj(i);
-        if (j.reloj(r).enabled() != p.mandos().encendido(r))
+        if (j.reloj(r).enabled() != ahora.encendido(r))
             return QStringLiteral("timer %1 %2 though the rules have it %3")
                 .arg(i)
-                .arg(j.reloj(r).enabled() ? "on" : "off", p.mandos().encendido(r) ? "on" : "off");
+                .arg(j.reloj(r).enabled() ? "on" : "off", ahora.encendido(r) ? "on" : "off");
     }
     return {};
 }

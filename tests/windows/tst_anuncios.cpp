@@ -19,7 +19,7 @@ using namespace prueba;
 
 namespace {
 
-using Oido = QList<std::pair<QString, QString>>;  // control, text
+using LoOido = QList<std::pair<QString, QString>>;  // control, text
 
 QAccessibleInterface *accesible(QWidget *w) {
     QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
@@ -76,7 +76,7 @@ struct Oyente {
             esperado.push_back({"YasTa", p_.finDelJuego().texto()});
         }
     }
-    Oido oido, esperado;
+    LoOido oido, esperado;
 
 private:
     Programa &p_;
@@ -177,7 +177,7 @@ private slots:
         }
         QVERIFY(j.mensajes()->count() > 0);
         const std::pair<QString, QString> respuesta{"mensajes", j.mensajes()->items().join('\n')};
-        QCOMPARE(oyente.oido, (Oido{{"frase", "Mirar Placa"}, respuesta, respuesta}));
+        QCOMPARE(oyente.oido, (LoOido{{"frase", "Mirar Placa"}, respuesta, respuesta}));
     }
 
     void escena_data() {

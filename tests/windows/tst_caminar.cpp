@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Click-to-walk: steps towards the clicked X, the screens' bounds, turning
-// round, the walking frames, the menu's step and the corpse.
+// Click-to-walk through the game window: a click in the scene or on the
+// corpse walks the sprite, which shows the walking frames as the window's
+// timers tick, and the menu's step applies behind it. The walking rules
+// themselves, each case of them, are tested on the rules alone
+// (tests/core/tst_nucleo_paseo.cpp).
 #include "apoyo/andar.h"
-#include "content/contenido.h"
 
 #include <cmath>
 
@@ -20,7 +22,7 @@ bool zancadaDerecha(const Piloto &j) { return j.partida().paseo().zancadaDerecha
 
 }  // namespace
 
-// Click-to-walk and the walking frames.
+// Click-to-walk and the walking frames, as the window shows them.
 class Caminar : public QObject {
     Q_OBJECT
 
@@ -35,10 +37,6 @@ private slots:
         QTest::addColumn<QString>("parado");
         QTest::newRow("right, 40 past the target") << 50 << true << 3080.f << 3990.f << 19 << 4030.f << "Prota1";
         QTest::newRow("left, 20 past the target") << 50 << true << 3080.f << 1500.f << 32 << 1480.f << "Prota3";
-        QTest::newRow("X equal to Left: one step right") << 50 << true << 3090.f << 3090.f << 1 << 3140.f << "Prota1";
-        QTest::newRow("step 150, target 100 away: 50 past")
-            << 150 << true << 3905.f << 4005.f << 1 << 4055.f << "Prota1";
-        QTest::newRow("step 5") << 5 << true << 3080.f << 3120.f << 8 << 3120.f << "Prota1";
         QTest::newRow("hidden sprite walks the same") << 50 << false << 3080.f << 1500.f << 32 << 1480.f << "Prota3";
     }
     void hastaElDestino() {
@@ -74,68 +72,24 @@ private slots:
         QCOMPARE(pantalla(j), 1);
     }
 
-    // Three steps from 120 short of a bound: the third is clamped onto it.
-    // Every screen's two bounds, as the screens give them.
-    void limites_data() {
-        QTest::addColumn<int>("pantalla");
-        QTest::addColumn<bool>("derecha");
-        QTest::addColumn<float>("limite");
-        const std::vector<nucleo::Pantalla> &pantallas = contenido::mundo().pantallas;
-        for (int n = 1; n <= int(pantallas.size()); ++n) {
-            const nucleo::Limites &l = pantallas[size_t(n - 1)].limites;
-            QTest::addRow("screen %d right", n) << n << true << float(l.derecha);
-            QTest::addRow("screen %d left", n) << n << false << float(l.izquierda);
-        }
-    }
-    void limites() {
-        QFETCH(int, pantalla);
-        QFETCH(bool, derecha);
-        QFETCH(float, limite);
-        Programa p;
-        Piloto &j = p.jugar();
-        irA(j, pantalla);
-        const float inicio = derecha ? limite - 120 : limite + 120;
-        ponerLeft(j, inicio);
-        clicEnEscena(j, derecha ? 9060 : 15, kAlto);
-        tics(p, 2);
-        QCOMPARE(float(j.detective()->leftTwips()), derecha ? limite - 20 : limite + 20);
-        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
-        tics(p);
-        QCOMPARE(float(j.detective()->leftTwips()), limite);
-        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
-        QCOMPARE(fotograma(j), derecha ? "Prota1" : "Prota3");
-        tics(p, 10);
-        QCOMPARE(float(j.detective()->leftTwips()), limite);
-        QCOMPARE(prueba::pantalla(j), pantalla);
-    }
-
-    // A click on the other side turns him round on the next tick; the frames
-    // pass to the other direction's timer.
+    // A click on the other side turns the sprite round on the next tick, and
+    // the left frames show as the window's timers tick.
     void vueltaAMedioCamino() {
         Programa p;
         Piloto &j = p.jugar();
         clicEnEscena(j, 6000, kAlto);
         tics(p, 8);  // 128 ms: one right frame at 116
         QCOMPARE(float(j.detective()->leftTwips()), 3480.f);
-        QVERIFY(j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
-        QVERIFY(zancadaDerecha(j));
         clicEnEscena(j, 1500, kAlto + 15);
         QCOMPARE(destino(j), 1500);
-        QVERIFY(j.reloj(nucleo::Reloj::Paseo).enabled());
-        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
-        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
         QCOMPARE(float(j.detective()->leftTwips()), 3480.f);
         tics(p);
         QCOMPARE(float(j.detective()->leftTwips()), 3430.f);
-        QVERIFY(j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
-        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
         QCOMPARE(fotograma(j), "Prota1");  // no left frame yet
         p.tiempo.avanzar(100);
         QCOMPARE(fotograma(j), "Prota3");
         p.tiempo.avanzar(100);
         QCOMPARE(fotograma(j), "Prota4");
-        QVERIFY(!j.reloj(nucleo::Reloj::FotogramasDerecha).enabled());
-        QVERIFY(zancadaDerecha(j));  // kept for the next walk right
     }
 
     // Frames change every 100 ms, from the first step on; a walk shorter than
@@ -152,11 +106,10 @@ private slots:
         clicEnEscena(j, 9060, kAlto);
         const qint64 primerPaso = p.tiempo.ahora() + kTic;
         p.tiempo.avanzar(kTic + 99);
-        QVERIFY(!zancadaDerecha(j));
-        j.detective()->setPicture(
-            j.fotograma(nucleo::Fotograma::ZancadaIzquierda));  // marks that no frame has come yet
+        QVERIFY(!zancadaDerecha(j));  // no frame has come yet
         p.tiempo.avanzar(1);
         QCOMPARE(p.tiempo.ahora(), primerPaso + 100);
+        QVERIFY(zancadaDerecha(j));  // the first, standing, has: the stride comes next
         const char *esperados[] = {"Prota1", "Prota2", "Prota1", "Prota2", "Prota1"};
         for (int i = 0; i < 5; ++i) {
             if (i > 0)
@@ -239,21 +192,6 @@ private slots:
         QVERIFY(!j.reloj(nucleo::Reloj::FotogramasIzquierda).enabled());
         QCOMPARE(fotograma(j), "Prota1");
         QCOMPARE(pantalla(j), 3);
-    }
-
-    // In the bar the corpse's 6020 lies past the bound: he stops at 3500.
-    void muertoEnElBar() {
-        Programa p;
-        Piloto &j = p.jugar();
-        irA(j, 3);
-        j.partida().mostrar(nucleo::Mando::Muerto, true);
-        clic(j.muerto());
-        tics(p, 8);
-        QCOMPARE(float(j.detective()->leftTwips()), 3480.f);
-        tics(p);
-        QCOMPARE(float(j.detective()->leftTwips()), 3500.f);
-        QVERIFY(!j.reloj(nucleo::Reloj::Paseo).enabled());
-        QCOMPARE(fotograma(j), "Prota1");
     }
 };
 

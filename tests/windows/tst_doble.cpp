@@ -9,6 +9,7 @@
 
 #include <QColorSpace>
 #include <QIcon>
+#include <functional>
 
 using namespace prueba;
 
@@ -107,15 +108,26 @@ private slots:
         QFETCH(int, ventana);
         const dibujos::DisenoDeVentana &d = *kVentanas[ventana];
         Programa p;
-        QWidget *v = ventana == 0   ? static_cast<QWidget *>(p.menu().ventana())
-                     : ventana == 1 ? p.jugar().ventana()
-                                    : static_cast<QWidget *>(p.finDelJuego().ventana());
+        QWidget *v = nullptr;
+        std::function<QWidget *(const char *)> control;  // by its layout name, through the window's driver
+        if (ventana == 0) {
+            const Menu m = p.menu();
+            v = m.ventana();
+            control = [m](const char *nombre) { return m.controlLlamado(nombre); };
+        } else if (ventana == 1) {
+            const Piloto &j = p.jugar();
+            v = j.ventana();
+            control = [&j](const char *nombre) { return j.controlLlamado(nombre); };
+        } else {
+            const FinDelJuego f = p.finDelJuego();
+            v = f.ventana();
+            control = [f](const char *nombre) { return f.controlLlamado(nombre); };
+        }
         QCOMPARE(v->size(), QSize(tk::aPixeles(d.ancho).valor, tk::aPixeles(d.alto).valor));
         for (const dibujos::DisenoDeControl &c : d.controles) {
             if (c.tipo == dibujos::TipoDeControl::Linea)
                 continue;
-            const QWidget *w = v->findChild<QWidget *>(QString::fromUtf8(c.nombre));
-            QVERIFY2(w, c.nombre);
+            const QWidget *w = control(c.nombre);
             QRectF twips;  // where the control is, as the game sees it
             if (const auto *i = dynamic_cast<const tk::Imagen *>(w)) {
                 twips = {float(i->leftTwips()), float(i->topTwips()), float(i->anchoTwips()), float(i->altoTwips())};
@@ -164,7 +176,7 @@ private slots:
         for (const dibujos::DisenoDeControl &c : dibujos::primero.controles) {
             if (c.tipo != dibujos::TipoDeControl::BotonDibujo)
                 continue;
-            const auto *b = p.menu().ventana()->findChild<QPushButton *>(QString::fromUtf8(c.nombre));
+            const auto *b = qobject_cast<const QPushButton *>(p.menu().controlLlamado(c.nombre));
             QVERIFY2(b, c.nombre);
             const QPixmap dibujo = b->icon().pixmap(b->iconSize(), 2.0);
             QCOMPARE(dibujo.size(), b->iconSize() * 2);

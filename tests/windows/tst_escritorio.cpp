@@ -25,7 +25,7 @@ const nucleo::Mundo &mundo() { return contenido::mundo(); }
 // closed at once (the test reports it), so that none waits for ever.
 class Modales : public QObject {
 public:
-    Modales() { qApp->installEventFilter(this); }
+    explicit Modales(Programa &p) : p_(p) { qApp->installEventFilter(this); }
     ~Modales() override { qApp->removeEventFilter(this); }
     int abiertas = 0;
     bool eventFilter(QObject *o, QEvent *e) override {
@@ -33,18 +33,21 @@ public:
             return false;
         auto *w = static_cast<QWidget *>(o);
         if (w->isWindow() && w->isModal() && ++abiertas > 1)
-            QTimer::singleShot(0, w, [w] { cerrar(w); });
+            QTimer::singleShot(0, w, [this, w] { cerrar(p_, w); });
         return false;
     }
     // As a player leaves each: OK, Jugar, or the end window put away.
-    static void cerrar(QWidget *w) {
+    static void cerrar(Programa &p, QWidget *w) {
         if (auto *caja = qobject_cast<QMessageBox *>(w))
             caja->button(QMessageBox::Ok)->click();
-        else if (auto *jugar = w->findChild<tk::Boton *>(QStringLiteral("botonJugar")))
-            jugar->onClick();  // the menu
+        else if (w == p.menu().ventana())
+            p.menu().botonJugar->onClick();
         else
             w->hide();
     }
+
+private:
+    Programa &p_;
 };
 
 // Qt's bridge to a screen reader while a reader listens: an application
@@ -118,11 +121,11 @@ QWidget *abrirModal(Programa &p, const QString &cual, const std::function<void(Q
         j = &p.jugar();
         debajo = j->ventana();
     }
-    dentroDelModal([&dentro, debajo] {
+    dentroDelModal([&p, &dentro, debajo] {
         if (QWidget *modal = modalAbierta())
             dentro(modal, debajo);
         if (QWidget *modal = modalAbierta())
-            Modales::cerrar(modal);  // never left waiting
+            Modales::cerrar(p, modal);  // never left waiting
     });
     if (cual == "Historia")
         p.menu().contarHistoria();
@@ -172,7 +175,7 @@ private slots:
         }
         Programa p;
         TecladoX11 x(p);
-        Modales modales;
+        Modales modales(p);
         // The rest of the hold, once the key is down; where the press opens a
         // window, inside its loop.
         bool sostenida = false;
@@ -226,7 +229,7 @@ private slots:
                     abiertaAlSoltar = queAbierta();
                 }
                 if (QWidget *w = modalAbierta())
-                    Modales::cerrar(w);
+                    Modales::cerrar(p, w);
             });
             x.bajar(tecla);
             if (!sostenida) {

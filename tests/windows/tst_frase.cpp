@@ -179,13 +179,22 @@ private slots:
         Programa p;
         Piloto &j = p.jugar();
         aLaPantalla(j, 1, true);
-        j.partida().mostrar(nucleo::Mando::Continuar, control == "botonContinuar");  // over the arrows
-        QTimer cierraMenu;  // the menu button opens the menu modally
+        if (control == "botonContinuar")
+            j.botonContinuar()->show();  // over the arrows, as a conversation shows it
+        QTimer cierraMenu;               // the menu button opens the menu modally
         QObject::connect(&cierraMenu, &QTimer::timeout, [&p] { p.menu().hide(); });
         cierraMenu.start(5);
         clic(verbo(j, "Usar"));
 
-        auto *c = j.ventana()->findChild<QWidget *>(control);
+        QWidget *c = control == "inventario"        ? static_cast<QWidget *>(j.inventario())
+                     : control == "escena"          ? j.escena()
+                     : control == "muerto"          ? j.muerto()
+                     : control == "verboUsar"       ? verbo(j, "Usar")
+                     : control == "flechaDerecha"   ? j.flechaDerecha()
+                     : control == "flechaIzquierda" ? j.flechaIzquierda()
+                     : control == "botonContinuar"  ? j.botonContinuar()
+                     : control == "botonMenu"       ? j.botonMenu()
+                                                    : nullptr;
         QVERIFY(c);
         int clics = 0, pulsaciones = 0;
         QPoint punto = c->mapTo(j.ventana(), c->rect().center());

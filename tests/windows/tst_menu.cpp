@@ -78,8 +78,7 @@ private slots:
         const Menu m = p.menu();
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(m.ventana()));
-        auto *pulsado = m.ventana()->findChild<QPushButton *>(boton);
-        QVERIFY(pulsado);
+        QWidget *pulsado = m.controlLlamado(boton);
         bool cerrada = false;
         dentroDelModal([&] {
             QWidget *caja = QApplication::activeModalWidget();

@@ -187,11 +187,12 @@ private slots:
             l->clearSelection();
         }
         clic(verbo(j, "Usar"));
-        if (foco.isEmpty())
-            j.ventana()->focusWidget()->clearFocus();
+        QWidget *enfocado = foco == "inventario" ? j.inventario() : foco == "mensajes" ? j.mensajes() : nullptr;
+        if (enfocado)
+            enfocado->setFocus();
         else
-            j.ventana()->findChild<QWidget *>(foco)->setFocus();
-        QCOMPARE(j.ventana()->focusWidget(), foco.isEmpty() ? nullptr : j.ventana()->findChild<QWidget *>(foco));
+            j.ventana()->focusWidget()->clearFocus();
+        QCOMPARE(j.ventana()->focusWidget(), enfocado);
         const QStringList mensajes = j.mensajes()->items();
 
         // Routed as a real key, to the focused control or else the window.

@@ -142,42 +142,39 @@ private slots:
         const Menu menu = p.menu();
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(menu.ventana()));
-        const QList<QWidget *> ventanas{menu.ventana(), p.jugar().ventana()};
-        for (QWidget *ventana : ventanas) {
-            const auto *ayuda = ventana->findChild<tk::Etiqueta *>(QStringLiteral("ayuda"));
-            QVERIFY(ayuda && ayuda->isVisibleTo(ventana));
+        const Piloto &j = p.jugar();
+        const std::pair<QWidget *, const tk::Etiqueta *> ayudas[] = {{menu.ventana(), menu.ayuda},
+                                                                     {j.ventana(), j.ayuda()}};
+        for (const auto &[ventana, ayuda] : ayudas) {
+            QVERIFY(ayuda->isVisibleTo(ventana));
             QVERIFY(ayuda->caption().contains(QLatin1String("F1")) && ayuda->caption().contains(QLatin1String("F3")));
             QVERIFY(ventana->rect().contains(ayuda->geometry()));
             QCOMPARE(tapados(ayuda), QStringList());
         }
-        QString dicho = ventanas[1]->findChild<tk::Etiqueta *>(QStringLiteral("ayuda"))->caption();
+        QString dicho = j.ayuda()->caption();
         dicho.replace(u'\n', QStringLiteral(". ")) += u'.';
-        QCOMPARE(QAccessible::queryAccessibleInterface(ventanas[1])->text(QAccessible::Description), dicho);
+        QCOMPARE(QAccessible::queryAccessibleInterface(j.ventana())->text(QAccessible::Description), dicho);
     }
 
-    // Along the whole plan: on every arrival the place's name (the one the
-    // hints use) shows a moment, over nothing else, and then goes.
+    // Along the whole plan, at every moment, however long he stays: the
+    // place's name (the one the hints use) shows, over nothing else.
     void lugarAlLlegar() {
         Programa p;
         Piloto &j = p.jugar();
         tk::Etiqueta *lugar = j.lugar();
         const nucleo::Mundo &m = j.partida().mundo();
         const std::vector<analisis::Accion> plan = analisis::Solucion(m).plan();
-        int llegadas = 0;
+        QSet<int> vistas;
         for (size_t k = 0; k + 1 < plan.size(); ++k) {
-            if (k == 0 || plan[k - 1].hasta != plan[k - 1].desde) {
-                ++llegadas;
-                QVERIFY(lugar->isVisible());
-                QCOMPARE(lugar->caption(), QString::fromUtf8(m.pantalla(pantalla(j))->lugar));
-                QCOMPARE(tapados(lugar), QStringList());
-                p.tiempo.avanzar(Piloto::lugarMs() - 1);
-                QVERIFY(lugar->isVisible());
-                p.tiempo.avanzar(1);
-                QVERIFY(!lugar->isVisible());
-            }
+            vistas << pantalla(j);
+            QVERIFY(lugar->isVisible());
+            QCOMPARE(lugar->caption(), QString::fromUtf8(m.pantalla(pantalla(j))->lugar));
+            QCOMPARE(tapados(lugar), QStringList());
+            p.tiempo.avanzar(60000);
+            QVERIFY(lugar->isVisible());
             Reproductor(p, j, Reproductor::Manos::Raton).hacer(plan[k]);
         }
-        QVERIFY(llegadas > 5);
+        QVERIFY(vistas.size() > 5);
     }
 
     // Every item the plan gives, with every other item the content gives

@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), j.inventario());
         QCOMPARE(j.inventario()->currentRow(), 0);
         QCOMPARE(j.inventario()->listIndex(), 0);
-        using Dicho = std::pair<QString, QString>;
-        QList<Dicho> oido;
+        using DichoPorNombre = std::pair<QString, QString>;
+        QList<DichoPorNombre> oido;
         j.oir([&](const prueba::Escuchado &a) { oido.push_back({a.control->objectName(), a.texto}); });
         Reproductor yo(p, j, Reproductor::Manos::Teclado);
 
@@ -200,18 +200,18 @@ private slots:
             const std::pair<QWidget *, int> aqui{foco, enInventario         ? j.inventario()->currentRow()
                                                        : foco == j.escena() ? j.cosaEnFoco()
                                                                             : -1};
-            const QList<Dicho> nuevo = oido.mid(std::exchange(oidoAntes, oido.size()));
+            const QList<DichoPorNombre> nuevo = oido.mid(std::exchange(oidoAntes, oido.size()));
             if (std::exchange(parada, aqui) == aqui || aqui.second < 0)
                 return;
-            const Dicho esperado = enInventario
-                                       ? Dicho{"inventario", QStringLiteral("%1, en el inventario, %2 de %3")
-                                                                 .arg(j.inventario()->itemText(aqui.second))
-                                                                 .arg(aqui.second + 1)
-                                                                 .arg(j.inventario()->count())}
-                                       : Dicho{"escena", QStringLiteral("%1, %2 de %3")
-                                                             .arg(j.partida().cosas()[size_t(aqui.second)].nombre)
-                                                             .arg(aqui.second + 1)
-                                                             .arg(j.partida().cosas().size())};
+            const DichoPorNombre esperado =
+                enInventario ? DichoPorNombre{"inventario", QStringLiteral("%1, en el inventario, %2 de %3")
+                                                                .arg(j.inventario()->itemText(aqui.second))
+                                                                .arg(aqui.second + 1)
+                                                                .arg(j.inventario()->count())}
+                             : DichoPorNombre{"escena", QStringLiteral("%1, %2 de %3")
+                                                            .arg(j.partida().cosas()[size_t(aqui.second)].nombre)
+                                                            .arg(aqui.second + 1)
+                                                            .arg(j.partida().cosas().size())};
             QVERIFY2(nuevo.contains(esperado), qPrintable(esperado.second));
             ++(enInventario ? objetosOidos : cosasOidas);
         };
@@ -246,10 +246,10 @@ private slots:
                 if (antesDeLaTecla.first == j.inventario())
                     QCOMPARE(j.inventario()->currentRow(), antesDeLaTecla.second);
                 const int n = int(j.partida().cosas().size());
-                const Dicho lugar{"escena", QStringLiteral("%1, %2 %3")
-                                                .arg(QString::fromUtf8(mundo().pantalla(a.hasta)->lugar))
-                                                .arg(n)
-                                                .arg(n == 1 ? "cosa" : "cosas")};
+                const DichoPorNombre lugar{"escena", QStringLiteral("%1, %2 %3")
+                                                         .arg(QString::fromUtf8(mundo().pantalla(a.hasta)->lugar))
+                                                         .arg(n)
+                                                         .arg(n == 1 ? "cosa" : "cosas")};
                 QVERIFY2(oido.mid(oidoEnLaAccion).contains(lugar), qPrintable(lugar.second));
             }
             if (!a.charla)
@@ -494,8 +494,8 @@ private slots:
         CierraCajas cajas;
         bool alcanzado = false, anillado = false;
         int pulsaciones = -1;
-        auto pulsar = [&](QWidget &v) {
-            auto *b = v.findChild<QPushButton *>(boton);
+        auto pulsar = [&](QWidget &v, QWidget *control) {
+            auto *b = qobject_cast<QPushButton *>(control);
             QVERIFY(b);
             QSignalSpy pulsado(b, &QPushButton::clicked);
             // A window's only button has the focus as it opens (the end window's): nothing to tell apart.
@@ -509,11 +509,11 @@ private slots:
         if (ventana == "Primero") {
             p.menu().show();
             QVERIFY(QTest::qWaitForWindowActive(p.menu().ventana()));
-            pulsar(*p.menu().ventana());
+            pulsar(*p.menu().ventana(), p.menu().controlLlamado(boton));
         } else {
             p.jugar();
             dentroDelModal([&] {
-                pulsar(*p.finDelJuego().ventana());
+                pulsar(*p.finDelJuego().ventana(), p.finDelJuego().controlLlamado(boton));
                 if (p.finDelJuego().isVisible())
                     p.finDelJuego().hide();  // never left waiting
             });
