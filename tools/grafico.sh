@@ -3,23 +3,27 @@
 # Draws the case's puzzle dependency chart, as the solver finds the plot:
 # each step that gains an item, sets a story flag, opens a place or wins, and
 # what each needs; dead ends and rows no play reaches in colours of their own.
-# Installs Graphviz if missing, builds the workshop (as tools/taller.sh does)
-# and writes BASE.dot, BASE.svg and BASE.png (by default docs/grafico-del-caso).
-# The workshop's set-up options chart the case from there instead:
+# Installs Graphviz if missing, builds the workshop (in the writer's build
+# tree, as tools/taller.sh does) and writes BASE.dot, BASE.svg and BASE.png: by
+# default build/contenido/grafico-del-caso; --docs writes the chart kept in
+# docs/grafico-del-caso, --salida BASE elsewhere. The workshop's set-up options
+# chart the case from there instead:
 #   tools/grafico.sh
+#   tools/grafico.sh --docs
 #   tools/grafico.sh --salida /tmp/jefe --pantalla 9 --objeto "Papel y sangre"
 set -euo pipefail
 cd "$(dirname "$0")/.."
-base=docs/grafico-del-caso
-if [ "${1:-}" = "--salida" ]; then
+base=build/contenido/grafico-del-caso
+if [ "${1:-}" = "--docs" ]; then
+    base=docs/grafico-del-caso
+    shift
+elif [ "${1:-}" = "--salida" ]; then
     base=$2
     shift 2
 fi
-tools/prepare.sh graphviz
-cmake -S . -B build/taller -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build/taller -j"$(nproc)" --target telmurcio_taller >/dev/null
+tools/contenido.sh --paquetes graphviz telmurcio_taller
 mkdir -p "$(dirname "$base")"
-QT_QPA_PLATFORM=offscreen build/taller/telmurcio_taller --grafico "$@" >"$base.dot"
+QT_QPA_PLATFORM=offscreen build/contenido/telmurcio_taller --grafico "$@" >"$base.dot"
 dot -Tsvg "$base.dot" -o "$base.svg"
 dot -Tpng -Gdpi=96 "$base.dot" -o "$base.png"
 echo "$base.svg"

@@ -49,13 +49,15 @@ QString fallaDeCaja(const Caja &k) {
 
 }  // namespace
 
-Revisor::Revisor(const Mundo &mundo, const QSet<QString> &dibujos) : m_(mundo), dibujos_(dibujos), alcance_(mundo) {
+Revisor::Revisor(const Mundo &mundo, const QSet<QString> &dibujos, const Renglon &renglon)
+    : m_(mundo), dibujos_(dibujos), renglon_(renglon), alcance_(mundo) {
     leer(m_.globales);
     for (const Pantalla &p : m_.pantallas)
         leer(p.ordenes);
     for (const Charla &c : m_.charlas)
         if (c.marca)
             puestas_ << de(c.marca);
+    enlaces();
 
     for (int n = 1; n <= int(m_.pantallas.size()); ++n)
         pantalla(n);
@@ -66,6 +68,7 @@ Revisor::Revisor(const Mundo &mundo, const QSet<QString> &dibujos) : m_(mundo), 
     respuestas();
     plantillas();
     muertoEInicio();
+    deletreos();
     if (problemas.isEmpty())  // play follows the tables: it is tried on sound ones
         jugar();
 }
@@ -277,6 +280,7 @@ void Revisor::respuestas() {
     }
     for (size_t k = 0; k < m_.negativas.size(); ++k)
         lineas(QStringLiteral("negativa %1").arg(k + 1), {m_.negativas[k]});
+    medir(QStringLiteral("yaLoTienes"), de(m_.yaLoTienes));
     if (m_.negativas.empty())
         falla(QStringLiteral("negativas"),
               QStringLiteral("there are none, so a sentence nothing answers gets no line"));
@@ -332,6 +336,7 @@ void Revisor::muertoEInicio() {
         falla(empieza, QStringLiteral("the detective stands at ") + fuera);
     if (de(inicio.objeto).isEmpty())
         falla(empieza, QStringLiteral("gives no item"));
+    medir(empieza, de(inicio.mensaje));
     objetoDado(empieza, inicio.objeto);
     if (!(m_.bordeIzquierdo < m_.bordeDerecho))
         falla(QStringLiteral("bordes"),
@@ -340,13 +345,102 @@ void Revisor::muertoEInicio() {
 }
 
 void Revisor::lineas(const QString &donde, const std::vector<const char *> &ls) {
-    for (size_t j = 0; j < ls.size(); ++j)
+    for (size_t j = 0; j < ls.size(); ++j) {
         if (de(ls[j]).trimmed().isEmpty())
             falla(donde, QStringLiteral("line %1 is empty").arg(j + 1));
+        medir(donde, de(ls[j]), int(j) + 1);
+    }
+}
+
+// A line of the answers' list fits its width: the list shows no more of it.
+void Revisor::medir(const QString &donde, const QString &linea, int j) {
+    if (!renglon_.ancho || linea.isEmpty())
+        return;
+    if (const int ancho = renglon_.ancho(linea); ancho > renglon_.cabe)
+        falla(donde, QStringLiteral("%1 \"%2\" is %3 px wide, wider than the answers' list (%4 px), which cuts it off")
+                         .arg(j ? QStringLiteral("line %1").arg(j) : QStringLiteral("the line"), linea)
+                         .arg(ancho)
+                         .arg(renglon_.cabe));
+}
+
+// Every item something gives, where, in the check's order: the start, the
+// rows of every screen, each screen's, the conversations' steps.
+std::vector<Revisor::Dado> Revisor::dadores() const {
+    std::vector<Dado> r;
+    if (m_.inicio.objeto && *m_.inicio.objeto)
+        r.push_back({QStringLiteral("inicio"), de(m_.inicio.objeto)});
+    auto filas = [&](const std::vector<Orden> &os, int n) {
+        for (size_t k = 0; k < os.size(); ++k)
+            if (os[k].dar && *os[k].dar && !os[k].claves.empty())
+                r.push_back({(n ? QStringLiteral("pantalla %1, orden %2").arg(n).arg(k + 1)
+                                : QStringLiteral("orden global %1").arg(k + 1)) +
+                                 QStringLiteral(" \"%1\"").arg(de(os[k].claves.front())),
+                             de(os[k].dar)});
+    };
+    filas(m_.globales, 0);
+    for (int n = 1; n <= int(m_.pantallas.size()); ++n)
+        filas(m_.pantalla(n)->ordenes, n);
+    for (size_t k = 0; k < m_.charlas.size(); ++k) {
+        const Charla &c = m_.charlas[k];
+        for (size_t j = 0; j < c.pasos.size(); ++j)
+            if (c.pasos[j].objeto && *c.pasos[j].objeto)
+                r.push_back({QStringLiteral("charla %1 \"%2\", paso %3").arg(k + 1).arg(de(c.nombre)).arg(j + 1),
+                             de(c.pasos[j].objeto)});
+    }
+    return r;
+}
+
+// Items are compared ignoring case, so two spellings are one item, which the
+// inventory, the hints and a screen reader then name by the way it came.
+void Revisor::deletreos() {
+    QHash<QString, Dado> primeros;  // by the name in upper case
+    for (const Dado &d : dadores()) {
+        const auto primero = primeros.constFind(d.objeto.toUpper());
+        if (primero == primeros.constEnd())
+            primeros.insert(d.objeto.toUpper(), d);
+        else if (primero->objeto != d.objeto)
+            falla(d.donde, QStringLiteral("gives the item \"%1\", which %2 gives as \"%3\": one item, spelt two ways")
+                               .arg(d.objeto, primero->donde, primero->objeto));
+    }
+}
+
+// A name holding a two-thing verb's join word (" con ") is cut there: its
+// sentences name two other things.
+void Revisor::enlaces() {
+    QList<const Verbo *> unen;
+    for (const Verbo &v : m_.verbos)
+        if (v.cosas == 2 && !de(v.enlace).trimmed().isEmpty())
+            unen << &v;
+    auto partido = [&](const QString &donde, const QString &nombre, bool objeto) {
+        const auto v = std::find_if(unen.begin(), unen.end(), [&](const Verbo *x) {
+            return nombre.contains(de(x->enlace), Qt::CaseInsensitive);
+        });
+        if (v == unen.end())
+            return;
+        falla(donde,
+              (objeto ? QStringLiteral("gives the item \"%1\", whose name").arg(nombre) : QStringLiteral("its name")) +
+                  QStringLiteral(" holds \"%1\", the word that joins the two things of \"%2\", so a "
+                                 "sentence naming it is cut there")
+                      .arg(de((*v)->enlace), de((*v)->nombre)));
+        partidos_ << nombre.toUpper();
+    };
+    for (int n = 1; n <= int(m_.pantallas.size()); ++n) {
+        const std::vector<Cosa> &cs = m_.pantalla(n)->cosas;
+        for (size_t k = 0; k < cs.size(); ++k)
+            partido(QStringLiteral("pantalla %1, cosa %2 \"%3\"").arg(n).arg(k + 1).arg(de(cs[k].nombre)),
+                    de(cs[k].nombre), false);
+    }
+    partido(QStringLiteral("muerto \"%1\"").arg(de(m_.muerto.nombre)), de(m_.muerto.nombre), false);
+    QSet<QString> vistos;
+    for (const Dado &d : dadores())
+        if (!vistos.contains(d.objeto)) {
+            vistos << d.objeto;
+            partido(d.donde, d.objeto, true);
+        }
 }
 
 void Revisor::objetoDado(const QString &donde, const char *objeto) {
-    if (objeto && *objeto && !nombrados_.contains(de(objeto).toUpper()))
+    if (objeto && *objeto && !nombrados_.contains(de(objeto).toUpper()) && !partidos_.contains(de(objeto).toUpper()))
         falla(donde, QStringLiteral("gives the item \"%1\", which no command names (a dead item)").arg(de(objeto)));
 }
 
@@ -362,6 +456,8 @@ void Revisor::dibujo(const QString &donde, const char *que, const char *nombre) 
         falla(donde, QStringLiteral("its %1 \"%2\" is not among the pictures").arg(QLatin1String(que), de(nombre)));
 }
 
-QStringList revisar(const Mundo &mundo, const QSet<QString> &dibujos) { return Revisor(mundo, dibujos).problemas; }
+QStringList revisar(const Mundo &mundo, const QSet<QString> &dibujos, const Renglon &renglon) {
+    return Revisor(mundo, dibujos, renglon).problemas;
+}
 
 }  // namespace analisis

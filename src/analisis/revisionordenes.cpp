@@ -38,6 +38,7 @@ void Revisor::orden(const Orden &o, int n, int k) {
         revisarClave(o, c, n, QStringLiteral("%1 \"%2\"").arg(fila, de(c)));
     entrada(o, n, donde);
     hechos(o, donde);
+    hablante(o, n, donde);
     lineas(donde, o.lineas);
     if (o.si && !puestas_.contains(de(o.si)))
         falla(donde, QStringLiteral("waits for the story flag \"%1\", which nothing sets").arg(de(o.si)));
@@ -90,6 +91,25 @@ void Revisor::hechos(const Orden &o, const QString &donde) {
         falla(donde, QStringLiteral("wins the game, so taking the item \"%1\" changes nothing").arg(de(o.quitar)));
     if (o.dar)
         falla(donde, QStringLiteral("wins the game, so the item \"%1\" it gives is never used").arg(de(o.dar)));
+}
+
+// A row of a screen starts a conversation with someone who is there (on the
+// screen it enters, for a door): a copied row that starts another screen's
+// conversation is not.
+void Revisor::hablante(const Orden &o, int n, const QString &donde) {
+    const Charla *c = o.charla && n && !o.gana ? charlaLlamada(m_, o.charla) : nullptr;  // a win plays none
+    if (o.pantalla)
+        n = o.pantalla;
+    if (!c || de(c->otro).trimmed().isEmpty() || !m_.pantalla(n))
+        return;
+    const QString otro = de(c->otro);
+    const std::vector<Cosa> &cs = m_.pantalla(n)->cosas;
+    if (std::none_of(cs.begin(), cs.end(),
+                     [&](const Cosa &x) { return de(x.nombre).compare(otro, Qt::CaseInsensitive) == 0; }))
+        falla(donde, QStringLiteral("starts the conversation \"%1\", whose other speaker \"%2\" is no thing of "
+                                    "screen %3")
+                         .arg(de(o.charla), otro)
+                         .arg(n));
 }
 
 // An item taken is one something gives, spelt alike.
@@ -149,6 +169,9 @@ QString Revisor::dondeEsta(const Orden *o, int n) const {
 // Why no clicks build a key on screen n (n == 0: on any screen). Empty when
 // a thing it names was reported already: that message says why.
 QString Revisor::porQueNo(const QString &clave, int n) const {
+    for (const QString &partido : partidos_)
+        if (clave.contains(partido))
+            return {};  // the join word in that name was reported
     const Partes partes = partir(m_.verbos, clave);
     if (partes.verbo < 0)
         return QStringLiteral("no verb starts it");

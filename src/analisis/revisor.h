@@ -6,6 +6,7 @@
 // revisionordenes.cpp the command rows, revisionjuego.cpp what play reaches.
 #include "../core/mundo.h"
 #include "alcance.h"
+#include "revision.h"
 
 #include <QSet>
 #include <QString>
@@ -26,7 +27,7 @@ QString cifra(nucleo::Twips<Esquina> v) {
 // The whole check, table by table; each problem one sentence, where and why.
 class Revisor {
 public:
-    Revisor(const nucleo::Mundo &mundo, const QSet<QString> &dibujos);
+    Revisor(const nucleo::Mundo &mundo, const QSet<QString> &dibujos, const Renglon &renglon);
     QStringList problemas;
 
 private:
@@ -44,6 +45,14 @@ private:
     void respuestas();
     void plantillas();
     void muertoEInicio();
+    // Items: one spelling each, and no name (of an item or a thing) that a
+    // verb's join word cuts.
+    struct Dado {
+        QString donde, objeto;
+    };
+    std::vector<Dado> dadores() const;
+    void deletreos();
+    void enlaces();
     // The rows (revisionordenes.cpp).
     void orden(const nucleo::Orden &o, int n, int k);
     void revisarClave(const nucleo::Orden &o, const char *c, int n, const QString &donde);
@@ -51,6 +60,7 @@ private:
     QString dondeEsta(const nucleo::Orden *o, int n) const;
     void entrada(const nucleo::Orden &o, int n, const QString &donde);
     void hechos(const nucleo::Orden &o, const QString &donde);
+    void hablante(const nucleo::Orden &o, int n, const QString &donde);
     void objetoQuitado(const QString &donde, const char *objeto);
     // Play (revisionjuego.cpp).
     void jugar();
@@ -58,6 +68,7 @@ private:
     // Shared: lines are not empty, an item given is named by some key, a flag
     // set is waited for, a picture named is there.
     void lineas(const QString &donde, const std::vector<const char *> &ls);
+    void medir(const QString &donde, const QString &linea, int j = 0);
     void objetoDado(const QString &donde, const char *objeto);
     void marcaPuesta(const QString &donde, const char *marca);
     void dibujo(const QString &donde, const char *que, const char *nombre);
@@ -67,11 +78,13 @@ private:
 
     const nucleo::Mundo &m_;
     const QSet<QString> &dibujos_;
+    const Renglon &renglon_;
     const Alcance alcance_;
     QSet<QString> puestas_, pedidas_;  // story flags set, and waited for
     QSet<QString> nombrados_;          // every name a key gives, upper case
     QSet<QString> charlasNombradas_;   // the conversations some row starts, by name
     QSet<QString> malPuestas_;         // things already reported, "n NAME"
+    QSet<QString> partidos_;           // names a join word cuts, upper case
 };
 
 }  // namespace analisis

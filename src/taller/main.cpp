@@ -2,6 +2,7 @@
 // The workshop: the game window opened straight on a screen, for people making
 // content. Not the game: the game itself takes no command line.
 #include "../analisis/grafico.h"
+#include "../analisis/plan.h"
 #include "../analisis/solucion.h"
 #include "../content/contenido.h"
 #include "../toolkit/programa.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 using namespace taller;
 
@@ -29,20 +31,28 @@ int main(int argc, char *argv[]) {
         return aviso->startsWith(QLatin1String("Usage")) ? 0 : 2;
     }
     const Preparativos &p = std::get<Preparativos>(leido);
-    if (p.grafico) {  // the chart from that set-up, printed: no window
+    if (p.grafico || p.plan) {  // the chart or the plan from that set-up, printed: no window
         const nucleo::Mundo &mundo = contenido::mundo();
         const analisis::Solucion desdeElInicio(mundo);
         const nucleo::Situacion inicio = desdeElInicio.situacion(0);
         const nucleo::Situacion aqui = situacionPreparada(mundo, inicio, p);
-        const QByteArray dot =
-            (aqui.clave() == inicio.clave() ? analisis::graficoDelCaso(mundo, desdeElInicio)
-                                            : analisis::graficoDelCaso(mundo, analisis::Solucion(mundo, aqui)))
-                .toUtf8();
-        std::fwrite(dot.constData(), 1, size_t(dot.size()), stdout);
+        std::optional<analisis::Solucion> desdeAqui;
+        if (aqui.clave() != inicio.clave())
+            desdeAqui.emplace(mundo, aqui);
+        const analisis::Solucion &solucion = desdeAqui ? *desdeAqui : desdeElInicio;
+        const QByteArray texto =
+            (p.plan ? analisis::planEscrito(mundo, solucion) : analisis::graficoDelCaso(mundo, solucion)).toUtf8();
+        std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);
         return 0;
     }
     QApplication a(argc, argv);
     prepararPrograma();
+    if (p.revisar) {  // the Debug start's check, against this source tree's documents: no window
+        const QStringList problemas = revisarAlEmpezar(QStringLiteral(TELMURCIO_RAIZ));
+        for (const QString &problema : problemas)
+            std::fprintf(stderr, "%s\n", qUtf8Printable(problema));
+        return problemas.isEmpty() ? 0 : 1;
+    }
     tk::Entorno entorno;  // outlives the windows
     Aplicacion app(entorno);
     Juego &juego = app.juego();

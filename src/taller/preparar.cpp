@@ -25,7 +25,14 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     const QCommandLineOption grafico(QStringLiteral("grafico"),
                                      QStringLiteral("Print the case's chart from that set-up (Graphviz dot) and end; "
                                                     "tools/grafico.sh draws it."));
-    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico});
+    const QCommandLineOption plan(QStringLiteral("plan"),
+                                  QStringLiteral("Print the solver's shortest plan from that set-up, one action a "
+                                                 "line with its place, and the situations searched, and end; "
+                                                 "tools/plan.sh prints it."));
+    const QCommandLineOption revisar(QStringLiteral("revisar"),
+                                     QStringLiteral("Check the content as a Debug start of the game does, print "
+                                                    "every problem and end (failing when there is one)."));
+    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico, plan, revisar});
     l.addHelpOption();
     if (!l.parse(argumentos))
         return l.errorText();
@@ -47,6 +54,8 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     p.muerto = l.isSet(muerto);
     p.cajas = l.isSet(cajas);
     p.grafico = l.isSet(grafico);
+    p.plan = l.isSet(plan);
+    p.revisar = l.isSet(revisar);
     return p;
 }
 

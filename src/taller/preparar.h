@@ -22,6 +22,8 @@ struct Preparativos {
     bool muerto = false;   // the corpse shown, on any screen
     bool cajas = false;    // the outlines on from the start
     bool grafico = false;  // print the case's chart from there instead (no window)
+    bool plan = false;     // print the solver's shortest plan from there instead (no window)
+    bool revisar = false;  // check the content as a Debug start does instead (no window)
 };
 
 // The command line read against the world; what is wrong with it otherwise.

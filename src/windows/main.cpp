@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "../analisis/revision.h"
 #include "../content/contenido.h"
 #include "../content/textos.h"
 #include "../toolkit/escritorio.h"
@@ -9,8 +8,6 @@
 #include "primero.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -20,13 +17,16 @@ using namespace interfaz;
 #ifndef NDEBUG
 namespace {
 
-// A Debug build checks its content first: every problem on stderr, and no
-// game. The names are those of the embedded pictures, :/pictures/NAME.gif.
+// A Debug build checks its content first (as the workshop's --revisar does):
+// every problem on stderr, and no game. The key table is checked against the
+// documents of the source tree this build was made from.
 bool contenidoEnOrden() {
-    QSet<QString> dibujos;
-    for (const QFileInfo &f : QDir(QStringLiteral(":/pictures")).entryInfoList({QStringLiteral("*.gif")}, QDir::Files))
-        dibujos << f.completeBaseName();
-    const QStringList problemas = analisis::revisar(contenido::mundo(), dibujos);
+#ifdef TELMURCIO_RAIZ
+    const QString raiz = QStringLiteral(TELMURCIO_RAIZ);
+#else
+    const QString raiz;
+#endif
+    const QStringList problemas = revisarAlEmpezar(raiz);
     for (const QString &p : problemas)
         std::fprintf(stderr, "%s\n", qUtf8Printable(p));
     return problemas.isEmpty();
@@ -47,13 +47,13 @@ int main(int argc, char *argv[]) {
     }
     QApplication a(argc, argv);
     const tk::AvisoDePantallaPerdida aviso(a, contenido::pantallaPerdida);
+    prepararPrograma();
 #ifndef NDEBUG
     if (!contenidoEnOrden())
         return 1;
 #endif
     // Wayland compositors match the window to its menu entry (name, icon) by this id.
     QGuiApplication::setDesktopFileName("org.telmurcio.DetectiveTelmurcio");
-    prepararPrograma();
     tk::Entorno entorno;  // outlives the windows
     Aplicacion app(entorno);
     app.primero().show();

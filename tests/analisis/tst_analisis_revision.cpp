@@ -7,11 +7,14 @@
 #include "analisis/alcance.h"
 #include "analisis/revision.h"
 #include "content/contenido.h"
+#include "content/teclas.h"
 #include "core/dibujos_reales.h"
 #include "core/momento.h"
 #include "core/mundo_de_ensayo.h"
 
+#include <QMetaEnum>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace analisis;
@@ -74,6 +77,10 @@ QString dondeCharla(const Mundo &m, size_t k) {
     return QStringLiteral("charla %1 \"%2\"").arg(k + 1).arg(de(m.charlas[k].nombre));
 }
 
+// The answers' list as the tests measure it: a character is a unit, and a
+// line of 60 fits (the small world's longest is shorter).
+const Renglon kRenglon{[](const QString &l) { return int(l.size()); }, 60};
+
 const Orden kComentario = {.claves = {}, .lineas = {"Vaya."}};
 
 Orden comentario(const char *clave) {
@@ -101,7 +108,7 @@ class PruebaRevision : public QObject {
 private slots:
     // The small world as it stands: not one problem.
     void sinProblemas() {
-        const QStringList problemas = revisar(prueba::mundoDeEnsayo(), prueba::dibujosDeEnsayo());
+        const QStringList problemas = revisar(prueba::mundoDeEnsayo(), prueba::dibujosDeEnsayo(), kRenglon);
         QVERIFY2(problemas.isEmpty(), qPrintable(QLatin1Char('\n') + problemas.join(QLatin1Char('\n'))));
     }
 
@@ -557,6 +564,51 @@ private slots:
                              .arg(de(m.comodines[k].patron));
             return r;
         });
+
+        // Five a writer's start let through, or named for another cause.
+        caso("answer line wider than the list", [](Mundo &m) {
+            auto [o, donde] = fila(m, kCalle, "MIRAR FAROLA");
+            const QString linea = QStringLiteral("Una farola que no alumbra ni de día ni de noche, ni nunca jamás.");
+            o->lineas = {"Una farola que no alumbra ni de día ni de noche, ni nunca jamás."};
+            return QStringList{
+                donde + QStringLiteral(": line 1 \"%1\" is %2 px wide, wider than the answers' list (60 px), which "
+                                       "cuts it off")
+                            .arg(linea)
+                            .arg(linea.size())};
+        });
+        caso("conversation with someone not on the screen", [](Mundo &m) {
+            // A row copied from the park, its conversation left as it was.
+            const QString donde = anadir(m, kCalle, {.claves = {"HABLAR CON CARTEL"}, .charla = "vecino"});
+            return QStringList{donde +
+                               ": starts the conversation \"vecino\", whose other speaker \"Vecino\" is no "
+                               "thing of screen " +
+                               QString::number(kCalle)};
+        });
+        caso("one item spelt two ways", [](Mundo &m) {
+            auto [primera, dondePrimera] = fila(m, kCaseta, "COGER LUPA");
+            auto [o, donde] = fila(m, kCaseta, "MIRAR JARDINERO");
+            o->dar = "LUPA";
+            return QStringList{donde + QStringLiteral(": gives the item \"LUPA\", which %1 gives as \"%2\": one item, "
+                                                      "spelt two ways")
+                                           .arg(dondePrimera, de(primera->dar))};
+        });
+        caso("thing named with the join word", [](Mundo &m) {
+            auto [c, donde] = cosa(m, kCalle, "Cartel");
+            c->nombre = "Cartel con flecha";
+            fila(m, kCalle, "MIRAR CARTEL").first->claves = {"MIRAR CARTEL CON FLECHA"};
+            return QStringList{QString(donde).replace("\"Cartel\"", "\"Cartel con flecha\"") +
+                               ": its name holds \" con \", the word that joins the two things of \"Usar\", so a "
+                               "sentence naming it is cut there"};
+        });
+        caso("item named with the join word", [](Mundo &m) {
+            auto [o, donde] = fila(m, kCaseta, "COGER LUPA");
+            o->dar = "Lupa con mango";
+            fila(m, 0, "USAR LUPA CON BOTELLA").first->claves = {"USAR LUPA CON MANGO CON BOTELLA",
+                                                                 "USAR BOTELLA CON LUPA CON MANGO"};
+            return QStringList{donde +
+                               ": gives the item \"Lupa con mango\", whose name holds \" con \", the word that "
+                               "joins the two things of \"Usar\", so a sentence naming it is cut there"};
+        });
         caso("tall tale with no lines", [](Mundo &m) {
             m.mentiras.back() = {};
             return QStringList{QStringLiteral("mentira %1: has no lines").arg(m.mentiras.size())};
@@ -572,7 +624,57 @@ private slots:
         Mundo m = prueba::mundoDeEnsayo();
         const QStringList esperados = siembra(m);
         QVERIFY(!esperados.isEmpty());
-        QCOMPARE(revisar(m, prueba::dibujosDeEnsayo()), esperados);
+        QCOMPARE(revisar(m, prueba::dibujosDeEnsayo(), kRenglon), esperados);
+    }
+
+    // The key table: a key code two rows take, and a row a document does not
+    // list, each planted alone in a copy of the real table; the documents
+    // here list the real table's keys.
+    void teclas_data() {
+        QTest::addColumn<int>("plantar");
+        QTest::newRow("as it is") << 0;
+        QTest::newRow("a key bound twice") << 1;
+        QTest::newRow("a row no document lists") << 2;
+    }
+    void teclas() {
+        QFETCH(int, plantar);
+        std::vector<FilaDeTeclas> tabla;
+        QStringList enIngles, nombres;
+        for (const contenido::Tecla &t : contenido::tabla(contenido::mundo().verbos)) {
+            tabla.push_back({t.nombre, t.enIngles, t.codigos});
+            enIngles << t.enIngles;
+            nombres << t.nombre;
+        }
+        std::vector<ListaDeTeclas> documentos = {{"README.md", enIngles, true},
+                                                 {"packaging/man/telmurcio.es.6", nombres, false}};
+        QStringList esperados;
+        if (plantar == 1) {
+            // A row copied, its key left as it was.
+            const auto primera =
+                std::find_if(tabla.begin(), tabla.end(), [](const FilaDeTeclas &f) { return f.codigos.size() == 1; });
+            QVERIFY(primera != tabla.end());
+            const QString llamada = primera->nombre;
+            const auto fila = primera - tabla.begin() + 1;
+            FilaDeTeclas copia = *primera;
+            copia.nombre = copia.enIngles = "F12";
+            tabla.push_back(copia);
+            esperados << QStringLiteral(
+                             "tecla %1 \"F12\": its key %2 is tecla %3 \"%4\"'s already, so a press of "
+                             "it asks for one of two actions")
+                             .arg(tabla.size())
+                             .arg(QString::fromLatin1(QMetaEnum::fromType<Qt::Key>().valueToKey(copia.codigos.front())))
+                             .arg(fila)
+                             .arg(llamada);
+            for (ListaDeTeclas &d : documentos)
+                d.nombres << "F12";  // the documents list it
+        } else if (plantar == 2) {
+            tabla.push_back({"F9", "F9", {Qt::Key_F9}});
+            for (const ListaDeTeclas &d : documentos)
+                esperados << QStringLiteral("tecla %1 \"F9\": %2 does not list \"F9\" among its keys")
+                                 .arg(tabla.size())
+                                 .arg(d.archivo);
+        }
+        QCOMPARE(revisarTeclas(tabla, documentos), esperados);
     }
 
     // A writer's mistakes, each planted alone in a copy of the real case, and

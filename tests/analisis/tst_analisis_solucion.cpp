@@ -4,6 +4,7 @@
 // reaches and the bound of the search; and the content's check saying each
 // as one located sentence. The real game is solved too.
 #include "analisis/grafico.h"
+#include "analisis/plan.h"
 #include "analisis/revision.h"
 #include "analisis/solucion.h"
 #include "content/contenido.h"
@@ -109,6 +110,30 @@ private slots:
         QVERIFY(s.plan().back().gana);
         QVERIFY(s.callejones().empty());
         QVERIFY(s.plan()[size_t(kPlan.indexOf("Hablar con Vecino"))].charla);
+    }
+
+    // The plan as a writer reads it: a numbered line for each action, the
+    // place it is done in and what is done, then the actions and situations.
+    void planEscrito() {
+        const Mundo m = mundoDeEnsayo();
+        const Solucion s(m);
+        const std::vector<Accion> plan = s.plan();
+        const QStringList lineas = analisis::planEscrito(m, s).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lineas.size(), qsizetype(plan.size()) + 1);
+        for (size_t k = 0; k < plan.size(); ++k) {
+            const QString &l = lineas[qsizetype(k)];
+            const QString lugar = QStringLiteral("%1 (pantalla %2)")
+                                      .arg(QString::fromUtf8(m.pantalla(plan[k].desde)->lugar))
+                                      .arg(plan[k].desde);
+            QVERIFY2(l.startsWith(QStringLiteral("%1. %2: ").arg(k + 1).arg(lugar)), qPrintable(l));
+            if (plan[k].tipo == Accion::Tipo::Frase)
+                QVERIFY2(l.contains(plan[k].frase), qPrintable(l));
+            else
+                QVERIFY2(l.contains(plan[k].lado == Lado::Derecha ? "the right arrow" : "the left arrow"),
+                         qPrintable(l));
+        }
+        QCOMPARE(lineas.back(),
+                 QStringLiteral("%1 actions; %2 situations searched.").arg(plan.size()).arg(s.estados()));
     }
 
     // Played by the rules, step by step, the plan wins; at every step the

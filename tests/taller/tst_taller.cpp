@@ -46,9 +46,11 @@ private slots:
         QCOMPARE(p.pantalla, 9);
         QCOMPARE(p.objetos, (QStringList{"Papel y sangre", "Pistola"}));
         QCOMPARE(p.marcas, QStringList{"habladoJefe"});
-        QVERIFY(p.cajas && !p.muerto && !p.grafico);
+        QVERIFY(p.cajas && !p.muerto && !p.grafico && !p.plan && !p.revisar);
         QCOMPARE(std::get<Preparativos>(leer({})).pantalla, 0);
         QVERIFY(std::get<Preparativos>(leer({"--grafico"})).grafico);
+        QVERIFY(std::get<Preparativos>(leer({"--plan"})).plan);
+        QVERIFY(std::get<Preparativos>(leer({"--revisar"})).revisar);
     }
 
     // The chart of a set-up is drawn from where it stands: from the boss's
