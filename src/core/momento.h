@@ -104,6 +104,10 @@ struct Momento {
     // Who says the lines on show, by name, for a player who cannot see; empty for the game's own.
     QString hablante;
     int respuestas = 0;  // grows with every answer begun, even one with the same lines
+    // A word of the game's own said aside during a conversation (a hint): heard,
+    // not written among the speaker's lines, whose colour says who speaks.
+    QString aparte;
+    int apartes = 0;  // grows with each one said
 
     // --- The inventory ---
     QStringList objetos;  // in the order gained

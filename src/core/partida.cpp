@@ -75,6 +75,8 @@ Momento Partida::momento() const {
     m.color = color_;
     m.hablante = hablante_;
     m.respuestas = respuestas_;
+    m.aparte = aparte_;
+    m.apartes = apartes_;
     m.objetos = estado_.objetos.nombres();
     m.dados = dados_;
     if (muestraPuesta_)
@@ -250,6 +252,11 @@ void Partida::cruzar(Lado lado) {
 // The detective's own line: in his colour, whoever spoke last.
 void Partida::decirAparte(const QString &texto, bool borrando) {
     Turno turno(*this);
+    if (conversacion_.enCurso()) {
+        aparte_ = texto;
+        ++apartes_;
+        return;
+    }
     if (borrando)
         borrarMensajes();
     color_ = Color::Blanco;

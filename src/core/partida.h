@@ -70,7 +70,9 @@ public:
 
     // A line of the game's own voice (a hint), written as an answer in the
     // detective's colour: the game and the sentence being built stay as they
-    // are. `borrando`: the messages cleared first.
+    // are. `borrando`: the messages cleared first. During a conversation it
+    // is said aside (Momento::aparte): the list keeps the speaker's lines and
+    // colour.
     void decirAparte(const QString &texto, bool borrando);
 
     // A whole sentence at once, as clicks would build it: the verb, then each
@@ -160,6 +162,8 @@ private:
     Color color_ = Color::Blanco;  // the answers' colour, as the last speaker left it
     QString hablante_;             // who says them; empty for the game's own
     int respuestas_ = 0;           // answers begun
+    QString aparte_;               // the last word said aside
+    int apartes_ = 0;
     QStringList dados_;            // items given by play, in order
     int fines_ = 0;                // times the case was won
     int llegadas_ = 0;             // arrivals, a set-up's too

@@ -68,6 +68,10 @@ void Anunciador::cambio(const nucleo::Momento &antes, const nucleo::Momento &aho
         enEscena_ << dichos.join(QStringLiteral(", "));
         algo = true;
     }
+    if (ahora.apartes != antes.apartes) {
+        enEscena_ << ahora.aparte;
+        algo = true;
+    }
     for (qsizetype i = antes.dados.size(); i < ahora.dados.size(); ++i) {
         dados_ << QString::fromUtf8(contenido::ahoraTienes) + ahora.dados[i];
         algo = true;

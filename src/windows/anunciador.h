@@ -44,8 +44,8 @@ public:
         bool conElFoco = false;
     };
     // What changed from one moment to the next: the sentence, the answer and
-    // who says it ("Negro: …"), the names Space shows, an item play gave, a
-    // conversation over (played through or cut short).
+    // who says it ("Negro: …"), the names Space shows, a word said aside, an
+    // item play gave, a conversation over (played through or cut short).
     void cambio(const nucleo::Momento &antes, const nucleo::Momento &ahora);
     // A screen entered: "Fuera del bar, 3 cosas", then each thing as Tab
     // reaches them, a way out as such ("Puerta, salida"); what the arrival

@@ -334,8 +334,8 @@ private slots:
     }
 
     // During each conversation of the plan: the hint says it must end first,
-    // once a step, after the step's lines; the conversation and the game go
-    // on as before.
+    // once a step, aside: the step's lines stay as they are, in the speaker's
+    // colour; the conversation and the game go on as before.
     void enConversacion_data() {
         QTest::addColumn<int>("k");  // the action that starts it
         for (size_t k = 0; k < plan_.size(); ++k)
@@ -351,13 +351,18 @@ private slots:
         int pasos = 0;
         for (; mesa.partida.conversacion().enCurso() && pasos < 50; ++pasos) {
             const QStringList lineas = mesa.vista.lineas;
+            const nucleo::Color color = mesa.vista.colorLineas;
             const Intacto antes = foto(mesa);
+            const int apartes = mesa.partida.momento().apartes;
             for (int vez = 0; vez < 2; ++vez) {
                 const Pista p = mesa.pedirPista();
                 QCOMPARE(p.texto, aviso);
                 QCOMPARE(p.nivel, 0);
                 QVERIFY(!p.accion);
-                QCOMPARE(mesa.vista.lineas, lineas + QStringList{aviso});
+                QCOMPARE(mesa.vista.lineas, lineas);
+                QCOMPARE(mesa.vista.colorLineas, color);
+                QCOMPARE(mesa.partida.momento().aparte, aviso);
+                QCOMPARE(mesa.partida.momento().apartes, apartes + 1);  // said once a step
                 QCOMPARE(foto(mesa), antes);
             }
             mesa.partida.continuar();
@@ -432,8 +437,11 @@ private slots:
                 mesa.partida.continuar();
             QVERIFY(mesa.partida.conversacion().enCurso());
             const QStringList lineas = mesa.vista.lineas;
+            const int apartes = mesa.partida.momento().apartes;
             mesa.pedirPista();
-            QCOMPARE(mesa.vista.lineas, lineas + QStringList{"Antes, la charla."});
+            QCOMPARE(mesa.vista.lineas, lineas);
+            QCOMPARE(mesa.partida.momento().apartes, apartes + 1);
+            QCOMPARE(mesa.partida.momento().aparte, QString("Antes, la charla."));
             mesa.partida.continuar();
             QVERIFY(!mesa.partida.conversacion().enCurso());
         }

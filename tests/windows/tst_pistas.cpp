@@ -96,6 +96,45 @@ class JugarConPistas : public QObject {
     Q_OBJECT
 
 private slots:
+    // F3 at each step of the plan's first conversation: the step's lines stay
+    // as they are, in their speaker's colour, and within the list's rows; a
+    // screen reader hears the hint aside.
+    void enUnaCharla() {
+        Programa p;
+        Piloto &j = p.jugar();
+        const nucleo::Mundo &m = j.partida().mundo();
+        const analisis::Solucion solucion(m);
+        std::optional<analisis::Accion> charla;
+        for (const analisis::Accion &a : solucion.plan()) {
+            if (a.charla) {
+                charla = a;
+                break;
+            }
+            Reproductor(p, j, Reproductor::Manos::Raton).hacer(a);
+        }
+        QVERIFY(charla);
+        decir(j, charla->frase);
+        procesar();
+        QStringList oido;
+        j.oir([&](const Escuchado &e) { oido << e.texto; });
+        int rojos = 0;
+        while (j.partida().conversacion().enCurso()) {
+            const QStringList lineas = j.mensajes()->items();
+            const QColor color = j.mensajes()->foreColor();
+            rojos += color == QColor(255, 0, 0);
+            oido.clear();
+            tecla(Qt::Key_F3);
+            procesar();
+            QCOMPARE(j.mensajes()->items(), lineas);
+            QCOMPARE(j.mensajes()->foreColor(), color);
+            QVERIFY(oido.contains(QString::fromUtf8(m.pistas.charla)));
+            clic(j.botonContinuar());
+            procesar();
+        }
+        QVERIFY(rojos > 0);  // the other speaker's steps among them
+        j.oir(nullptr);
+    }
+
     // From the menu to the end window by keys, doing only what the hints say.
     void soloConPistas() {
         Programa p;
