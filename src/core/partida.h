@@ -164,11 +164,11 @@ private:
     int respuestas_ = 0;           // answers begun
     QString aparte_;               // the last word said aside
     int apartes_ = 0;
-    QStringList dados_;            // items given by play, in order
-    int fines_ = 0;                // times the case was won
-    int llegadas_ = 0;             // arrivals, a set-up's too
-    int pantallaContada_ = 0;      // the screen whose things were last worked out
-    bool muertoContado_ = false;   // and whether the corpse was among them
+    QStringList dados_;           // items given by play, in order
+    int fines_ = 0;               // times the case was won
+    int llegadas_ = 0;            // arrivals, a set-up's too
+    int pantallaContada_ = 0;     // the screen whose things were last worked out
+    bool muertoContado_ = false;  // and whether the corpse was among them
     std::vector<CosaEnEscena> cosas_;
     QSet<int> vistas_;  // the screens seen in this game
     std::function<void(const Momento &)> alCambiar_;
