@@ -365,8 +365,8 @@ void Revisor::medir(const QString &donde, const QString &linea, int j) {
 
 // Every item something gives, where, in the check's order: the start, the
 // rows of every screen, each screen's, the conversations' steps.
-std::vector<Revisor::Dado> Revisor::dadores() const {
-    std::vector<Dado> r;
+std::vector<Revisor::Entrega> Revisor::dadores() const {
+    std::vector<Entrega> r;
     if (m_.inicio.objeto && *m_.inicio.objeto)
         r.push_back({QStringLiteral("inicio"), de(m_.inicio.objeto)});
     auto filas = [&](const std::vector<Orden> &os, int n) {
@@ -393,8 +393,8 @@ std::vector<Revisor::Dado> Revisor::dadores() const {
 // Items are compared ignoring case, so two spellings are one item, which the
 // inventory, the hints and a screen reader then name by the way it came.
 void Revisor::deletreos() {
-    QHash<QString, Dado> primeros;  // by the name in upper case
-    for (const Dado &d : dadores()) {
+    QHash<QString, Entrega> primeros;  // by the name in upper case
+    for (const Entrega &d : dadores()) {
         const auto primero = primeros.constFind(d.objeto.toUpper());
         if (primero == primeros.constEnd())
             primeros.insert(d.objeto.toUpper(), d);
@@ -432,7 +432,7 @@ void Revisor::enlaces() {
     }
     partido(QStringLiteral("muerto \"%1\"").arg(de(m_.muerto.nombre)), de(m_.muerto.nombre), false);
     QSet<QString> vistos;
-    for (const Dado &d : dadores())
+    for (const Entrega &d : dadores())
         if (!vistos.contains(d.objeto)) {
             vistos << d.objeto;
             partido(d.donde, d.objeto, true);

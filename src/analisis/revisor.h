@@ -6,7 +6,6 @@
 // revisionordenes.cpp the command rows, revisionjuego.cpp what play reaches.
 #include "../core/mundo.h"
 #include "alcance.h"
-#include "revision.h"
 
 #include <QSet>
 #include <QString>
@@ -14,6 +13,8 @@
 #include <vector>
 
 namespace analisis {
+
+struct Renglon;  // revision.h
 
 class Solucion;
 
@@ -47,10 +48,10 @@ private:
     void muertoEInicio();
     // Items: one spelling each, and no name (of an item or a thing) that a
     // verb's join word cuts.
-    struct Dado {
+    struct Entrega {
         QString donde, objeto;
     };
-    std::vector<Dado> dadores() const;
+    std::vector<Entrega> dadores() const;
     void deletreos();
     void enlaces();
     // The rows (revisionordenes.cpp).

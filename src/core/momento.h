@@ -60,10 +60,10 @@ struct CosaEnEscena {
 };
 
 // One line of the answers, in its speaker's colour.
-struct Linea {
+struct Mensaje {
     QString texto;
     Color color = Color::Blanco;
-    bool operator==(const Linea &) const = default;
+    bool operator==(const Mensaje &) const = default;
 };
 
 // What the game waits for from the player.
@@ -99,7 +99,7 @@ struct Momento {
     Espera espera = Espera::Nada;
 
     // --- The answers ---
-    std::vector<Linea> mensajes;
+    std::vector<Mensaje> mensajes;
     Color color = Color::Blanco;  // the list's colour, as the last speaker left it
     // Who says the lines on show, by name, for a player who cannot see; empty for the game's own.
     QString hablante;

@@ -459,7 +459,7 @@ void Partida::habla(Habla quien) {
 
 void Partida::escribir(const std::vector<const char *> &lineas) {
     std::transform(lineas.begin(), lineas.end(), std::back_inserter(mensajes_), [this](const char *l) {
-        return Linea{QString::fromUtf8(l), color_};
+        return Mensaje{QString::fromUtf8(l), color_};
     });
 }
 

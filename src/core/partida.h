@@ -156,13 +156,13 @@ private:
     bool muestraPuesta_ = false;  // the pointer has named something
     bool nombresPedidos_ = false;
     std::vector<Nombre> nombres_;
-    bool empezada_ = false;        // the first screen is on show
-    int verboEncendido_ = -1;      // the verb lit, -1 for none
-    std::vector<Linea> mensajes_;  // the answers on show
-    Color color_ = Color::Blanco;  // the answers' colour, as the last speaker left it
-    QString hablante_;             // who says them; empty for the game's own
-    int respuestas_ = 0;           // answers begun
-    QString aparte_;               // the last word said aside
+    bool empezada_ = false;          // the first screen is on show
+    int verboEncendido_ = -1;        // the verb lit, -1 for none
+    std::vector<Mensaje> mensajes_;  // the answers on show
+    Color color_ = Color::Blanco;    // the answers' colour, as the last speaker left it
+    QString hablante_;               // who says them; empty for the game's own
+    int respuestas_ = 0;             // answers begun
+    QString aparte_;                 // the last word said aside
     int apartes_ = 0;
     QStringList dados_;           // items given by play, in order
     int fines_ = 0;               // times the case was won

@@ -52,7 +52,7 @@ void Anunciador::cambio(const nucleo::Momento &antes, const nucleo::Momento &aho
     // together; cleared with none, nothing.
     if (ahora.respuestas != antes.respuestas || ahora.mensajes != antes.mensajes) {
         lineas_.clear();
-        for (const nucleo::Linea &l : ahora.mensajes)
+        for (const nucleo::Mensaje &l : ahora.mensajes)
             lineas_ << l.texto;
         hablante_ = ahora.hablante;
         respuesta_ = !lineas_.isEmpty();

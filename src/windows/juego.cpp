@@ -367,40 +367,39 @@ void Juego::pintar(const nucleo::Momento &ahora) {
     const std::optional<nucleo::Momento> previo = std::exchange(pintado_, ahora);
     const nucleo::Momento *antes = previo ? &*previo : nullptr;
     const auto cambia = [&](auto campo) { return !antes || antes->*campo != ahora.*campo; };
-    using M = nucleo::Momento;
-    if (cambia(&M::llegadas) && ahora.pantalla > 0)
+    if (cambia(&nucleo::Momento::llegadas) && ahora.pantalla > 0)
         pintarFondo(ahora.pantalla);
     pintarDetective(ahora, antes);
     for (size_t m = 0; m < mandos_.size(); ++m)
         if (!antes || antes->mandos[m] != ahora.mandos[m])
             mandos_[m]->setVisible(ahora.mandos[m]);
-    if (cambia(&M::verbos))
+    if (cambia(&nucleo::Momento::verbos))
         for (tk::Imagen *v : verbos_)
             v->setVisible(ahora.verbos);
-    if (cambia(&M::verbo)) {
+    if (cambia(&nucleo::Momento::verbo)) {
         const std::vector<nucleo::Verbo> &verbos = ventanas_.mundo.verbos;
         if (antes && antes->verbo >= 0)
             verbos_[size_t(antes->verbo)]->setPicture(dibujo(verbos[size_t(antes->verbo)].apagado));
         if (ahora.verbo >= 0)
             verbos_[size_t(ahora.verbo)]->setPicture(dibujo(verbos[size_t(ahora.verbo)].encendido));
     }
-    if (cambia(&M::frase))
+    if (cambia(&nucleo::Momento::frase))
         frase_->setCaption(ahora.frase);
     pintarMensajes(ahora, antes);
     pintarObjetos(ahora, antes);
-    if (cambia(&M::muestra) && ahora.muestra)
+    if (cambia(&nucleo::Momento::muestra) && ahora.muestra)
         rotulos_.muestra(*ahora.muestra);
-    if (cambia(&M::nombres))
+    if (cambia(&nucleo::Momento::nombres))
         ponerNombres(ahora.nombres);
     for (size_t r = 0; r < relojes_.size(); ++r)
         if (!antes || antes->relojes[r] != ahora.relojes[r])
             relojes_[r]->setEnabled(ahora.relojes[r]);
     anunciador_->cambio(antes ? *antes : nucleo::Momento{}, ahora);
-    if (cambia(&M::pantalla) || cambia(&M::cosas))
+    if (cambia(&nucleo::Momento::pantalla) || cambia(&nucleo::Momento::cosas))
         cosasCambiadas(antes && antes->pantalla != ahora.pantalla ? ahora.lugar : QString());
     // The place's name stays on show while he is there, as the hints name it;
     // renamed once the focus is off the thing of the screen left.
-    if (cambia(&M::lugar)) {
+    if (cambia(&nucleo::Momento::lugar)) {
         lugar_->setCaption(ahora.lugar);
         lugar_->setVisible(!ahora.lugar.isEmpty());
     }

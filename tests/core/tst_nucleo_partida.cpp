@@ -352,7 +352,7 @@ private slots:
         QStringList visto{QStringLiteral("pantalla %1").arg(ahora.pantalla)};
         if (ahora.visible(Mando::Muerto))
             visto << "muerto";
-        for (const Linea &l : ahora.mensajes) {
+        for (const Mensaje &l : ahora.mensajes) {
             QCOMPARE(l.color, Color::Blanco);  // the detective's, or the game's own
             visto << "escribir " + l.texto;
         }
@@ -370,6 +370,22 @@ private slots:
 
     // A sentence still waiting goes, the answers stay; with none waiting,
     // nothing happens.
+    // The window is told one moment per action that changes what shows, and
+    // nothing for one that changes nothing.
+    void unMomentoPorCambio() {
+        PartidaDeEnsayo j(mundo());
+        const int momentos = j.vista.momentos;
+        j.partida.mostrarNombres(false);  // none on show
+        QVERIFY(!j.partida.deshacerFrase());
+        j.partida.moverEnEscena({kCartel[0], kCartel[1]});
+        QCOMPARE(j.vista.momentos, momentos + 1);  // the tag names the sign
+        j.partida.moverEnEscena({kCartel[0], kCartel[1]});
+        QCOMPARE(j.vista.momentos, momentos + 1);
+        j.partida.mostrarNombres(true);
+        QCOMPARE(j.vista.momentos, momentos + 2);
+        QVERIFY(j.partida.momento() == j.vista.ultimo());
+    }
+
     void deshacerFrase() {
         PartidaDeEnsayo j(mundo());
         const VistaFalsa &v = j.vista;

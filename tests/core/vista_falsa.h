@@ -55,6 +55,9 @@ public:
         return false;
     }
 
+    // The moment last painted.
+    const nucleo::Momento &ultimo() const { return *ultimo_; }
+
     void pintar(const nucleo::Momento &m) {
         ++momentos;
         const nucleo::Momento antes = ultimo_.value_or(nucleo::Momento{});
