@@ -177,8 +177,7 @@ private:
     // Rows that would do something, which no play reaches.
     void sinAlcanzar(const std::vector<Orden> &ordenes, int n, const QStringList &objetos) {
         for (const Orden &o : ordenes) {
-            if (solucion_.alcanzada(&o) || o.claves.empty() ||
-                !(o.dar || o.marca || o.pantalla || o.gana || o.charla || o.quitar))
+            if (solucion_.alcanzada(&o) || o.claves.empty() || !(o.pantalla || haceMasQueViajar(o)))
                 continue;
             Hito &h = hito(&o, de(o.claves.front()), n);
             h.inalcanzable = true;

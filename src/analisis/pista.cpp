@@ -13,13 +13,6 @@ namespace analisis {
 
 using namespace nucleo;
 
-bool esViaje(const Accion &a) {
-    if (a.tipo == Accion::Tipo::Flecha)
-        return true;
-    const Orden *o = a.orden;
-    return a.hasta != a.desde && !a.charla && !a.gana && o && !o->marca && !o->quitar && !o->dar;
-}
-
 Pistas::Pistas(const Mundo &mundo) : mundo_(mundo) {}
 
 Pistas::~Pistas() {

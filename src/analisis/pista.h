@@ -31,10 +31,6 @@ struct Pista {
     std::optional<Accion> accion = std::nullopt;  // the next action of the plan, told in full at step 3
 };
 
-// The plan's action only travels: an arrow, or a door (a sentence that only
-// enters another screen).
-bool esViaje(const Accion &a);
-
 // The hints of one game.
 class Pistas {
 public:
