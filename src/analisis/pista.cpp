@@ -67,13 +67,20 @@ QString Pistas::lugar(int pantalla) const {
 }
 
 Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
-    const std::vector<Accion> plan = solucion(ahora).planDesde(ahora);
+    const Solucion &s = solucion(ahora);
+    std::vector<Accion> plan;
+    if (meta_)
+        plan = s.planPor(ahora, *meta_);
+    if (plan.empty())
+        plan = s.planDesde(ahora);
+    meta_.reset();
     if (plan.empty())
         return {QString::fromUtf8(mundo_.pistas.perdida), 0, std::nullopt};
     const Accion &siguiente = plan.front();
     // What is to be done: the plan's first action that does more than travel
     // (the last one wins the case, so there always is one).
     const Accion &meta = *std::find_if(plan.begin(), plan.end(), [](const Accion &a) { return !esViaje(a); });
+    meta_ = meta;
 
     QSet<QString> logrado{QStringLiteral("paso ") + meta.frase.toUpper()};
     for (const QString &o : ahora.objetos)
@@ -92,8 +99,13 @@ Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
         // The last thing of the scene it names, not an item.
         const auto cosa = std::find_if(meta.nombres.rbegin(), meta.nombres.rend(),
                                        [](const Nombrable &n) { return n.origen != Origen::Objeto; });
-        if (meta.desde != ahora.pantalla)
-            texto = con(vistas.contains(meta.desde) ? t.volver : t.ir).arg(lugar(meta.desde));
+        // Elsewhere: a place seen already, or one not seen yet with the way there.
+        if (meta.desde != ahora.pantalla && vistas.contains(meta.desde))
+            texto = con(t.volver).arg(lugar(meta.desde));
+        else if (meta.desde != ahora.pantalla && siguiente.tipo == Accion::Tipo::Frase)
+            texto = con(t.irPuerta).arg(lugar(meta.desde), siguiente.frase);
+        else if (meta.desde != ahora.pantalla)
+            texto = con(siguiente.lado == Lado::Derecha ? t.irDerecha : t.irIzquierda).arg(lugar(meta.desde));
         else if (cosa != meta.nombres.rend())
             texto = con(t.fijarse).arg(cosa->nombre);
         else
@@ -110,7 +122,7 @@ Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
     } else {
         texto = con(siguiente.lado == Lado::Derecha ? t.derecha : t.izquierda).arg(meta.frase);
     }
-    return {texto, nivel_, siguiente};
+    return {texto, nivel_, siguiente, meta};
 }
 
 }  // namespace analisis
