@@ -3,9 +3,6 @@
 
 #include "solucion.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <QStringList>
 #include <algorithm>
 
@@ -24,9 +21,10 @@ Pistas::~Pistas() {
 void Pistas::preparar() {
     if (solucion_ || adelantada_.valid())
         return;
+    // At the asking thread's own priority: at the lowest, other programs on a
+    // busy machine starve it for seconds and the first hint waits for it;
+    // at the same one it has its share and ends long before a player asks.
     adelantada_ = std::async(std::launch::async, [this] {
-        // Behind everything else: the window thread never waits for it.
-        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 19);
         auto s = std::make_unique<Solucion>(mundo_, kAdelante, &parar_);
         return s->completa() ? std::move(s) : nullptr;
     });

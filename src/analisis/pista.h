@@ -40,11 +40,12 @@ public:
     explicit Pistas(const nucleo::Mundo &mundo);
     ~Pistas();  // a search still under way stops first
 
-    // The search from the game's start begun now, on a thread of its own, so
-    // that the first hint is ready when asked. Once; nothing while one is held.
-    // It explores at most kAdelante situations (the game's own world needs a
-    // fraction of them): a world too big for that is searched when first
-    // asked, as without it, and holds no memory for hints before.
+    // The search from the game's start begun now, on a thread of its own at
+    // the caller's priority, so that the first hint is ready when asked (one
+    // asked before it ends waits for the rest). Once; nothing while one is
+    // held. It explores at most kAdelante situations: a world too big for
+    // that is searched when first asked, as without it, and holds no memory
+    // for hints before; the content's check names such a world.
     void preparar();
     static constexpr int kAdelante = 2000;
 

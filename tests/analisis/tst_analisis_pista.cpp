@@ -20,6 +20,9 @@
 #include "core/partida_de_ensayo.h"
 #include "jugada.h"
 
+#include <sys/resource.h>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -168,6 +171,20 @@ void hacer(Partida &p, const QString &que) {
     const Partes partes = partir(p.mundo().verbos, que);
     QVERIFY(partes.verbo >= 0);
     p.decir(partes.verbo, partes.nombres);
+}
+
+// The nice value of each thread of this process.
+QList<int> prioridades() {
+    QList<int> r;
+    const QDir tareas(QStringLiteral("/proc/self/task"));
+    for (const QString &t : tareas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tareas.filePath(t + QStringLiteral("/stat")));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;  // ended since
+        const QByteArray s = f.readAll();
+        r << s.mid(s.lastIndexOf(')') + 2).split(' ').value(16).toInt();  // field 19
+    }
+    return r;
 }
 
 // The same step: the same sentence on the same screen.
@@ -416,11 +433,21 @@ private slots:
         QVERIFY(!mismo(*despues.meta, meta));
     }
 
-    // The search begun ahead gives the same hints as the one made when first
-    // asked; a game ended while it runs stops it.
+    // The search begun ahead runs at the asker's priority, not below it (at
+    // the lowest, a busy machine starves it and the first hint waits), and
+    // gives the same hints as the one made when first asked; a game ended
+    // while it runs stops it.
     void adelantada() {
         PartidaConPistas antes(mundo_), ahora(mundo_);
+        const int hilos = int(prioridades().size()), propia = getpriority(PRIO_PROCESS, 0);
         antes.pistas.preparar();
+        bool enMarcha = true;
+        for (int vez = 0; vez < 100000 && enMarcha; ++vez) {
+            const QList<int> cada = prioridades();
+            enMarcha = cada.size() > hilos;
+            for (const int p : cada)
+                QCOMPARE(p, propia);
+        }
         for (int vez = 0; vez < 3; ++vez)
             QCOMPARE(antes.pedirPista().texto, ahora.pedirPista().texto);
         Pistas(mundo_).preparar();
