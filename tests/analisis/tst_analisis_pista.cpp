@@ -12,6 +12,7 @@
 // A small world of this
 // test's own, with a dead end, is told in its own words.
 #include "analisis/pista.h"
+#include "analisis/revision.h"
 #include "analisis/solucion.h"
 #include "content/contenido.h"
 #include "core/clave.h"
@@ -451,6 +452,41 @@ private slots:
         for (int vez = 0; vez < 3; ++vez)
             QCOMPARE(antes.pedirPista().texto, ahora.pedirPista().texto);
         Pistas(mundo_).preparar();
+    }
+
+    // A world whose play reaches more situations than the search ahead
+    // explores is named by the content's check: its first hint would wait
+    // for a whole search. The small world grows by story flags set in any
+    // order, each by a sentence of its own (said again, it answers otherwise),
+    // until it gets there.
+    void masQueAdelante() {
+        Mundo m = prueba::mundoDeEnsayo();
+        static const char *const frases[][2] = {
+            {"HABLAR CON FAROLA", "f1"}, {"COGER FAROLA", "f2"}, {"MENTIR A FAROLA", "f3"},
+            {"HABLAR CON CARTEL", "f4"}, {"COGER CARTEL", "f5"}, {"MENTIR A CARTEL", "f6"},
+            {"HABLAR CON PUERTA", "f7"}, {"COGER PUERTA", "f8"}, {"MENTIR A PUERTA", "f9"},
+            {"HABLAR CON BANCO", "f10"}, {"COGER BANCO", "f11"}, {"MENTIR A BANCO", "f12"},
+        };
+        auto nombrado = [&] {
+            const QStringList problemas = revisar(m, prueba::dibujosDeEnsayo());
+            return std::ranges::any_of(problemas, [](const QString &p) {
+                return p.startsWith(QLatin1String("partida: ")) && p.contains(QLatin1String("Pistas::kAdelante"));
+            });
+        };
+        QVERIFY(!nombrado());
+        for (const auto &[frase, marca] : frases) {
+            const int n = QByteArray(frase).contains("BANCO") ? prueba::ensayo::kParque : prueba::ensayo::kCalle;
+            std::vector<Orden> &ordenes = m.pantallas[size_t(n - 1)].ordenes;
+            ordenes.insert(ordenes.begin(), Orden{.claves = {frase}, .lineas = {"Algo cambia."}, .marca = marca});
+            ordenes.insert(ordenes.begin(), Orden{.claves = {frase}, .si = marca, .lineas = {"Ya está."}});
+            const Solucion s(m);
+            QVERIFY(s.completa());
+            if (s.estados() > Pistas::kAdelante) {
+                QVERIFY(nombrado());
+                return;
+            }
+        }
+        QFAIL("the world never outgrew the search ahead");
     }
 
     // The plan's first sentence of two things, with the first one named: the
