@@ -12,6 +12,7 @@
 #include "preparar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 
 using namespace taller;
@@ -34,9 +35,13 @@ int main(int argc, char *argv[]) {
         const analisis::Solucion desdeElInicio(mundo);
         const nucleo::Situacion inicio = desdeElInicio.situacion(0);
         const nucleo::Situacion aqui = situacionPreparada(mundo, inicio, p);
+        QFile guardado(p.comparar);
+        const QString antes = !p.comparar.isEmpty() && guardado.open(QIODevice::ReadOnly)
+                                  ? QString::fromUtf8(guardado.readAll())
+                                  : QString();
         const QByteArray dot =
-            (aqui.clave() == inicio.clave() ? analisis::graficoDelCaso(mundo, desdeElInicio)
-                                            : analisis::graficoDelCaso(mundo, analisis::Solucion(mundo, aqui)))
+            (aqui.clave() == inicio.clave() ? analisis::graficoDelCaso(mundo, desdeElInicio, antes)
+                                            : analisis::graficoDelCaso(mundo, analisis::Solucion(mundo, aqui), antes))
                 .toUtf8();
         std::fwrite(dot.constData(), 1, size_t(dot.size()), stdout);
         return 0;

@@ -25,7 +25,12 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     const QCommandLineOption grafico(QStringLiteral("grafico"),
                                      QStringLiteral("Print the case's chart from that set-up (Graphviz dot) and end; "
                                                     "tools/grafico.sh draws it."));
-    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico});
+    const QCommandLineOption comparar(
+        QStringLiteral("comparar"),
+        QStringLiteral("With --grafico: mark what is new or gone against that chart "
+                       "(by default docs/grafico-del-caso.dot, when there; \"\" for none)."),
+        QStringLiteral("dot"));
+    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico, comparar});
     l.addHelpOption();
     if (!l.parse(argumentos))
         return l.errorText();
@@ -47,6 +52,8 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     p.muerto = l.isSet(muerto);
     p.cajas = l.isSet(cajas);
     p.grafico = l.isSet(grafico);
+    if (l.isSet(comparar))
+        p.comparar = l.value(comparar);
     return p;
 }
 

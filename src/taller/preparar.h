@@ -22,6 +22,9 @@ struct Preparativos {
     bool muerto = false;   // the corpse shown, on any screen
     bool cajas = false;    // the outlines on from the start
     bool grafico = false;  // print the case's chart from there instead (no window)
+    // The chart it is compared with, what is new or gone marked; none when
+    // empty or not there.
+    QString comparar = QStringLiteral("docs/grafico-del-caso.dot");
 };
 
 // The command line read against the world; what is wrong with it otherwise.
