@@ -252,9 +252,10 @@ std::vector<Accion> Solucion::planPor(const Situacion &s, const Accion &paso) co
         r.insert(r.begin(), pasos(como.value(n).first)[size_t(como.value(n).second)].accion);
     const Transicion &hecho = pasos(mejor)[size_t(mejorPaso)];
     r.push_back(hecho.accion);
-    if (hecho.destino >= 0)
-        for (const Accion &a : planDesde(hecho.destino))
-            r.push_back(a);
+    if (hecho.destino >= 0) {
+        const std::vector<Accion> resto = planDesde(hecho.destino);
+        r.insert(r.end(), resto.begin(), resto.end());
+    }
     return r;
 }
 
