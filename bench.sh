@@ -57,6 +57,21 @@ for i in 1 2 3; do
     QT_SCALE_FACTOR=2 $B/telmurcio_medir partida >"$tmp/2x$i"
 done
 for i in $(seq "$RUNS"); do $B/telmurcio_medir solucion >"$tmp/s$i"; done
+
+# The first F3 again with every core kept busy by other programs (a loop per
+# core, started and stopped here, each ended by `timeout` at the latest): the
+# hints' search ahead then has only its share of a processor.
+ocupados=()
+for _ in $(seq "$(nproc)"); do
+    timeout 300 sh -c 'while :; do :; done' &
+    ocupados+=($!)
+done
+trap 'kill "${ocupados[@]}" 2>/dev/null || true' EXIT
+for i in $(seq "$RUNS"); do $B/telmurcio_medir pista >"$tmp/o$i"; done
+kill "${ocupados[@]}" 2>/dev/null || true
+wait "${ocupados[@]}" 2>/dev/null || true
+trap - EXIT
+ocupado() { cat "$tmp"/o* | awk -v k="$1" '$1 == k {print $2}' | mediana; }
 sol() { cat "$tmp"/s* | awk -v k="$1" '$1 == k {print $2}' | mediana; }
 fig() { cat "$tmp"/[123] | awk -v k="$1" '$1 == k {print $2}' | mediana; }
 fig2() { cat "$tmp"/2x[123] | awk -v k="$1" '$1 == k {print $2}' | mediana; }
@@ -70,6 +85,7 @@ printf '%-44s %12s %12s %10s\n' "  ratio of the medians" "$(awk -v a="$ours_ms" 
 printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig jugar_ms)" "" "< 25"
 printf '%-44s %12s %12s %10s\n' "click on a thing to answer painted (ms)" "$(fig reaccion_ms)" "" "< 2"
 printf '%-44s %12s %12s %10s\n' "first F3 to hint painted (ms)" "$(fig primera_pista_ms)" "" "< 2"
+printf '%-44s %12s %12s %10s\n' "  with every core kept busy (ms)" "$(ocupado primera_pista_ms)" "" "< 16"
 printf '%-44s %12s %12s %10s\n' "one walking step with repaint (ms)" "$(fig paso_ms)" "" "< 0.5"
 printf '%-44s %12s %12s %10s\n' "CPU at rest, 10 s (% of a core)" "$(fig cpu_reposo_pct)" "" "< 0.2"
 printf '%-44s %12s %12s %10s\n' "CPU walking, 10 s (% of a core)" "$ours_cpu" "$base_cpu" "< 1"
@@ -80,10 +96,14 @@ printf '%-44s %12s %12s %10s\n' "peak memory after the whole plot (MB)" \
 printf '%-44s %12s %12s %10s\n' "binary with its art (KB, stripped)" \
     "$(awk -v s="$size" 'BEGIN {printf "%d", s / 1024}') ($(awk -v s="$stripped" 'BEGIN {printf "%d", s / 1024}'))" "" ""
 printf '%-44s %12s\n' "whole plot won" "$(fig ganada)"
-printf '%-44s %12s %12s %10s\n' "solver: situations reached from the start" "$(sol estados)" "" ""
+printf '%-44s %12s %12s %10s\n' "solver: situations reached from the start" "$(sol estados)" "" "< $(sol adelante)"
 printf '%-44s %12s %12s %10s\n' "solver: shortest winning plan (actions)" "$(sol plan)" "" ""
 printf '%-44s %12s %12s %10s\n' "solver: the whole search (ms)" "$(sol solucion_ms)" "" "< 1000"
 printf '%-44s %12s %12s %10s\n' "content check with the solver (ms)" "$(sol revisar_ms)" "" "< 1000"
+if [ "$(sol estados)" -gt "$(sol adelante)" ]; then
+    echo "The case has outgrown the hints' search ahead (Pistas::kAdelante, $(sol adelante) situations):" \
+        "the first F3 searches the whole case itself. Raise it."
+fi
 echo
 echo "at 200 % (QT_SCALE_FACTOR=2, the 2x pictures)"
 printf '%-44s %12s %12s %10s\n' "play click to game window painted (ms)" "$(fig2 jugar_ms)" "" "< 25"

@@ -3,6 +3,7 @@
 // reaction, walking tick, CPU at rest and walking, memory after the whole plot;
 // and, in worlds of more and more screens, memory and screen changes over a
 // visit of every screen.
+#include "analisis/pista.h"
 #include "analisis/revision.h"
 #include "analisis/solucion.h"
 #include "apoyo/findeljuego.h"
@@ -339,7 +340,8 @@ void cpuAndando(prueba::Piloto &j) {
     cruzar(j, Lado::Izquierda);  // the left arrow stops the right one
 }
 
-int partida(tk::Entorno &entorno) {
+// Up to the first hint alone, with `soloPista`.
+int partida(tk::Entorno &entorno, bool soloPista = false) {
     prepararPrograma();
     entorno.alTerminar([] {});
     PrimeraPintura pm("Primero");
@@ -371,6 +373,8 @@ int partida(tk::Entorno &entorno) {
     QTest::keyClick(foco, Qt::Key_F3);
     j.ventana()->repaint();
     std::printf("primera_pista_ms %.3f\n", t.nsecsElapsed() / 1e6);
+    if (soloPista)
+        return 0;
 
     reaccionYPaso(entorno, j);
     cpuAndando(j);
@@ -395,6 +399,7 @@ int solucion(int pantallas) {
     const analisis::Solucion s(mundo);
     std::printf("solucion_ms %.1f\n", t.nsecsElapsed() / 1e6);
     std::printf("estados %d\n", s.estados());
+    std::printf("adelante %d\n", analisis::Pistas::kAdelante);
     std::printf("plan %zu\n", s.plan().size());
     std::printf("ganable %d\n", s.ganable() && s.completa() ? 1 : 0);
     std::printf("completa %d\n", s.completa() ? 1 : 0);
@@ -441,6 +446,8 @@ int main(int argc, char **argv) {
     const QString modo = args.value(1);
     if (modo == "partida")
         return partida(entorno);
+    if (modo == "pista")
+        return partida(entorno, true);
     if (modo == "solucion")
         return solucion(args.value(2).toInt());
     if (modo == "andar")
@@ -453,6 +460,7 @@ int main(int argc, char **argv) {
         return visita(entorno, args[2].toInt(), args[3]);
     std::fprintf(stderr,
                  "uso: medir partida\n"
+                 "     medir pista\n"
                  "     medir solucion [PANTALLAS]\n"
                  "     medir andar [SEGUNDOS]\n"
                  "     medir dibujar CARPETA PANTALLAS\n"

@@ -14,8 +14,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 base=build/contenido/grafico-del-caso
+comparar=()
 if [ "${1:-}" = "--docs" ]; then
     base=docs/grafico-del-caso
+    comparar=(--comparar "")  # the kept chart is the plan alone, no changes marked
     shift
 elif [ "${1:-}" = "--salida" ]; then
     base=$2
@@ -23,7 +25,8 @@ elif [ "${1:-}" = "--salida" ]; then
 fi
 tools/contenido.sh --paquetes graphviz telmurcio_taller
 mkdir -p "$(dirname "$base")"
-QT_QPA_PLATFORM=offscreen build/contenido/telmurcio_taller --grafico "$@" >"$base.dot"
+QT_QPA_PLATFORM=offscreen build/contenido/telmurcio_taller --grafico "${comparar[@]}" "$@" >"$base.dot.nuevo"
+mv "$base.dot.nuevo" "$base.dot"
 dot -Tsvg "$base.dot" -o "$base.svg"
 dot -Tpng -Gdpi=96 "$base.dot" -o "$base.png"
 echo "$base.svg"

@@ -24,4 +24,16 @@ struct Accion {
     const nucleo::Orden *orden = nullptr;       // Frase: the row that answers it
 };
 
+// What a row does beyond moving the detective: an item given or taken, a
+// story flag set, a conversation started, the case solved.
+inline bool haceMasQueViajar(const nucleo::Orden &o) { return o.dar || o.quitar || o.marca || o.charla || o.gana; }
+
+// The action only travels: an arrow, or a door (a sentence whose row does
+// nothing but enter another screen).
+inline bool esViaje(const Accion &a) {
+    if (a.tipo == Accion::Tipo::Flecha)
+        return true;
+    return a.hasta != a.desde && !a.charla && !a.gana && a.orden && !haceMasQueViajar(*a.orden);
+}
+
 }  // namespace analisis

@@ -6,6 +6,7 @@
 #include "solucion.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <deque>
@@ -49,7 +50,27 @@ struct Hito {
     int abre = 0;  // the screen a door enters
     QString charla = {};
     bool gana = false, callejon = false, inalcanzable = false;
+    int enPlan = 0;             // its place among the shortest plan's steps (1 the first); 0: not there
+    QStringList alternas = {};  // other sentences that do the same there, drawn in its box
+    int igualA = -1;            // the step whose box it joins as an alternative; -1: a box of its own
 };
+
+// The lines of each box of a chart as dot has it, without the marks of a
+// comparison or of the plan: what tells a step from another.
+QSet<QString> cajasDe(const QString &dot) {
+    static const QRegularExpression caja(QStringLiteral(R"re(^  [pf]\d+ \[label="((?:[^"\\]|\\.)*)")re"),
+                                         QRegularExpression::MultilineOption);
+    QSet<QString> r;
+    for (const QRegularExpressionMatch &m : caja.globalMatch(dot)) {
+        QStringList l = m.captured(1).split(QLatin1String("\\n"));
+        l.removeIf(
+            [](const QString &x) { return x.startsWith(QLatin1String("plan step ")) || x == QLatin1String("NEW"); });
+        r << l.join(u'\n')
+                 .replace(QLatin1String("\\\""), QLatin1String("\""))
+                 .replace(QLatin1String("\\\\"), QLatin1String("\\"));
+    }
+    return r;
+}
 
 // The chart as it is drawn: its steps, the door that opens each place, then
 // the dot text.
@@ -64,23 +85,79 @@ public:
         for (int n = 1; n <= int(mundo_.pantallas.size()); ++n)
             sinAlcanzar(mundo_.pantalla(n)->ordenes, n, objetos);
         puertas();
+        alternativas();
+        marcarPlan();
     }
 
-    QString texto() {
-        r_ = cabecera();
+    // `guardado`: an earlier chart in dot, whose steps are compared.
+    QString texto(const QString &guardado) {
+        const QSet<QString> ahora = guardado.isEmpty() ? QSet<QString>() : cajasDe(texto(QString()));
+        antes_ = cajasDe(guardado);
+        comparado_ = !guardado.isEmpty();
+        hechas_.clear();
+        r_ = cabecera(comparado_);
         for (size_t k = 0; k < hitos_.size(); ++k)
-            nodo(hitos_[k], QStringLiteral("p%1").arg(k));
+            if (hitos_[k].igualA < 0)
+                nodo(hitos_[k], id(k));
         for (size_t k = 0; k < flechas_.size(); ++k)
             nodo(flechas_[k], QStringLiteral("f%1").arg(k));
         for (size_t k = 0; k < hitos_.size(); ++k)
-            necesita(hitos_[k], QStringLiteral("p%1").arg(k));
+            necesita(hitos_[k], id(k));
         for (size_t k = 0; k < flechas_.size(); ++k)
             necesita(flechas_[k], QStringLiteral("f%1").arg(k));
+        QStringList idos(antes_.begin(), antes_.end());
+        idos.sort();
+        int n = 0;
+        for (const QString &caja : idos)
+            if (!ahora.contains(caja))
+                r_ += QStringLiteral(
+                          "  g%1 [label=%2, fillcolor=\"white\", style=\"rounded,filled,dashed\", "
+                          "color=\"#c01c28\", fontcolor=\"#c01c28\"];\n")
+                          .arg(n++)
+                          .arg(cita(QStringLiteral("GONE\n") + caja));
         r_ += QStringLiteral("}\n");
         return r_;
     }
 
 private:
+    QString id(size_t k) const { return QStringLiteral("p%1").arg(hitos_[k].igualA < 0 ? int(k) : hitos_[k].igualA); }
+
+    // Steps on the same screen that use the same items and do the same
+    // (the two orders of "Usar Papel con Sangre"): one box, either will do.
+    void alternativas() {
+        for (size_t k = 0; k < hitos_.size(); ++k)
+            for (size_t j = 0; j < k && hitos_[k].igualA < 0; ++j)
+                if (hitos_[j].igualA < 0 && mismoEfecto(hitos_[j], hitos_[k])) {
+                    hitos_[k].igualA = int(j);
+                    hitos_[j].alternas << hitos_[k].frase;
+                }
+    }
+    static bool mismoEfecto(const Hito &a, const Hito &b) {
+        auto igual = [](QStringList x, QStringList y) {
+            for (QStringList *l : {&x, &y}) {
+                for (QString &s : *l)
+                    s = s.toUpper();
+                l->sort();
+            }
+            return x == y;
+        };
+        return !a.inalcanzable && !b.inalcanzable && !a.callejon && !b.callejon && a.pantalla == b.pantalla &&
+               a.abre == b.abre && a.gana == b.gana && a.charla == b.charla && igual(a.usa, b.usa) &&
+               igual(a.da, b.da) && igual(a.quita, b.quita) && igual(a.marca, b.marca);
+    }
+
+    // The shortest plan's steps, numbered in its order.
+    void marcarPlan() {
+        int n = 0;
+        for (const Accion &a : solucion_.plan())
+            if (a.tipo == Accion::Tipo::Frase && porFila_.contains(a.orden)) {
+                Hito &h = hitos_[porFila_.value(a.orden)];
+                Hito &caja = h.igualA < 0 ? h : hitos_[size_t(h.igualA)];
+                if (!caja.enPlan)
+                    caja.enPlan = ++n;
+            }
+    }
+
     QString lugar(int n) const {
         const Pantalla *p = mundo_.pantalla(n);
         return p && p->lugar ? de(p->lugar) : QStringLiteral("pantalla %1").arg(n);
@@ -177,8 +254,7 @@ private:
     // Rows that would do something, which no play reaches.
     void sinAlcanzar(const std::vector<Orden> &ordenes, int n, const QStringList &objetos) {
         for (const Orden &o : ordenes) {
-            if (solucion_.alcanzada(&o) || o.claves.empty() ||
-                !(o.dar || o.marca || o.pantalla || o.gana || o.charla || o.quitar))
+            if (solucion_.alcanzada(&o) || o.claves.empty() || !(o.pantalla || haceMasQueViajar(o)))
                 continue;
             Hito &h = hito(&o, de(o.claves.front()), n);
             h.inalcanzable = true;
@@ -219,16 +295,23 @@ private:
         }
     }
 
-    // The graph's settings, the legend and where play starts.
-    QString cabecera() const {
-        QString r = QStringLiteral(
-            "digraph caso {\n"
-            "  graph [rankdir=TB, fontname=\"Liberation Sans\", fontsize=13, labelloc=b, nodesep=0.3, "
-            "ranksep=0.45, label=\"yellow: gains an item   blue: sets a story flag   green: opens a place   "
-            "gold: wins   red: leads into a dead end   grey, dashed: no play reaches it\"];\n"
-            "  node [shape=box, style=\"rounded,filled\", fontname=\"Liberation Sans\", fontsize=12, "
-            "fillcolor=white];\n"
-            "  edge [fontname=\"Liberation Sans\", fontsize=10, color=\"#555555\", fontcolor=\"#333333\"];\n");
+    // The graph's settings, the legend and where play starts; `comparado`:
+    // with the marks of a comparison.
+    QString cabecera(bool comparado) const {
+        QString r =
+            QStringLiteral(
+                "digraph caso {\n"
+                "  graph [rankdir=TB, fontname=\"Liberation Sans\", fontsize=13, labelloc=b, nodesep=0.3, "
+                "ranksep=0.45, label=\"yellow: gains an item   blue: sets a story flag   green: opens a place   "
+                "gold: wins   red: leads into a dead end   grey, dashed: no play reaches it\\n"
+                "thick blue outline: a step of the shortest plan, numbered   \\\"or\\\": alternatives, either will "
+                "do%1\"];\n"
+                "  node [shape=box, style=\"rounded,filled\", fontname=\"Liberation Sans\", fontsize=12, "
+                "fillcolor=white];\n"
+                "  edge [fontname=\"Liberation Sans\", fontsize=10, color=\"#555555\", fontcolor=\"#333333\"];\n")
+                .arg(comparado ? QStringLiteral("\\ndouble outline, NEW: not in the chart kept in docs/   red, "
+                                                "dashed, GONE: in it, no longer here")
+                               : QString());
         QStringList empieza{QStringLiteral("start: ") + lugar(inicio_.pantalla)};
         for (const QString &o : inicio_.objetos)
             empieza << QStringLiteral("+ ") + o;
@@ -238,10 +321,12 @@ private:
         return r;
     }
 
-    // A step's box: its sentence, where, and what it does.
+    // A step's box: its sentence and its alternatives, where, and what it does.
     QStringList etiqueta(const Hito &h) const {
-        QStringList l{h.frase,
-                      h.pantalla ? QStringLiteral("(%1)").arg(lugar(h.pantalla)) : QStringLiteral("(anywhere)")};
+        QStringList l{h.frase};
+        for (const QString &otra : h.alternas)
+            l << QStringLiteral("or ") + otra;
+        l << (h.pantalla ? QStringLiteral("(%1)").arg(lugar(h.pantalla)) : QStringLiteral("(anywhere)"));
         if (!h.charla.isEmpty())
             l << QStringLiteral("conversation \"%1\"").arg(h.charla);
         for (const QString &o : h.quita)
@@ -256,6 +341,7 @@ private:
             l << QStringLiteral("WINS");
         return l;
     }
+    // Marked new when its box is not in the chart compared with.
     void nodo(const Hito &h, const QString &id) {
         QStringList l = etiqueta(h);
         QString color = QStringLiteral("white"), extra;
@@ -275,6 +361,16 @@ private:
         } else if (h.abre) {
             color = QStringLiteral("#d5f0d0");
         }
+        const bool nuevo = comparado_ && !antes_.contains(l.join(u'\n'));
+        if (h.enPlan) {
+            l << QStringLiteral("plan step %1").arg(h.enPlan);
+            extra.remove(QStringLiteral(", penwidth=2"));
+            extra += QStringLiteral(", color=\"#1c71d8\", penwidth=3");
+        }
+        if (nuevo) {
+            l << QStringLiteral("NEW");
+            extra += QStringLiteral(", peripheries=2");
+        }
         r_ += QStringLiteral("  %1 [label=%2, fillcolor=\"%3\"%4];\n").arg(id, cita(l.join(u'\n')), color, extra);
     }
 
@@ -285,24 +381,24 @@ private:
             r_ += linea;
         hechas_ << linea;
     }
-    void necesita(const Hito &h, const QString &id) {
+    void necesita(const Hito &h, const QString &aqui) {
         for (const QString &o : h.usa) {
             if (inicio_.objetos.contains(o, Qt::CaseInsensitive))
-                arista(QStringLiteral("inicio"), id, o);
+                arista(QStringLiteral("inicio"), aqui, o);
             for (size_t k = 0; k < hitos_.size(); ++k)
-                if (hitos_[k].da.contains(o, Qt::CaseInsensitive) && &hitos_[k] != &h)
-                    arista(QStringLiteral("p%1").arg(k), id, o);
+                if (hitos_[k].da.contains(o, Qt::CaseInsensitive) && id(k) != aqui)
+                    arista(id(k), aqui, o);
         }
         if (h.orden && h.orden->si) {
             const QString m = de(h.orden->si);
             if (inicio_.marcas.contains(m))
-                arista(QStringLiteral("inicio"), id, m);
+                arista(QStringLiteral("inicio"), aqui, m);
             for (size_t k = 0; k < hitos_.size(); ++k)
-                if (hitos_[k].marca.contains(m) && &hitos_[k] != &h)
-                    arista(QStringLiteral("p%1").arg(k), id, QStringLiteral("flag ") + m);
+                if (hitos_[k].marca.contains(m) && id(k) != aqui)
+                    arista(id(k), aqui, QStringLiteral("flag ") + m);
         }
         if (const Orden *puerta = abridor_.value(h.pantalla); puerta && porFila_.contains(puerta) && puerta != h.orden)
-            arista(QStringLiteral("p%1").arg(porFila_.value(puerta)), id, lugar(h.pantalla));
+            arista(id(porFila_.value(puerta)), aqui, lugar(h.pantalla));
     }
 
     const Mundo &mundo_;
@@ -313,11 +409,15 @@ private:
     QHash<const Orden *, size_t> porFila_;
     QHash<int, const Orden *> abridor_;
     QSet<QString> hechas_;
+    QSet<QString> antes_;     // the boxes of the chart compared with
+    bool comparado_ = false;  // there is one
     QString r_;
 };
 
 }  // namespace
 
-QString graficoDelCaso(const Mundo &mundo, const Solucion &solucion) { return Trazado(mundo, solucion).texto(); }
+QString graficoDelCaso(const Mundo &mundo, const Solucion &solucion, const QString &guardado) {
+    return Trazado(mundo, solucion).texto(guardado);
+}
 
 }  // namespace analisis

@@ -13,7 +13,11 @@ namespace analisis {
 
 class Solucion;
 
-// The chart in Graphviz's dot language, from where that search started.
-QString graficoDelCaso(const nucleo::Mundo &mundo, const Solucion &solucion);
+// The chart in Graphviz's dot language, from where that search started. The
+// shortest plan's steps stand out, numbered; steps that do the same thing
+// (the two orders of one sentence) share a box, either will do. Given an
+// earlier chart (`guardado`, its dot), the steps not in it are marked new and
+// its steps no longer here are drawn as gone.
+QString graficoDelCaso(const nucleo::Mundo &mundo, const Solucion &solucion, const QString &guardado = {});
 
 }  // namespace analisis

@@ -3,22 +3,12 @@
 
 #include "solucion.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <QStringList>
 #include <algorithm>
 
 namespace analisis {
 
 using namespace nucleo;
-
-bool esViaje(const Accion &a) {
-    if (a.tipo == Accion::Tipo::Flecha)
-        return true;
-    const Orden *o = a.orden;
-    return a.hasta != a.desde && !a.charla && !a.gana && o && !o->marca && !o->quitar && !o->dar;
-}
 
 Pistas::Pistas(const Mundo &mundo) : mundo_(mundo) {}
 
@@ -31,9 +21,10 @@ Pistas::~Pistas() {
 void Pistas::preparar() {
     if (solucion_ || adelantada_.valid())
         return;
+    // At the asking thread's own priority: at the lowest, other programs on a
+    // busy machine starve it for seconds and the first hint waits for it;
+    // at the same one it has its share and ends long before a player asks.
     adelantada_ = std::async(std::launch::async, [this] {
-        // Behind everything else: the window thread never waits for it.
-        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 19);
         auto s = std::make_unique<Solucion>(mundo_, kAdelante, &parar_);
         return s->completa() ? std::move(s) : nullptr;
     });
@@ -74,13 +65,20 @@ QString Pistas::lugar(int pantalla) const {
 }
 
 Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
-    const std::vector<Accion> plan = solucion(ahora).planDesde(ahora);
+    const Solucion &s = solucion(ahora);
+    std::vector<Accion> plan;
+    if (meta_)
+        plan = s.planPor(ahora, *meta_);
+    if (plan.empty())
+        plan = s.planDesde(ahora);
+    meta_.reset();
     if (plan.empty())
         return {QString::fromUtf8(mundo_.pistas.perdida), 0, std::nullopt};
     const Accion &siguiente = plan.front();
     // What is to be done: the plan's first action that does more than travel
     // (the last one wins the case, so there always is one).
     const Accion &meta = *std::find_if(plan.begin(), plan.end(), [](const Accion &a) { return !esViaje(a); });
+    meta_ = meta;
 
     QSet<QString> logrado{QStringLiteral("paso ") + meta.frase.toUpper()};
     for (const QString &o : ahora.objetos)
@@ -99,8 +97,13 @@ Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
         // The last thing of the scene it names, not an item.
         const auto cosa = std::find_if(meta.nombres.rbegin(), meta.nombres.rend(),
                                        [](const Nombrable &n) { return n.origen != Origen::Objeto; });
-        if (meta.desde != ahora.pantalla)
-            texto = con(vistas.contains(meta.desde) ? t.volver : t.ir).arg(lugar(meta.desde));
+        // Elsewhere: a place seen already, or one not seen yet with the way there.
+        if (meta.desde != ahora.pantalla && vistas.contains(meta.desde))
+            texto = con(t.volver).arg(lugar(meta.desde));
+        else if (meta.desde != ahora.pantalla && siguiente.tipo == Accion::Tipo::Frase)
+            texto = con(t.irPuerta).arg(lugar(meta.desde), siguiente.frase);
+        else if (meta.desde != ahora.pantalla)
+            texto = con(siguiente.lado == Lado::Derecha ? t.irDerecha : t.irIzquierda).arg(lugar(meta.desde));
         else if (cosa != meta.nombres.rend())
             texto = con(t.fijarse).arg(cosa->nombre);
         else
@@ -117,7 +120,7 @@ Pista Pistas::pedir(const Situacion &ahora, const QSet<int> &vistas) {
     } else {
         texto = con(siguiente.lado == Lado::Derecha ? t.derecha : t.izquierda).arg(meta.frase);
     }
-    return {texto, nivel_, siguiente};
+    return {texto, nivel_, siguiente, meta};
 }
 
 }  // namespace analisis

@@ -3,6 +3,7 @@
 // player has (the solver), and what no play reaches or where play goes wrong
 // for good.
 #include "../core/interprete.h"
+#include "pista.h"
 #include "revisor.h"
 #include "solucion.h"
 
@@ -335,6 +336,11 @@ void Revisor::jugar() {
                              "way in: %2)")
                   .arg(decir(ultima), decir(c.acciones)));
     }
+    if (solucion.estados() > Pistas::kAdelante)
+        falla(partida, QStringLiteral("play reaches %1 situations, more than the hints' search ahead explores "
+                                      "(Pistas::kAdelante, %2): the first hint would wait for a whole search; raise it")
+                           .arg(solucion.estados())
+                           .arg(Pistas::kAdelante));
 }
 
 void Revisor::objetosEnJuego(const Solucion &solucion) { RepasoDeObjetos(m_, solucion, problemas).revisar(); }

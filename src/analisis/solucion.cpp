@@ -210,6 +210,55 @@ std::vector<Accion> Solucion::planDesde(int nodo) const {
     return resto;
 }
 
+std::vector<Accion> Solucion::planPor(const Situacion &s, const Accion &paso) const {
+    const int inicio = indice(s);
+    if (inicio < 0 || paso.tipo != Accion::Tipo::Frase)
+        return {};
+    // Breadth first over travel alone; each situation reached, how (its node
+    // before and the step out of it) and in how many actions.
+    QHash<int, std::pair<int, int>> como{{inicio, {-1, -1}}};
+    QHash<int, int> largos{{inicio, 0}};
+    std::deque<int> cola{inicio};
+    int mejor = -1, mejorPaso = -1, mejorLargo = 0;
+    while (!cola.empty()) {
+        const int n = cola.front();
+        cola.pop_front();
+        const std::vector<Transicion> &salen = pasos(n);
+        for (size_t k = 0; k < salen.size(); ++k) {
+            const Transicion &t = salen[k];
+            if (esViaje(t.accion)) {
+                if (!como.contains(t.destino)) {
+                    como.insert(t.destino, {n, int(k)});
+                    largos.insert(t.destino, largos.value(n) + 1);
+                    cola.push_back(t.destino);
+                }
+                continue;
+            }
+            if (t.accion.desde != paso.desde || t.accion.frase != paso.frase)
+                continue;
+            const int resto = t.destino < 0 ? 0 : distancia(t.destino);
+            const int largo = largos.value(n) + 1 + resto;
+            if (resto >= 0 && (mejor < 0 || largo < mejorLargo)) {
+                mejor = n;
+                mejorPaso = int(k);
+                mejorLargo = largo;
+            }
+        }
+    }
+    if (mejor < 0)
+        return {};
+    std::vector<Accion> r;
+    for (int n = mejor; como.value(n).first >= 0; n = como.value(n).first)
+        r.insert(r.begin(), pasos(como.value(n).first)[size_t(como.value(n).second)].accion);
+    const Transicion &hecho = pasos(mejor)[size_t(mejorPaso)];
+    r.push_back(hecho.accion);
+    if (hecho.destino >= 0) {
+        const std::vector<Accion> resto = planDesde(hecho.destino);
+        r.insert(r.end(), resto.begin(), resto.end());
+    }
+    return r;
+}
+
 bool Solucion::sinSalida(const Situacion &s) const {
     const int n = indice(s);
     return completa_ && n >= 0 && distancia(n) < 0;

@@ -50,6 +50,10 @@ public:
     std::optional<Accion> siguiente(const nucleo::Situacion &s) const;
     // The whole shortest plan from there.
     std::vector<Accion> planDesde(const nucleo::Situacion &s) const;
+    // The shortest winning plan from there that travels to `paso` (the same
+    // sentence on the same screen) and does it first, where it still changes
+    // the game; empty when there is none (it was done, or no longer wins).
+    std::vector<Accion> planPor(const nucleo::Situacion &s, const Accion &paso) const;
     // A situation this search reached.
     bool conocida(const nucleo::Situacion &s) const { return indices_.contains(s.clave()); }
     // Reached, and the case can no longer be solved from it.

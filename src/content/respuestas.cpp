@@ -45,7 +45,9 @@ const std::vector<const char *> negativas = {
 
 // Hints, made from the next step of the shortest way to solve the case.
 const nucleo::TextosDePista pistas = {
-    .ir = "Algo me dice que debería ir a %1.",
+    .irDerecha = "Algo me dice que debería ir a %1.\nEmpezaré por la flecha de la derecha.",
+    .irIzquierda = "Algo me dice que debería ir a %1.\nEmpezaré por la flecha de la izquierda.",
+    .irPuerta = "Algo me dice que debería ir a %1.\nEmpezaré probando: %2.",
     .volver = "Algo me dice que debería volver a %1.",
     .fijarse = "Algo me dice que aquí hay algo que hacer con %1.",
     .encima = "Algo me dice que la respuesta está en lo que llevo encima.",

@@ -79,14 +79,17 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          {{M::Dejar}}},
         {{Qt::Key_F1}, "F1", "F1", "esta lista de teclas", "a box listing these keys", {{M::Teclas}}},
         {{Qt::Key_F3}, "F3", "F3",
-         "una pista: dónde hay algo que hacer (el sitio, con el nombre que se ve al llegar, o la cosa en la que "
-         "fijarse); pedida otra vez sin avanzar, con qué cosas; y la tercera vez, qué hacer exactamente y, si es "
-         "en otro sitio, por qué flecha o puerta seguir. Por el camino no vuelve a empezar; un objeto nuevo, sí",
+         "una pista: dónde hay algo que hacer (el sitio, con el nombre que se ve al llegar y, si aún no has "
+         "estado allí, por qué flecha o puerta empezar; o la cosa en la que fijarse); pedida otra vez sin "
+         "avanzar, con qué cosas; y la tercera vez, qué hacer exactamente y, si es en otro sitio, por qué flecha "
+         "o puerta seguir. Apunta a lo mismo por dondequiera que vayas hasta que lo hagas; un objeto nuevo la "
+         "hace empezar de nuevo",
          "a hint (\"Pista\"), shown and said as an answer: first where the next thing to be done is (the place, "
-         "by the name shown on arrival there, or the thing to look at); asked again with no progress, the things "
-         "involved; the third time the whole sentence (\"Probaré: Usar Calienta Burras con Vater.\"), and where "
-         "it is done elsewhere the arrow or door to take next, before it. Screens reached on the way keep the "
-         "level; a new item or story flag starts again at the first. During a conversation it says the "
+         "by the name shown there, with the arrow or door to take first when it was not visited yet; or the "
+         "thing to look at); asked again with no progress, the things involved; the third time the whole "
+         "sentence (\"Probaré: Usar Calienta Burras con Vater.\"), and where it is done elsewhere the arrow or "
+         "door to take next, before it. It aims at the same step wherever the detective walks until that step "
+         "is done; a new item or story flag starts again at the first level. During a conversation it says the "
          "conversation comes first; where the case can no longer be solved, it says so",
          {{M::Pista}}},
     };

@@ -143,13 +143,16 @@ struct Inicio {
 // with the names of places, things and items, or a whole sentence; a line
 // break starts another line of the answer.
 struct TextosDePista {
-    const char *ir = "";       // where to go: a place not seen yet
-    const char *volver = "";   // where to go: a place seen already
-    const char *fijarse = "";  // here: the thing of the scene to look at
-    const char *encima = "";   // here: the things are items held
-    const char *una = "";      // the one thing of the sentence
-    const char *dos = "";      // its two things
-    const char *frase = "";    // the whole sentence, to be said here
+    // Where to go: a place not seen yet (%1), and the way to take first.
+    const char *irDerecha = "";    // the right arrow
+    const char *irIzquierda = "";  // the left arrow
+    const char *irPuerta = "";     // a door's sentence (%2)
+    const char *volver = "";       // where to go: a place seen already
+    const char *fijarse = "";      // here: the thing of the scene to look at
+    const char *encima = "";       // here: the things are items held
+    const char *una = "";          // the one thing of the sentence
+    const char *dos = "";          // its two things
+    const char *frase = "";        // the whole sentence, to be said here
     // Said elsewhere: the way to take next and the sentence (%1) said there.
     const char *derecha = "";    // the right arrow first
     const char *izquierda = "";  // the left arrow first
@@ -167,7 +170,9 @@ struct Plantilla {
     int huecos;
 };
 inline constexpr Plantilla kPlantillasDePista[] = {
-    {&TextosDePista::ir, "ir", 1},
+    {&TextosDePista::irDerecha, "irDerecha", 1},
+    {&TextosDePista::irIzquierda, "irIzquierda", 1},
+    {&TextosDePista::irPuerta, "irPuerta", 2},
     {&TextosDePista::volver, "volver", 1},
     {&TextosDePista::fijarse, "fijarse", 1},
     {&TextosDePista::encima, "encima", 0},

@@ -13,6 +13,7 @@
 #include "preparar.h"
 
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <optional>
 
@@ -40,8 +41,13 @@ int main(int argc, char *argv[]) {
         if (aqui.clave() != inicio.clave())
             desdeAqui.emplace(mundo, aqui);
         const analisis::Solucion &solucion = desdeAqui ? *desdeAqui : desdeElInicio;
+        QFile guardado(p.comparar);
+        const QString antes = !p.plan && !p.comparar.isEmpty() && guardado.open(QIODevice::ReadOnly)
+                                  ? QString::fromUtf8(guardado.readAll())
+                                  : QString();
         const QByteArray texto =
-            (p.plan ? analisis::planEscrito(mundo, solucion) : analisis::graficoDelCaso(mundo, solucion)).toUtf8();
+            (p.plan ? analisis::planEscrito(mundo, solucion) : analisis::graficoDelCaso(mundo, solucion, antes))
+                .toUtf8();
         std::fwrite(texto.constData(), 1, size_t(texto.size()), stdout);
         return 0;
     }

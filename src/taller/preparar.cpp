@@ -32,7 +32,12 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     const QCommandLineOption revisar(QStringLiteral("revisar"),
                                      QStringLiteral("Check the content as a Debug start of the game does, print "
                                                     "every problem and end (failing when there is one)."));
-    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico, plan, revisar});
+    const QCommandLineOption comparar(
+        QStringLiteral("comparar"),
+        QStringLiteral("With --grafico: mark what is new or gone against that chart "
+                       "(by default docs/grafico-del-caso.dot, when there; \"\" for none)."),
+        QStringLiteral("dot"));
+    l.addOptions({pantalla, objeto, marca, muerto, cajas, grafico, plan, revisar, comparar});
     l.addHelpOption();
     if (!l.parse(argumentos))
         return l.errorText();
@@ -56,6 +61,8 @@ std::variant<Preparativos, QString> leerOpciones(const QStringList &argumentos, 
     p.grafico = l.isSet(grafico);
     p.plan = l.isSet(plan);
     p.revisar = l.isSet(revisar);
+    if (l.isSet(comparar))
+        p.comparar = l.value(comparar);
     return p;
 }
 

@@ -24,6 +24,9 @@ struct Preparativos {
     bool grafico = false;  // print the case's chart from there instead (no window)
     bool plan = false;     // print the solver's shortest plan from there instead (no window)
     bool revisar = false;  // check the content as a Debug start does instead (no window)
+    // The chart it is compared with, what is new or gone marked; none when
+    // empty or not there.
+    QString comparar = QStringLiteral("docs/grafico-del-caso.dot");
 };
 
 // The command line read against the world; what is wrong with it otherwise.

@@ -6,9 +6,13 @@
 // whole plan a hint asked again says more, a new item or story flag starts
 // again at the first step and a screen seen on the way does not; a hint
 // leaves the game and a sentence half built as they were; during a
-// conversation it says that comes first, once a step. A small world of this
+// conversation it says that comes first, once a step. From every run of
+// travel in the plan, the first level says the way to a place not seen yet,
+// and the step aimed at holds wherever the detective walks until it is done.
+// A small world of this
 // test's own, with a dead end, is told in its own words.
 #include "analisis/pista.h"
+#include "analisis/revision.h"
 #include "analisis/solucion.h"
 #include "content/contenido.h"
 #include "core/clave.h"
@@ -17,6 +21,9 @@
 #include "core/partida_de_ensayo.h"
 #include "jugada.h"
 
+#include <sys/resource.h>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -58,7 +65,11 @@ QStringList esperadas(const Mundo &m, const std::vector<Accion> &plan, const Sit
     auto con = [](const char *plantilla) { return QString::fromUtf8(plantilla); };
     const size_t k = aHacer(m, ahora, plan);
     const Accion &siguiente = plan.front(), &frase = plan[k];
-    QString donde = con(vistas.contains(frase.desde) ? t.volver : t.ir).arg(lugar(m, frase.desde));
+    QString donde = con(t.volver).arg(lugar(m, frase.desde));
+    if (!vistas.contains(frase.desde) && siguiente.tipo == Accion::Tipo::Frase)
+        donde = con(t.irPuerta).arg(lugar(m, frase.desde), siguiente.frase);
+    else if (!vistas.contains(frase.desde))
+        donde = con(siguiente.lado == Lado::Derecha ? t.irDerecha : t.irIzquierda).arg(lugar(m, frase.desde));
     if (frase.desde == ahora.pantalla) {
         donde = con(t.encima);
         for (const Nombrable &n : frase.nombres)
@@ -134,7 +145,9 @@ void nombrar(Partida &p, const Nombrable &n) {
 // is open loses the case.
 Mundo propio() {
     Mundo m = prueba::mundoDeEnsayo();
-    m.pistas.ir = "Ir a %1.";
+    m.pistas.irDerecha = "Ir a %1,\npor la derecha.";
+    m.pistas.irIzquierda = "Ir a %1,\npor la izquierda.";
+    m.pistas.irPuerta = "Ir a %1, por %2.";
     m.pistas.volver = "Volver a %1.";
     m.pistas.fijarse = "Ahí: %1.";
     m.pistas.dos = "Con %1 y %2.";
@@ -159,6 +172,71 @@ void hacer(Partida &p, const QString &que) {
     const Partes partes = partir(p.mundo().verbos, que);
     QVERIFY(partes.verbo >= 0);
     p.decir(partes.verbo, partes.nombres);
+}
+
+// The nice value of each thread of this process.
+QList<int> prioridades() {
+    QList<int> r;
+    const QDir tareas(QStringLiteral("/proc/self/task"));
+    for (const QString &t : tareas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tareas.filePath(t + QStringLiteral("/stat")));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;  // ended since
+        const QByteArray s = f.readAll();
+        r << s.mid(s.lastIndexOf(')') + 2).split(' ').value(16).toInt();  // field 19
+    }
+    return r;
+}
+
+// The same step: the same sentence on the same screen.
+bool mismo(const Accion &a, const Accion &b) { return a.tipo == b.tipo && a.desde == b.desde && a.frase == b.frase; }
+
+// The solver's situation where a game stands.
+int nodo(const Solucion &s, const Situacion &x) {
+    for (int n = 0; n < s.estados(); ++n)
+        if (s.situacion(n).clave() == x.clave())
+            return n;
+    return -1;
+}
+
+// Every situation travel alone reaches from node `desde`, nearest first,
+// with the shortest way there.
+std::vector<std::pair<int, std::vector<Accion>>> porViajes(const Solucion &s, int desde) {
+    std::vector<std::pair<int, std::vector<Accion>>> r{{desde, {}}};
+    QSet<int> vistos{desde};
+    for (size_t i = 0; i < r.size(); ++i)
+        for (const Solucion::Transicion &t : s.pasos(r[i].first))
+            if (esViaje(t.accion) && !vistos.contains(t.destino)) {
+                vistos << t.destino;
+                std::vector<Accion> camino = r[i].second;
+                camino.push_back(t.accion);
+                r.push_back({t.destino, camino});
+            }
+    return r;
+}
+
+// A first level that names a place elsewhere names one seen already, or one
+// not seen yet with the way to take first from here: the hint's next action,
+// an arrow or a door of this screen.
+void primerNivel(const Mundo &m, const Pista &p, const Situacion &ahora, const QSet<int> &vistas) {
+    QCOMPARE(p.nivel, 1);
+    QVERIFY(p.meta && p.accion);
+    const int alli = p.meta->desde;
+    if (alli == ahora.pantalla)
+        return;
+    const TextosDePista &t = m.pistas;
+    auto con = [](const char *plantilla) { return QString::fromUtf8(plantilla); };
+    if (vistas.contains(alli)) {
+        QCOMPARE(p.texto, con(t.volver).arg(lugar(m, alli)));
+        return;
+    }
+    const Accion &via = *p.accion;
+    QVERIFY(esViaje(via));
+    QCOMPARE(via.desde, ahora.pantalla);
+    if (via.tipo == Accion::Tipo::Frase)
+        QCOMPARE(p.texto, con(t.irPuerta).arg(lugar(m, alli), via.frase));
+    else
+        QCOMPARE(p.texto, con(via.lado == Lado::Derecha ? t.irDerecha : t.irIzquierda).arg(lugar(m, alli)));
 }
 
 }  // namespace
@@ -296,14 +374,119 @@ private slots:
             QCOMPARE(mesa.pedirPista().nivel, 1);
     }
 
-    // The search begun ahead gives the same hints as the one made when first
-    // asked; a game ended while it runs stops it.
+    // From where each run of travel in the plan begins, the first hint
+    // aims at a step elsewhere and says the way there. The detective then
+    // walks to every situation travel alone reaches from there, each by the
+    // shortest way from the last, asking at every screen: the step aimed at
+    // stays. Then he follows the hints' next actions: they lead to it, where
+    // whatever it names is on the screen or held; once done, the hint aims
+    // at another step from its first level.
+    void rumboFijo_data() {
+        QTest::addColumn<int>("hechas");
+        for (size_t k = 0; k < plan_.size(); ++k)
+            if (esViaje(plan_[k]) && (k == 0 || !esViaje(plan_[k - 1])))
+                QTest::addRow("%d done, then %s", int(k), qPrintable(texto(plan_[k]))) << int(k);
+    }
+    void rumboFijo() {
+        QFETCH(int, hechas);
+        PartidaConPistas mesa(mundo_);
+        jugarHasta(mesa, size_t(hechas));
+        const Pista primera = mesa.pedirPista();
+        primerNivel(mundo_, primera, mesa.partida.situacion(), mesa.vistas());
+        const Accion meta = *primera.meta;
+        QVERIFY(meta.desde != mesa.partida.situacion().pantalla);
+        const auto destinos = porViajes(*solucion_, nodo(*solucion_, mesa.partida.situacion()));
+        for (const auto &[destino, camino] : destinos) {
+            const auto rutas = porViajes(*solucion_, nodo(*solucion_, mesa.partida.situacion()));
+            const auto ruta =
+                std::find_if(rutas.begin(), rutas.end(), [&](const auto &r) { return r.first == destino; });
+            QVERIFY(ruta != rutas.end());
+            for (const Accion &a : ruta->second) {
+                prueba::hacer(mesa.partida, a);
+                const Pista p = mesa.pedirPista();
+                QVERIFY(p.meta);
+                QVERIFY2(mismo(*p.meta, meta), qPrintable(p.meta->frase + " / " + meta.frase));
+            }
+        }
+        for (int paso = 0;; ++paso) {
+            QVERIFY(paso < 20);
+            const Pista p = mesa.pedirPista();
+            QVERIFY(p.meta && p.accion);
+            QVERIFY2(mismo(*p.meta, meta), qPrintable(p.meta->frase + " / " + meta.frase));
+            if (mismo(*p.accion, meta)) {
+                QCOMPARE(mesa.partida.situacion().pantalla, meta.desde);
+                const QStringList llevo = mesa.partida.estado().objetos.nombres();
+                for (const Nombrable &n : meta.nombres)
+                    QVERIFY2(n.origen == Origen::Objeto
+                                 ? llevo.contains(n.nombre, Qt::CaseInsensitive)
+                                 : std::ranges::any_of(mesa.partida.cosas(),
+                                                       [&](const CosaEnEscena &c) { return c.nombre == n.nombre; }),
+                             qPrintable(n.nombre));
+                prueba::hacer(mesa.partida, *p.accion);
+                break;
+            }
+            prueba::hacer(mesa.partida, *p.accion);
+        }
+        if (mesa.vista.fines > 0)
+            return;
+        const Pista despues = mesa.pedirPista();
+        primerNivel(mundo_, despues, mesa.partida.situacion(), mesa.vistas());
+        QVERIFY(!mismo(*despues.meta, meta));
+    }
+
+    // The search begun ahead runs at the asker's priority, not below it (at
+    // the lowest, a busy machine starves it and the first hint waits), and
+    // gives the same hints as the one made when first asked; a game ended
+    // while it runs stops it.
     void adelantada() {
         PartidaConPistas antes(mundo_), ahora(mundo_);
+        const int hilos = int(prioridades().size()), propia = getpriority(PRIO_PROCESS, 0);
         antes.pistas.preparar();
+        bool enMarcha = true;
+        for (int vez = 0; vez < 100000 && enMarcha; ++vez) {
+            const QList<int> cada = prioridades();
+            enMarcha = cada.size() > hilos;
+            for (const int p : cada)
+                QCOMPARE(p, propia);
+        }
         for (int vez = 0; vez < 3; ++vez)
             QCOMPARE(antes.pedirPista().texto, ahora.pedirPista().texto);
         Pistas(mundo_).preparar();
+    }
+
+    // A world whose play reaches more situations than the search ahead
+    // explores is named by the content's check: its first hint would wait
+    // for a whole search. The small world grows by story flags set in any
+    // order, each by a sentence of its own (said again, it answers otherwise),
+    // until it gets there.
+    void masQueAdelante() {
+        Mundo m = prueba::mundoDeEnsayo();
+        static const char *const frases[][2] = {
+            {"HABLAR CON FAROLA", "f1"}, {"COGER FAROLA", "f2"}, {"MENTIR A FAROLA", "f3"},
+            {"HABLAR CON CARTEL", "f4"}, {"COGER CARTEL", "f5"}, {"MENTIR A CARTEL", "f6"},
+            {"HABLAR CON PUERTA", "f7"}, {"COGER PUERTA", "f8"}, {"MENTIR A PUERTA", "f9"},
+            {"HABLAR CON BANCO", "f10"}, {"COGER BANCO", "f11"}, {"MENTIR A BANCO", "f12"},
+        };
+        auto nombrado = [&] {
+            const QStringList problemas = revisar(m, prueba::dibujosDeEnsayo());
+            return std::ranges::any_of(problemas, [](const QString &p) {
+                return p.startsWith(QLatin1String("partida: ")) && p.contains(QLatin1String("Pistas::kAdelante"));
+            });
+        };
+        QVERIFY(!nombrado());
+        for (const auto &[frase, marca] : frases) {
+            const int n = QByteArray(frase).contains("BANCO") ? prueba::ensayo::kParque : prueba::ensayo::kCalle;
+            std::vector<Orden> &ordenes = m.pantallas[size_t(n - 1)].ordenes;
+            ordenes.insert(ordenes.begin(), Orden{.claves = {frase}, .lineas = {"Algo cambia."}, .marca = marca});
+            ordenes.insert(ordenes.begin(), Orden{.claves = {frase}, .si = marca, .lineas = {"Ya está."}});
+            const Solucion s(m);
+            QVERIFY(s.completa());
+            if (s.estados() > Pistas::kAdelante) {
+                QVERIFY(nombrado());
+                return;
+            }
+        }
+        QFAIL("the world never outgrew the search ahead");
     }
 
     // The plan's first sentence of two things, with the first one named: the
@@ -382,15 +565,16 @@ private slots:
             bodega = lupa + QStringList{"←", "←", "Usar Llave con Puerta"};
         const QString vecino = "Hablar con Vecino", botella = "Usar Lupa con Botella";
         QTest::newRow("the start") << QStringList{}
-                                   << QStringList{"Ir a Parque.", "Con Vecino.", "Derecha,\nluego " + vecino + "."};
+                                   << QStringList{"Ir a Parque,\npor la derecha.", "Con Vecino.",
+                                                  "Derecha,\nluego " + vecino + "."};
         QTest::newRow("back in the street, off the plan")
             << QStringList{"→", "←"}
             << QStringList{"Volver a Parque.", "Con Vecino.", "Derecha,\nluego " + vecino + "."};
         QTest::newRow("the key") << llave
-                                 << QStringList{"Ir a Dentro de la caseta.", "Con Lupa.",
+                                 << QStringList{"Ir a Dentro de la caseta, por Usar Caseta.", "Con Lupa.",
                                                 "Por Usar Caseta, luego Coger Lupa."};
         QTest::newRow("the magnifier") << lupa
-                                       << QStringList{"Ir a Bodega.", "Con Lupa y Botella.",
+                                       << QStringList{"Ir a Bodega,\npor la izquierda.", "Con Lupa y Botella.",
                                                       "Izquierda,\nluego " + botella + "."};
         QTest::newRow("in the cellar") << bodega
                                        << QStringList{"Ahí: Botella.", "Con Lupa y Botella.", "Haz: " + botella + "."};

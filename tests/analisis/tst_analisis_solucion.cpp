@@ -94,6 +94,25 @@ Grafico leerGrafico(const QString &dot) {
     return g;
 }
 
+// The chart's boxes, each as its lines.
+QList<QStringList> cajas(const QString &dot) {
+    static const QRegularExpression caja(QStringLiteral("^  [pfg]\\d+ \\[label=\"((?:[^\"\\\\]|\\\\.)*)\""),
+                                         QRegularExpression::MultilineOption);
+    QList<QStringList> r;
+    for (const QRegularExpressionMatch &c : caja.globalMatch(dot))
+        r << c.captured(1).split(QLatin1String("\\n"));
+    return r;
+}
+
+// The first line of each box holding that line.
+QStringList conLinea(const QString &dot, const QString &linea) {
+    QStringList r;
+    for (const QStringList &c : cajas(dot))
+        if (c.contains(linea))
+            r << c.front();
+    return r;
+}
+
 }  // namespace
 
 class PruebaSolucion : public QObject {
@@ -195,6 +214,60 @@ private slots:
         const Grafico mal = leerGrafico(graficoDelCaso(m, Solucion(m)));
         QCOMPARE(mal.colores.value("Usar Llave con Vecino"), QString("#f28b82"));
         QCOMPARE(mal.colores.value("USAR LIBRETA CON BANCO"), QString("#d9d9d9"));
+    }
+
+    // The chart marks the shortest plan's steps, numbered in its order; two
+    // rows that do the same there (the two orders of a sentence) share a box,
+    // either will do; drawn against an earlier chart, the steps not in it are
+    // new and its steps no longer here are gone.
+    void graficoConPlanYCambios() {
+        const Mundo m = mundoDeEnsayo();
+        const QString antes = graficoDelCaso(m, Solucion(m));
+        QMap<int, QString> pasos;
+        for (const QStringList &c : cajas(antes))
+            for (const QString &l : c)
+                if (l.startsWith(QLatin1String("plan step ")))
+                    pasos.insert(l.mid(10).toInt(), c.front());
+        QStringList enElPlan;
+        for (const QString &a : kPlan)
+            if (!conLinea(antes, a).isEmpty())
+                enElPlan << a;
+        QCOMPARE(pasos.values(), enElPlan);
+        QCOMPARE(pasos.keys().front(), 1);
+        QCOMPARE(pasos.keys().back(), int(enElPlan.size()));
+
+        Mundo gemelas = m;
+        Orden otra = gemelas.globales[1];
+        QCOMPARE(otra.claves.size(), size_t(2));
+        gemelas.globales[1].claves = {otra.claves[0]};
+        otra.claves = {otra.claves[1]};
+        gemelas.globales.push_back(otra);
+        const QList<QStringList> juntas = cajas(graficoDelCaso(gemelas, Solucion(gemelas)));
+        const auto caja = std::find_if(juntas.begin(), juntas.end(), [](const QStringList &c) {
+            return c.contains(QStringLiteral("Usar Lupa con Botella")) ||
+                   c.contains(QStringLiteral("Usar Botella con Lupa"));
+        });
+        QVERIFY(caja != juntas.end());
+        QVERIFY(caja->contains(QStringLiteral("or Usar Lupa con Botella")) ||
+                caja->contains(QStringLiteral("or Usar Botella con Lupa")));
+        QVERIFY(std::none_of(caja + 1, juntas.end(), [](const QStringList &c) {
+            return c.front() == QStringLiteral("Usar Lupa con Botella") ||
+                   c.front() == QStringLiteral("Usar Botella con Lupa");
+        }));
+
+        Mundo cambiado = m;
+        cambiado.pantallas[kParque - 1].ordenes.push_back(kDaLaLlave);
+        const QString despues = graficoDelCaso(cambiado, Solucion(cambiado));
+        QCOMPARE(conLinea(graficoDelCaso(cambiado, Solucion(cambiado), antes), "NEW"),
+                 QStringList{"Usar Llave con Vecino"});
+        QCOMPARE(conLinea(graficoDelCaso(cambiado, Solucion(cambiado), antes), "GONE"), QStringList{});
+        QCOMPARE(conLinea(graficoDelCaso(m, Solucion(m), despues), "NEW"), QStringList{});
+        const QStringList idos = conLinea(graficoDelCaso(m, Solucion(m), despues), "GONE");
+        QCOMPARE(idos, QStringList{"GONE"});
+        QVERIFY(graficoDelCaso(m, Solucion(m), despues).contains(QLatin1String("GONE\\nUsar Llave con Vecino\\n")));
+        QCOMPARE(conLinea(graficoDelCaso(m, Solucion(m), antes), "NEW") +
+                     conLinea(graficoDelCaso(m, Solucion(m), antes), "GONE"),
+                 QStringList{});
     }
 
     // A search that would go on past its bound stops and says so.

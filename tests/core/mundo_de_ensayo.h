@@ -158,7 +158,8 @@ inline const nucleo::Mundo &mundoDeEnsayo() {
         .bordeDerecho = 8500,
         .bordeIzquierdo = 700,
         .pistas = {
-            .ir = "A %1.", .volver = "Otra vez a %1.", .fijarse = "Aquí: %1.", .encima = "Lo que llevo.",
+            .irDerecha = "A %1, por la derecha.", .irIzquierda = "A %1, por la izquierda.",
+            .irPuerta = "A %1, por %2.", .volver = "Otra vez a %1.", .fijarse = "Aquí: %1.", .encima = "Lo que llevo.",
             .una = "Con %1.", .dos = "%1 con %2.", .frase = "Probaré: %1.", .derecha = "Derecha, a %1.",
             .izquierda = "Izquierda, a %1.", .puerta = "Por %1, luego %2.", .charla = "Primero la charla.",
             .perdida = "Ya no hay caso.",

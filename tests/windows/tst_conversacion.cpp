@@ -225,9 +225,9 @@ private slots:
         QCOMPARE(j.mensajes()->foreColor(), colorDe(c->pasos[2].quien));
     }
 
-    // A hint is the detective's own line: in white, also asked while the
-    // other one speaks.
-    void pistaEnBlanco() {
+    // A hint asked while the other one speaks is said aside: his lines stay
+    // on show, in his colour.
+    void pistaAparte() {
         const nucleo::Charla *c = charla("Hablar con Negro");
         QVERIFY(c);
         const auto otro = std::find_if(c->pasos.begin(), c->pasos.end(),
@@ -241,8 +241,8 @@ private slots:
         QCOMPARE(j.mensajes()->foreColor(), kRojo);
         const QStringList antes = j.mensajes()->items();
         QVERIFY(tecla(Qt::Key_F3));
-        QVERIFY(j.mensajes()->items() != antes);  // the hint is written
-        QCOMPARE(j.mensajes()->foreColor(), kBlanco);
+        QCOMPARE(j.mensajes()->items(), antes);
+        QCOMPARE(j.mensajes()->foreColor(), kRojo);
         clic(j.botonContinuar());  // the next step in its speaker's colour again
         QCOMPARE(j.mensajes()->foreColor(), colorDe(std::next(otro)->quien));
     }
