@@ -33,7 +33,7 @@ from gi.repository import GLib
 
 programa = sys.argv[1] if len(sys.argv) > 1 else "telmurcio"
 SEGUNDOS = 90
-LUGAR = r"^.+, \d+ cosas?$"
+LUGAR = r"^.+, \d+ cosas?(: .+)?$"  # on arrival with the things there
 
 # The steps: the keys ("hold:space" holds it a moment; "tab-until:PATTERN"
 # presses Tab until something matching is heard), what they are for, and what

@@ -30,6 +30,9 @@ extern const char *const fraseVacia;   // the sentence line emptied (Escape)
 // The screen on show: its place (%1), how many things (%2) and cosa or cosas (%3).
 extern const char *const enEscena;
 extern const char *const esSalida;  // a thing that is a way out, as heard on arrival
+// The place heard on arrival, then its things ("Fuera del bar, 3 cosas: Arbol; Puerta, salida; Letras").
+extern const char *const conSusCosas;
+extern const char *const entreCosas;
 extern const char *const cosa;
 extern const char *const cosas;
 extern const char *const enLaEscena;    // a thing (%1), its place (%2) among (%3)

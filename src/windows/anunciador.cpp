@@ -86,9 +86,14 @@ void Anunciador::cambio(const nucleo::Momento &antes, const nucleo::Momento &aho
 
 void Anunciador::llegada(const QString &lugar, const std::vector<nucleo::CosaEnEscena> &cosas,
                          std::function<void()> luego) {
+    // One announcement: a reader asked for the scene's words hears only the last it was given.
     this->lugar(lugar, int(cosas.size()));
+    QStringList dichas;
     for (const nucleo::CosaEnEscena &c : cosas)
-        enEscena_ << (c.salida ? QString::fromUtf8(contenido::esSalida).arg(c.nombre) : c.nombre);
+        dichas << (c.salida ? QString::fromUtf8(contenido::esSalida).arg(c.nombre) : c.nombre);
+    if (!dichas.isEmpty())
+        enEscena_.front() = QString::fromUtf8(contenido::conSusCosas)
+                                .arg(enEscena_.front(), dichas.join(QString::fromUtf8(contenido::entreCosas)));
     if (trasLugar_)
         trasLugar_();  // a place said before it is replaced: what followed it is still due
     trasLugar_ = std::move(luego);

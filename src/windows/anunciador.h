@@ -47,9 +47,10 @@ public:
     // who says it ("Negro: …"), the names Space shows, a word said aside, an
     // item play gave, a conversation over (played through or cut short).
     void cambio(const nucleo::Momento &antes, const nucleo::Momento &ahora);
-    // A screen entered: "Fuera del bar, 3 cosas", then each thing as Tab
-    // reaches them, a way out as such ("Puerta, salida"); what the arrival
-    // answered comes after. Nothing the scene said of the last screen is left
+    // A screen entered, in one announcement: "Fuera del bar, 3 cosas", then
+    // each thing as Tab reaches them, a way out as such ("Fuera del bar, 3
+    // cosas: Arbol; Puerta, salida; Letras"); what the arrival answered comes
+    // after. Nothing the scene said of the last screen is left
     // to be heard, nor the item the focus left. (Nor is anything said before
     // on a control the focus comes to.) `luego` runs once they are said: what
     // a reader learns of the new things otherwise (their names as they

@@ -69,8 +69,12 @@ private:
     void pintarObjetos(const nucleo::Momento &ahora, const nucleo::Momento *antes);
     void pintarFondo(int pantalla);
     void abrirFin();
-    // The moment on show.
-    const nucleo::Momento &momento() const { return *pintado_; }
+    // The moment on show; before the first, a moment of no game (a screen
+    // reader may ask the scene before the rules are watched).
+    const nucleo::Momento &momento() const {
+        static const nucleo::Momento ninguno;
+        return pintado_ ? *pintado_ : ninguno;
+    }
 
     // The timers, by the rules' names for them.
     tk::Temporizador &reloj(nucleo::Reloj r) { return *relojes_[size_t(r)]; }

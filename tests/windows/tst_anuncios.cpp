@@ -52,13 +52,14 @@ struct Oyente {
         if (pantalla(j_) != pantalla_) {
             pantalla_ = pantalla(j_);
             const int cosas = accesible(j_.escena())->childCount();
-            esperado.push_back({"escena", QStringLiteral("%1, %2 %3")
+            // With each thing a reader finds there, a way out as such.
+            QStringList dichas;
+            for (const nucleo::CosaEnEscena &c : j_.partida().cosas())
+                dichas << c.nombre + (c.salida ? QStringLiteral(", salida") : QString());
+            esperado.push_back({"escena", QStringLiteral("%1, %2 %3: %4")
                                               .arg(QString::fromUtf8(j_.partida().mundo().pantalla(pantalla_)->lugar))
                                               .arg(cosas)
-                                              .arg(cosas == 1 ? "cosa" : "cosas")});
-            // Each thing a reader finds there, a way out as such.
-            for (const nucleo::CosaEnEscena &c : j_.partida().cosas())
-                esperado.push_back({"escena", c.nombre + (c.salida ? QStringLiteral(", salida") : QString())});
+                                              .arg(cosas == 1 ? "cosa" : "cosas", dichas.join("; "))});
         }
         const nucleo::Conversacion &charla = j_.partida().conversacion();
         if (j_.mensajes()->items() != mensajes_) {
@@ -110,8 +111,7 @@ private slots:
         procesar();
         oyente.mirar();
         QCOMPARE(oyente.oido, oyente.esperado);
-        // Where he is, each thing there, and the opening message.
-        QCOMPARE(oyente.oido.size(), 2 + qsizetype(j.partida().cosas().size()));
+        QCOMPARE(oyente.oido.size(), 2);  // where he is with the things there, and the opening message
         Reproductor yo(p, j, Reproductor::Manos::Raton);
         yo.trasCadaPaso = [&] {
             oyente.mirar();

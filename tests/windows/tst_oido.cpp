@@ -187,13 +187,16 @@ int cosaLlamada(int n, const QString &nombre) {
             return int(k);
     return -1;
 }
-// Entering screen n: the place, then each thing as Tab reaches them, a way out as such.
-QStringList llegada(int n) {
+// Entering screen n: the place alone, and with each thing as Tab reaches them, a way out as such.
+QString lugarSolo(int n) {
     const int c = int(cosas(n).size());
-    QStringList r{QStringLiteral("escena: %1, %2 %3").arg(lugar(n)).arg(c).arg(c == 1 ? "cosa" : "cosas")};
+    return QStringLiteral("escena: %1, %2 %3").arg(lugar(n)).arg(c).arg(c == 1 ? "cosa" : "cosas");
+}
+QString llegada(int n) {
+    QStringList dichas;
     for (const nucleo::CosaEnEscena &cosa : cosas(n))
-        r << QStringLiteral("escena: ") + cosa.nombre + (cosa.salida ? QStringLiteral(", salida") : QString());
-    return r;
+        dichas << cosa.nombre + (cosa.salida ? QStringLiteral(", salida") : QString());
+    return lugarSolo(n) + QStringLiteral(": ") + dichas.join(QStringLiteral("; "));
 }
 // The focus on thing k of screen n: its name, and its place read with it.
 QStringList enfocar(int n, int k) {
@@ -255,7 +258,7 @@ const std::vector<Jugada> &jugadas() {
             // the inventory's item, then the place.
             const int a = destino(1, false), b = destino(a, true), c = destino(b, true);
             const QStringList placa = enfocarObjeto({"Placa"}, 0);
-            QStringList oido = llegada(a) + QStringList{"foco: *"} + enfocar(a, 0);
+            QStringList oido = QStringList{llegada(a), "foco: *"} + enfocar(a, 0);
             oido << placa << llegada(b) << "foco: *" << enfocar(b, 0);
             oido << placa << llegada(c) << "foco: *" << enfocar(c, 0);
             t.push_back({"the focused thing's true name, three screens in a row",
@@ -397,7 +400,7 @@ const std::vector<Jugada> &jugadas() {
             // Escape opens the menu, where the focus goes to one of its
             // controls; there it goes back, the focus where it was.
             QStringList oido = QStringList{"foco: *"} + enfocar(1, 0);
-            oido << "foco: *" << enfocar(1, 0) << llegada(1).front();  // the place alone
+            oido << "foco: *" << enfocar(1, 0) << lugarSolo(1);
             t.push_back({"Escape in the menu over a game", 1, {}, {"Tab", "Tab", "Escape", "menu:Escape"}, oido});
         }
         return t;

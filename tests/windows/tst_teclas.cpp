@@ -20,6 +20,22 @@ using namespace prueba;
 
 namespace {
 
+// What a screen reader hears on arriving at screen n: the place, how many
+// things, and each of them, a way out as such.
+QString llegadaOida(int n, const std::vector<nucleo::CosaEnEscena> &cosas) {
+    QStringList dichas;
+    for (const nucleo::CosaEnEscena &c : cosas)
+        dichas << c.nombre + (c.salida ? QStringLiteral(", salida") : QString());
+    return QStringLiteral("%1, %2 %3: %4")
+        .arg(QString::fromUtf8(contenido::mundo().pantalla(n)->lugar))
+        .arg(cosas.size())
+        .arg(cosas.size() == 1 ? "cosa" : "cosas", dichas.join(QStringLiteral("; ")));
+}
+
+}  // namespace
+
+namespace {
+
 const nucleo::Mundo &mundo() { return contenido::mundo(); }
 
 // Waits until the window has the keyboard, as the platform says so.
@@ -245,11 +261,7 @@ private slots:
                 QCOMPARE(j.cosaEnFoco(), -1);
                 if (antesDeLaTecla.first == j.inventario())
                     QCOMPARE(j.inventario()->currentRow(), antesDeLaTecla.second);
-                const int n = int(j.partida().cosas().size());
-                const DichoPorNombre lugar{"escena", QStringLiteral("%1, %2 %3")
-                                                         .arg(QString::fromUtf8(mundo().pantalla(a.hasta)->lugar))
-                                                         .arg(n)
-                                                         .arg(n == 1 ? "cosa" : "cosas")};
+                const DichoPorNombre lugar{"escena", llegadaOida(a.hasta, j.partida().cosas())};
                 QVERIFY2(oido.mid(oidoEnLaAccion).contains(lugar), qPrintable(lugar.second));
             }
             if (!a.charla)
@@ -420,10 +432,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), j.inventario());
             QCOMPARE(j.cosaEnFoco(), -1);
             QVERIFY(!j.anillo()->isVisible());
-            QVERIFY(oido.contains(Dicho(j.escena(), QStringLiteral("%1, %2 %3")
-                                                        .arg(QString::fromUtf8(mundo().pantalla(otra)->lugar))
-                                                        .arg(j.partida().cosas().size())
-                                                        .arg(j.partida().cosas().size() == 1 ? "cosa" : "cosas"))));
+            QVERIFY(oido.contains(Dicho(j.escena(), llegadaOida(otra, j.partida().cosas()))));
             QCOMPARE(j.inventario()->currentRow(), desdeElInventario ? 1 : elegido);
             tecla(Qt::Key_Tab, Qt::ShiftModifier);
             QCOMPARE(j.cosaEnFoco(), int(j.partida().cosas().size()) - 1);
