@@ -89,8 +89,9 @@ std::vector<Tecla> tabla(const std::vector<nucleo::Verbo> &verbos) {
          "thing to look at); asked again with no progress, the things involved; the third time the whole "
          "sentence (\"Probaré: Usar Calienta Burras con Vater.\"), and where it is done elsewhere the arrow or "
          "door to take next, before it. It aims at the same step wherever the detective walks until that step "
-         "is done; a new item or story flag starts again at the first level. During a conversation it says the "
-         "conversation comes first; where the case can no longer be solved, it says so",
+         "is done; a new item or story flag starts again at the first level. During a conversation a screen reader "
+         "hears that the conversation comes first, and the lines on show stay as they are; where the case can no "
+         "longer be solved, it says so",
          {{M::Pista}}},
     };
     // clang-format on
