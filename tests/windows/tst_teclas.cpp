@@ -3,6 +3,7 @@
 // window with keys alone, each key on its own where it acts and where it must not,
 // the focus going through the things of every screen, the menu and the end
 // window, and the documents that list the keys.
+#include "analisis/revision.h"
 #include "apoyo/escenas.h"
 #include "apoyo/plan.h"
 #include "apoyo/teclado.h"
@@ -141,30 +142,7 @@ QStringList teclasDe(const QString &archivo, const QString &formato) {
     QFile f(QStringLiteral(TELMURCIO_RAIZ "/") + archivo);
     if (!f.open(QIODevice::ReadOnly))
         return {QStringLiteral("cannot read ") + archivo};
-    const QString texto = QString::fromUtf8(f.readAll());
-    QStringList r;
-    if (formato == QLatin1String("markdown")) {
-        // | Key | Does | under "## Keys", after the header and its rule
-        const QString seccion = texto.section(QStringLiteral("\n## Keys\n"), 1).section(QStringLiteral("\n## "), 0, 0);
-        for (const QString &l : seccion.split('\n'))
-            if (l.startsWith(QLatin1String("| ")) && !l.startsWith(QLatin1String("| Key ")))
-                r << l.section('|', 1, 1).trimmed();
-    } else if (formato == QLatin1String("man")) {
-        // .TP / .B key under .SH KEYS or .SH TECLAS
-        static const QRegularExpression seccionRe(QStringLiteral("\n\\.SH (KEYS|TECLAS)\n(.*?)(\n\\.SH |$)"),
-                                                  QRegularExpression::DotMatchesEverythingOption);
-        const QStringList lineas = seccionRe.match(texto).captured(2).split('\n');
-        for (int i = 0; i + 1 < lineas.size(); ++i)
-            if (lineas[i] == QLatin1String(".TP") && lineas[i + 1].startsWith(QLatin1String(".B ")))
-                r << lineas[i + 1].mid(3).remove('"').replace(QLatin1String("\\-"), QLatin1String("-"));
-    } else {
-        // <code> of the description's items
-        QXmlStreamReader xml(texto);
-        while (!xml.atEnd())
-            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("code"))
-                r << xml.readElementText();
-    }
-    return r;
+    return analisis::teclasDelDocumento(QString::fromUtf8(f.readAll()), formato);
 }
 
 }  // namespace
