@@ -73,6 +73,17 @@ enum class Espera {
     Paso,  // the conversation's next step
 };
 
+// How a list shown as one moment's (the inventory) becomes the next one's:
+// the rows to take away, last first; then, where what is left is not where
+// the new list begins, every row; then the names to add at the end. An item
+// taken leaves the others, and the one chosen, where they were.
+struct CambioDeLista {
+    std::vector<int> quitar;
+    bool vaciar = false;
+    QStringList anadir;
+};
+CambioDeLista cambioDeLista(const QStringList &antes, const QStringList &ahora);
+
 // Everything a player sees or hears of one moment of the game.
 struct Momento {
     // --- The scene ---

@@ -445,16 +445,13 @@ void Juego::pintarMensajes(const nucleo::Momento &ahora, const nucleo::Momento *
 void Juego::pintarObjetos(const nucleo::Momento &ahora, const nucleo::Momento *antes) {
     if (antes && antes->objetos == ahora.objetos)
         return;
-    for (int fila = inventario_->count() - 1; fila >= 0; --fila)
-        if (!ahora.objetos.contains(inventario_->itemText(fila)))
-            inventario_->removeItem(fila);
-    QStringList quedan = inventario_->items();
-    if (ahora.objetos.mid(0, quedan.size()) != quedan) {
+    const nucleo::CambioDeLista c = nucleo::cambioDeLista(antes ? antes->objetos : QStringList{}, ahora.objetos);
+    for (int fila : c.quitar)
+        inventario_->removeItem(fila);
+    if (c.vaciar)
         inventario_->clear();
-        quedan.clear();
-    }
-    for (qsizetype fila = quedan.size(); fila < ahora.objetos.size(); ++fila) {
-        inventario_->addItem(ahora.objetos[fila]);
+    for (const QString &o : c.anadir) {
+        inventario_->addItem(o);
         inventario_->mostrarFila(inventario_->count() - 1);
     }
 }

@@ -370,6 +370,32 @@ private slots:
 
     // A sentence still waiting goes, the answers stay; with none waiting,
     // nothing happens.
+    // The inventory from one moment to the next: an item taken leaves the
+    // others where they were, items given go at the end.
+    void cambioDeLista_data() {
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QStringList>("ahora");
+        QTest::addColumn<QList<int>>("quitar");
+        QTest::addColumn<bool>("vaciar");
+        QTest::addColumn<QStringList>("anadir");
+        QTest::newRow("given") << QStringList{"A"} << QStringList{"A", "B"} << QList<int>{} << false
+                               << QStringList{"B"};
+        QTest::newRow("taken") << QStringList{"A", "B", "C"} << QStringList{"A", "C"} << QList<int>{1} << false
+                               << QStringList{};
+        QTest::newRow("taken and given") << QStringList{"A", "B"} << QStringList{"B", "C"} << QList<int>{0} << false
+                                         << QStringList{"C"};
+        QTest::newRow("another order") << QStringList{"A", "B"} << QStringList{"B", "A"} << QList<int>{} << true
+                                       << QStringList{"B", "A"};
+    }
+    void cambioDeLista() {
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, ahora);
+        const CambioDeLista c = nucleo::cambioDeLista(antes, ahora);
+        QTEST(QList<int>(c.quitar.begin(), c.quitar.end()), "quitar");
+        QTEST(c.vaciar, "vaciar");
+        QTEST(c.anadir, "anadir");
+    }
+
     // The window is told one moment per action that changes what shows, and
     // nothing for one that changes nothing.
     void unMomentoPorCambio() {

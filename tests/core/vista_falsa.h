@@ -131,19 +131,18 @@ private:
         }
     }
     void pintarObjetos(const nucleo::Momento &m) {
-        for (qsizetype fila = objetos.size() - 1; fila >= 0; --fila)
-            if (!m.objetos.contains(objetos[fila])) {
-                objetos.removeAt(fila);
-                registro << QStringLiteral("quitar %1").arg(fila);
-            }
-        if (m.objetos.mid(0, objetos.size()) != objetos)
-            while (!objetos.isEmpty()) {
-                objetos.removeLast();
-                registro << QStringLiteral("quitar %1").arg(objetos.size());
-            }
-        for (qsizetype fila = objetos.size(); fila < m.objetos.size(); ++fila) {
-            objetos << m.objetos[fila];
-            registro << "dar " + m.objetos[fila];
+        const nucleo::CambioDeLista c = nucleo::cambioDeLista(objetos, m.objetos);
+        for (int fila : c.quitar) {
+            objetos.removeAt(fila);
+            registro << QStringLiteral("quitar %1").arg(fila);
+        }
+        while (c.vaciar && !objetos.isEmpty()) {
+            objetos.removeLast();
+            registro << QStringLiteral("quitar %1").arg(objetos.size());
+        }
+        for (const QString &o : c.anadir) {
+            objetos << o;
+            registro << "dar " + o;
         }
     }
 
